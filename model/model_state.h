@@ -1,0 +1,110 @@
+#pragma once
+// The one record that sampling, the texture and the preview share.
+
+#include "arith16.h"
+
+#include <QRgb>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace veldrake {
+
+// A colour as the picture boxes pass it: 0x00BBGGRR, red in the lowest byte.
+using ColorValue = std::int32_t;
+
+// Packs three channels into a ColorValue; a channel above 255 counts as 255.
+// Callers never pass a negative channel.
+[[nodiscard]] constexpr ColorValue PackColor(Int16 r, Int16 g, Int16 b)
+{
+    const auto limit = [](Int16 v) { return v > 255 ? 255 : v; };
+    return limit(r) + 256 * limit(g) + 65536 * limit(b);
+}
+
+// A ColorValue as an opaque QRgb (0xffRRGGBB), for writing into an image.
+[[nodiscard]] constexpr QRgb ToQRgb(ColorValue color)
+{
+    const auto c = static_cast<QRgb>(color);
+    return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+}
+
+// A position on a picture surface in pixels: X to the right, Y downwards.
+struct ScreenPoint {
+    Int16 X = 0;
+    Int16 Y = 0;
+    friend bool operator==(const ScreenPoint &, const ScreenPoint &) = default;
+};
+
+// 261 x 261 heights, x varying fastest. Every access checks both indices
+// against 0..260 and fails with "Subscript out of range".
+class HeightArray {
+public:
+    static constexpr int kSide = 261;
+
+    [[nodiscard]] Int16 operator()(int x, int y) const { return cells_[Index(x, y)]; }
+    [[nodiscard]] Int16 &operator()(int x, int y) { return cells_[Index(x, y)]; }
+
+private:
+    static std::size_t Index(int x, int y)
+    {
+        if (x < 0 || x >= kSide || y < 0 || y >= kSide)
+            Fail(kSubscriptOutOfRange);
+        return static_cast<std::size_t>(x) + kSide * static_cast<std::size_t>(y);
+    }
+
+    std::array<Int16, kSide * kSide> cells_{};
+};
+
+// Shared state of the relief and its view. The process holds exactly one,
+// created with every field zero before start-up; it is never copied, so a
+// procedure always sees what the last writer left.
+struct ModelState {
+    ModelState() = default;
+    ModelState(const ModelState &) = delete;
+    ModelState &operator=(const ModelState &) = delete;
+
+    HeightArray HeightGrid;     // grey level of grid point (x, y)
+    Int16 LastIndex = 0;        // N: the grid in use is 0..N in both directions
+    ScreenPoint ViewCenter;     // centre of the preview surface, set by each redraw
+    double Yaw = 0.0;           // azimuth of the view, radians
+    double Pitch = 0.0;         // elevation of the view, radians
+    Int16 MeshSpacing = 0;      // s: distance of neighbouring grid points in the preview
+    Int16 ViewDistance = 0;     // D: eye distance and scale of the projection
+    bool InvertHeights = false; // dark = high instead of light = high
+};
+
+// The circle constant of the view angles, as the sliders have always used it.
+inline constexpr double kPi = 3.14159;
+inline constexpr double kStartYaw = (3 * kPi) / 2;
+inline constexpr double kStartPitch = kPi / 2.1;
+inline constexpr Int16 kStartViewDistance = 2000;
+inline constexpr Int16 kGenerateViewDistance = 5000;
+
+// Slider position in degrees to an angle in radians.
+[[nodiscard]] constexpr double PositionToAngle(Int16 position)
+{
+    return static_cast<double>(position) * kPi / 180;
+}
+
+// Angle in radians to the slider position in degrees, halves to even.
+[[nodiscard]] inline Int16 AngleToPosition(double angle)
+{
+    return Round16(angle / kPi * 180);
+}
+
+// The three texture sizes a builder can generate.
+struct GeneratePreset {
+    Int16 LastIndex;   // N; the texture is (N + 1) pixels square
+    Int16 MeshSpacing; // s of the preview
+};
+inline constexpr GeneratePreset kPreset64{63, 6};
+inline constexpr GeneratePreset kPreset128{127, 4};
+inline constexpr GeneratePreset kPreset256{255, 2};
+
+// Writes the preset's size and the start view, as a generate button does
+// before it positions the sliders. MeshSpacing is left for the caller, who
+// sets it only after the sliders have moved.
+void BeginGenerate(ModelState &state, const GeneratePreset &preset);
+
+} // namespace veldrake
