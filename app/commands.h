@@ -1,1 +1,18 @@
-// placeholder: filled in by its own work
+#pragma once
+// Start-up of the program. The handlers of the window's controls are
+// members of Form1 and live in commands.cpp.
+
+#include "app/main_window.h"
+#include "model/model_state.h"
+
+#include <memory>
+
+namespace veldrake {
+
+// Writes the start values of `state`, creates the window (hidden, Load run),
+// positions both sliders, which redraws the preview twice while the window
+// is still hidden, titles and shows the window and returns it. `state` must
+// outlive the window.
+[[nodiscard]] std::unique_ptr<Form1> StartUp(ModelState &state, Services services = DefaultServices());
+
+} // namespace veldrake

@@ -1,1 +1,24 @@
-int main() { return 1; } // placeholder
+#include "app/commands.h"
+#include "app/texture_file.h"
+#include "model/model_state.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QString>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(veldrake::kProgramName));
+    QApplication::setApplicationVersion(QString::fromLatin1(veldrake::kProgramVersion));
+    // Pasted photographs of tens of megapixels are normal; Qt's default limit
+    // would refuse them.
+    QImageReader::setAllocationLimit(veldrake::kPictureAllocationLimitMB);
+
+    // The one record of shared state, for the whole run.
+    veldrake::ModelState state;
+    const std::unique_ptr<veldrake::Form1> window = veldrake::StartUp(state);
+    return QApplication::exec();
+}

@@ -1,1 +1,133 @@
-// placeholder: filled in by its own work
+#include "picture_surface.h"
+
+#include "model/height_sampling.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QRegion>
+#include <qdrawutil.h>
+
+#include <cmath>
+#include <utility>
+
+namespace veldrake {
+
+namespace {
+
+int TwipsToPixels(float twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+void DrawSunkenBorder(QPainter &painter, const QWidget &widget)
+{
+    qDrawWinPanel(&painter, widget.rect(), widget.palette(), /*sunken=*/true);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent), backColor_(palette().color(QPalette::Window))
+{
+}
+
+void PictureBox::SetBackColor(QColor color)
+{
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::SetBorderWidth(int width)
+{
+    border_ = width;
+    update();
+}
+
+void PictureBox::SetPicture(QImage picture)
+{
+    image_ = std::move(picture);
+    if (autoSize_)
+        resize(image_.width() + 2 * border_, image_.height() + 2 * border_);
+    update();
+}
+
+void PictureBox::SetOuterWidthTwips(float twips)
+{
+    const int outer = TwipsToPixels(twips);
+    resize(outer, height());
+    ResizeInside(QSize(outer - 2 * border_, image_.height()));
+}
+
+void PictureBox::SetOuterHeightTwips(float twips)
+{
+    const int outer = TwipsToPixels(twips);
+    resize(width(), outer);
+    ResizeInside(QSize(image_.width(), outer - 2 * border_));
+}
+
+void PictureBox::ResizeInside(QSize inside)
+{
+    inside = inside.expandedTo(QSize(0, 0));
+    if (inside == image_.size())
+        return;
+    QImage resized(inside, QImage::Format_RGB32);
+    resized.fill(backColor_);
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // A pasted photograph may be far larger than the window: only the part
+    // that is exposed and visible is ever read.
+    const QRect exposed = event->rect() & visibleRegion().boundingRect();
+    painter.fillRect(exposed, backColor_);
+    if (border_ > 0)
+        DrawSunkenBorder(painter, *this);
+
+    const QRect inside = rect().adjusted(border_, border_, -border_, -border_);
+    const QRect picture(inside.topLeft(), image_.size());
+    const QRect shown = exposed & picture & inside;
+    if (shown.isEmpty())
+        return;
+
+    // Each pixel goes through the very reader that sampling uses, so a
+    // picture with transparency shows the grey levels that will become
+    // heights.
+    const PictureReader reader(image_, backColor_);
+    QImage part(shown.size(), QImage::Format_RGB32);
+    const QPoint origin = shown.topLeft() - picture.topLeft();
+    for (int y = 0; y < part.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(part.scanLine(y));
+        const auto py = static_cast<float>(origin.y() + y);
+        for (int x = 0; x < part.width(); ++x)
+            line[x] = ToQRgb(reader.ReadPixel(static_cast<float>(origin.x() + x), py));
+    }
+    painter.drawImage(shown.topLeft(), part);
+}
+
+PreviewBox::PreviewBox(QSize inner, QWidget *parent)
+    : QWidget(parent), canvas_(inner)
+{
+    resize(inner.width() + 2 * kSunkenBorder, inner.height() + 2 * kSunkenBorder);
+}
+
+void PreviewBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    DrawSunkenBorder(painter, *this);
+    const QRect inside(QPoint(kSunkenBorder, kSunkenBorder), canvas_.Image().size());
+    const QRect shown = event->rect() & inside;
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), canvas_.Image(), shown.translated(-inside.topLeft()));
+}
+
+} // namespace veldrake
