@@ -57,9 +57,13 @@ ColorValue PictureReader::CompositePremultiplied(QRgb argb) const
 
 ColorValue PictureReader::ReadPixel(float x, float y) const
 {
+    // Compared as floats before any conversion: a point far outside the
+    // picture has no int to stand for it.
+    if (!(x >= 0.0f) || !(y >= 0.0f) || !(x < InnerWidth()) || !(y < InnerHeight()))
+        return -1;
     const int px = static_cast<int>(std::floor(x));
     const int py = static_cast<int>(std::floor(y));
-    if (!(x >= 0.0f) || !(y >= 0.0f) || px >= picture_.width() || py >= picture_.height())
+    if (px >= picture_.width() || py >= picture_.height())
         return -1;
 
     const uchar *line = picture_.constScanLine(py);

@@ -1,0 +1,120 @@
+// The relief's 16-bit arithmetic: rounding halves to even, flooring, and the
+// overflow failure instead of a silent wrap.
+
+#include "model/arith16.h"
+#include "model_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace veldrake {
+namespace {
+
+using test::FailsWith;
+
+struct RoundCase {
+    const char *name;
+    double value;
+    double expected;
+};
+
+class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEvenTest, GoesToNearestAndHalvesToEven)
+{
+    const RoundCase &c = GetParam();
+    EXPECT_EQ(RoundHalfEven(c.value), c.expected) << "RoundHalfEven(" << c.value << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundHalfEvenTest,
+    testing::Values(RoundCase{"HalfBelowEvenTwo", 2.5, 2.0}, RoundCase{"HalfAboveOddThree", 3.5, 4.0},
+                    RoundCase{"NegativeHalfToMinusTwo", -2.5, -2.0}, RoundCase{"NegativeHalfToMinusFour", -3.5, -4.0},
+                    RoundCase{"HalfToZero", 0.5, 0.0}, RoundCase{"OneAndHalfToTwo", 1.5, 2.0},
+                    RoundCase{"RedGreyLevelHalf", 76.5, 76.0},
+                    // The neighbours of a half are no halves.
+                    RoundCase{"JustBelowHalf", 2.4999999999999996, 2.0},
+                    RoundCase{"JustAboveHalf", 2.5000000000000004, 3.0},
+                    RoundCase{"JustAboveMinusHalf", -0.49999999999999994, 0.0},
+                    RoundCase{"LargestDoubleBelowHalf", 0.49999999999999994, 0.0},
+                    RoundCase{"NegativeFraction", -7.3, -7.0}, RoundCase{"NegativeFractionUp", -7.7, -8.0},
+                    RoundCase{"WholeStaysWhole", 32767.0, 32767.0},
+                    RoundCase{"HugeStaysWhole", 1e300, 1e300}),
+    [](const testing::TestParamInfo<RoundCase> &info) { return std::string(info.param.name); });
+
+struct NarrowCase {
+    const char *name;
+    double value;
+    int expected; // ignored when `fails`
+    bool fails;
+};
+
+class Round16Test : public testing::TestWithParam<NarrowCase> {};
+
+TEST_P(Round16Test, RoundsIntoSixteenBitsOrOverflows)
+{
+    const NarrowCase &c = GetParam();
+    if (c.fails) {
+        EXPECT_TRUE(FailsWith([&] { (void)Round16(c.value); }, "Overflow")) << "Round16(" << c.value << ")";
+    } else {
+        EXPECT_EQ(Round16(c.value), c.expected) << "Round16(" << c.value << ")";
+    }
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Round16Test,
+    testing::Values(NarrowCase{"HalfToEven", 2.5, 2, false}, NarrowCase{"NegativeHalfToEven", -2.5, -2, false},
+                    NarrowCase{"TopJustInside", 32767.4, 32767, false},
+                    NarrowCase{"TopHalfGoesDownToEven", 32766.5, 32766, false},
+                    // 32767.5 goes to the even 32768, which no longer fits.
+                    NarrowCase{"TopHalfGoesUpOutside", 32767.5, 0, true},
+                    NarrowCase{"BottomHalfGoesToEvenInside", -32768.5, -32768, false},
+                    NarrowCase{"BelowBottom", -32768.6, 0, true}, NarrowCase{"FarAbove", 1e9, 0, true},
+                    NarrowCase{"NotANumber", kNaN, 0, true}, NarrowCase{"Infinite", kInf, 0, true},
+                    NarrowCase{"MinusInfinite", -kInf, 0, true}),
+    [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
+
+class Floor16Test : public testing::TestWithParam<NarrowCase> {};
+
+TEST_P(Floor16Test, FloorsIntoSixteenBitsOrOverflows)
+{
+    const NarrowCase &c = GetParam();
+    if (c.fails) {
+        EXPECT_TRUE(FailsWith([&] { (void)Floor16(c.value); }, "Overflow")) << "Floor16(" << c.value << ")";
+    } else {
+        EXPECT_EQ(Floor16(c.value), c.expected) << "Floor16(" << c.value << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Floor16Test,
+    testing::Values(NarrowCase{"PositiveFractionDown", 266.5, 266, false},
+                    NarrowCase{"NegativeFractionTowardsMinusInfinity", -0.5, -1, false},
+                    NarrowCase{"TopFraction", 32767.99, 32767, false}, NarrowCase{"Bottom", -32768.0, -32768, false},
+                    NarrowCase{"JustBelowBottom", -32768.01, 0, true}, NarrowCase{"AboveTop", 32768.0, 0, true},
+                    NarrowCase{"NotANumber", kNaN, 0, true}, NarrowCase{"Infinite", kInf, 0, true}),
+    [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
+
+TEST(Arith16Test, SumsDifferencesAndProductsFailOutsideTheRange)
+{
+    EXPECT_EQ(Add16(32766, 1), 32767);
+    EXPECT_EQ(Sub16(-32767, 1), -32768);
+    EXPECT_EQ(Mul16(255, 128), 32640);
+    EXPECT_EQ(Mul16(-181, 181), -32761);
+
+    EXPECT_TRUE(FailsWith([] { (void)Add16(32767, 1); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([] { (void)Sub16(-32768, 1); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([] { (void)Sub16(0, -32768); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([] { (void)Mul16(182, 181); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([] { (void)Mul16(-1, -32768); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([] { (void)Checked16(std::int64_t{1} << 40); }, "Overflow"));
+}
+
+} // namespace
+} // namespace veldrake

@@ -1,0 +1,81 @@
+#pragma once
+// Small helpers shared by the relief model tests.
+
+#include "model/arith16.h"
+#include "model/model_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace veldrake::test {
+
+// Runs `action` and checks that it fails with the relief's failure named
+// `expected` ("Overflow", "Subscript out of range", "Division by zero").
+inline testing::AssertionResult FailsWith(const std::function<void()> &action, const std::string &expected)
+{
+    try {
+        action();
+    } catch (const RuntimeFailure &failure) {
+        if (failure.what() == expected)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got \"" << failure.what()
+                                           << "\"";
+    } catch (const std::exception &other) {
+        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got another exception: "
+                                           << other.what();
+    }
+    return testing::AssertionFailure() << "expected failure \"" << expected << "\" but the call succeeded";
+}
+
+inline std::string Rgb(ColorValue c)
+{
+    return "rgb(" + std::to_string(c & 0xff) + ", " + std::to_string((c >> 8) & 0xff) + ", "
+        + std::to_string((c >> 16) & 0xff) + ")" + (c < 0 || c > 0xffffff ? " [raw " + std::to_string(c) + "]" : "");
+}
+
+// Compares two colours, naming the place they were read from.
+inline testing::AssertionResult SameColor(const std::string &where, ColorValue expected, ColorValue actual)
+{
+    if (expected == actual)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << where << ": expected " << Rgb(expected) << " but got " << Rgb(actual);
+}
+
+// The colour of an image pixel as a ColorValue (its alpha ignored).
+inline ColorValue PixelOf(const QImage &image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
+}
+
+// A picture of `width` x `height` pixels whose pixel (x, y) is the pure grey
+// `grey(x, y)`; a pure grey v has grey level v, so a height read back from the
+// grid tells which pixel was sampled.
+template <typename GreyFn>
+QImage GreyPicture(int width, int height, GreyFn grey)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int v = grey(x, y);
+            line[x] = qRgb(v, v, v);
+        }
+    }
+    return picture;
+}
+
+inline QImage FilledPicture(int width, int height, QColor color)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+} // namespace veldrake::test
