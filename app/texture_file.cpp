@@ -1,1 +1,385 @@
-// placeholder: filled in by its own work
+#include "texture_file.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QSize>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <utility>
+
+namespace veldrake {
+
+namespace {
+
+QString ReadError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("cannot read picture '%1': %2").arg(path, reason);
+}
+
+PictureLoad LoadFailure(const QString &path, const QString &reason)
+{
+    return PictureLoad{QImage(), ReadError(path, reason)};
+}
+
+// Qt's decoders end their reasons with no full stop and sometimes with a
+// capital letter; the builder sees them after a colon.
+QString Reason(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text.size() > 1 && text[0].isUpper() && text[1].isLower())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// A bitmap whose file ends before its last row. Qt's decoder leaves the
+// missing rows black and reports success, which would make a texture of a
+// picture the builder never saw. Only the uncompressed layouts can be
+// measured from the header; run-length coded ones pass unchecked.
+bool BmpCutShort(const QString &path, qint64 fileSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(54);
+    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const auto u16 = [&head](int at) {
+        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
+    };
+    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const std::int64_t dataOffset = u32(10);
+    const std::uint32_t infoSize = u32(14);
+    std::int64_t width = 0, height = 0, bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) { // the old OS/2 header
+        width = u16(18);
+        height = u16(20);
+        bitsPerPixel = u16(24);
+    } else if (head.size() >= 34) {
+        width = std::int32_t(u32(18));
+        height = std::int32_t(u32(22));
+        bitsPerPixel = u16(28);
+        compression = u32(30);
+    } else {
+        return false;
+    }
+    constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return false;
+    if (height < 0)
+        height = -height; // rows stored top down
+    const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return fileSize < dataOffset + rowBytes * height;
+}
+
+// Collects what the image decoders say while one picture is read, so that
+// their warnings neither clutter the builder's terminal nor go unheeded: a
+// JPEG decoder that runs out of data says so only in a warning and fills the
+// rest of the picture with grey. The program has one thread, and the
+// previous handler is back in place when the reading ends.
+class DecoderMessages {
+public:
+    DecoderMessages()
+    {
+        active_ = this;
+        previous_ = qInstallMessageHandler(&Record);
+    }
+    ~DecoderMessages()
+    {
+        qInstallMessageHandler(previous_);
+        active_ = nullptr;
+    }
+    DecoderMessages(const DecoderMessages &) = delete;
+    DecoderMessages &operator=(const DecoderMessages &) = delete;
+
+    [[nodiscard]] bool SawDataEnd() const
+    {
+        for (const QString &m : messages_)
+            if (m.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (active_ != nullptr && type != QtFatalMsg) {
+            active_->messages_.append(message);
+            return;
+        }
+        if (previous_ != nullptr)
+            previous_(type, context, message);
+    }
+
+    static inline DecoderMessages *active_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+    QStringList messages_;
+};
+
+} // namespace
+
+PictureLoad LoadPicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        return LoadFailure(path, QStringLiteral("no file name given"));
+    if (!info.exists())
+        return LoadFailure(path, QStringLiteral("no such file"));
+    if (info.isDir())
+        return LoadFailure(path, QStringLiteral("it is a folder, not a picture file"));
+    if (!info.isReadable())
+        return LoadFailure(path, QStringLiteral("permission denied"));
+    if (info.size() == 0)
+        return LoadFailure(path, QStringLiteral("the file is empty"));
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+
+    if (!reader.canRead()) {
+        if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
+            return LoadFailure(path, Reason(reader.errorString()));
+        return LoadFailure(path, QStringLiteral("not a picture in a format this tool reads"));
+    }
+
+    // The header's size decides before anything is decoded: a small file can
+    // claim a picture of many gigabytes.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (size.isEmpty())
+            return LoadFailure(path, QStringLiteral("the picture has no pixels"));
+        const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
+        if (bytes > std::int64_t{kPictureAllocationLimitMB} * 1024 * 1024)
+            return LoadFailure(path, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
+                                                    "are accepted)")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(kPictureAllocationLimitMB));
+    }
+
+    if (reader.format() == "bmp" && BmpCutShort(path, info.size()))
+        return LoadFailure(path, QStringLiteral("the file is cut short"));
+
+    QImage picture;
+    bool dataEndedEarly = false;
+    {
+        const DecoderMessages messages;
+        picture = reader.read();
+        dataEndedEarly = messages.SawDataEnd();
+    }
+    if (dataEndedEarly)
+        return LoadFailure(path, QStringLiteral("the file is cut short"));
+    if (picture.isNull()) {
+        const QString detail = Reason(reader.errorString());
+        if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
+            return LoadFailure(path, QStringLiteral("the file is damaged or cut short (%1)").arg(detail));
+        return LoadFailure(path, detail.isEmpty() ? QStringLiteral("the picture could not be decoded") : detail);
+    }
+    if (picture.width() < 1 || picture.height() < 1)
+        return LoadFailure(path, QStringLiteral("the picture has no pixels"));
+    return PictureLoad{std::move(picture), QString()};
+}
+
+std::optional<TextureFormat> TextureFormatForPath(const QString &path)
+{
+    const auto endsWith = [&path](const char *ending) {
+        return path.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    };
+    if (endsWith(".bmp"))
+        return TextureFormat::Bmp;
+    if (endsWith(".png"))
+        return TextureFormat::Png;
+    if (endsWith(".tga"))
+        return TextureFormat::Tga;
+    return std::nullopt;
+}
+
+namespace {
+
+void Put16(QByteArray &out, int offset, std::uint16_t v)
+{
+    out[offset] = static_cast<char>(v & 0xff);
+    out[offset + 1] = static_cast<char>(v >> 8);
+}
+
+void Put32(QByteArray &out, int offset, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out[offset + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+// The texture's pixels as opaque 0xffRRGGBB, whatever the image's format.
+QImage AsRgb32(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Writes the rows bottom up, three bytes blue, green, red per pixel, each row
+// followed by `rowPadding` zero bytes, starting at `offset`.
+void PutRowsBottomUp(QByteArray &out, qsizetype offset, const QImage &rgb32, int rowPadding)
+{
+    char *p = out.data() + offset;
+    for (int y = rgb32.height() - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb32.constScanLine(y));
+        for (int x = 0; x < rgb32.width(); ++x) {
+            *p++ = static_cast<char>(qBlue(line[x]));
+            *p++ = static_cast<char>(qGreen(line[x]));
+            *p++ = static_cast<char>(qRed(line[x]));
+        }
+        for (int i = 0; i < rowPadding; ++i)
+            *p++ = 0;
+    }
+}
+
+} // namespace
+
+QByteArray EncodeBmp24(const QImage &texture)
+{
+    if (texture.isNull())
+        return {};
+    const QImage rgb = AsRgb32(texture);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const int rowBytes = 3 * width;
+    const int padding = (4 - rowBytes % 4) % 4;
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(rowBytes + padding) * static_cast<std::uint32_t>(height);
+    constexpr int kHeaderSize = 54;
+
+    QByteArray out(kHeaderSize + static_cast<qsizetype>(dataSize), '\0');
+    out[0] = 'B';
+    out[1] = 'M';
+    Put32(out, 2, kHeaderSize + dataSize); // file size
+    Put32(out, 6, 0);                      // two reserved words
+    Put32(out, 10, kHeaderSize);           // offset of the pixel data
+    Put32(out, 14, 40);                    // size of the information header
+    Put32(out, 18, static_cast<std::uint32_t>(width));
+    Put32(out, 22, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
+    Put16(out, 26, 1);                                  // colour planes
+    Put16(out, 28, 24);                                 // bits per pixel
+    Put32(out, 30, 0);                                  // no compression
+    Put32(out, 34, dataSize);
+    Put32(out, 38, kBmpPixelsPerMetre);
+    Put32(out, 42, kBmpPixelsPerMetre);
+    Put32(out, 46, 0); // no palette
+    Put32(out, 50, 0); // every colour important
+    PutRowsBottomUp(out, kHeaderSize, rgb, padding);
+    return out;
+}
+
+QByteArray EncodeTga24(const QImage &texture)
+{
+    if (texture.isNull() || texture.width() > 0xffff || texture.height() > 0xffff)
+        return {};
+    const QImage rgb = AsRgb32(texture);
+    constexpr int kHeaderSize = 18;
+    QByteArray out(kHeaderSize + qsizetype{3} * rgb.width() * rgb.height(), '\0');
+    out[0] = 0; // no image identification field
+    out[1] = 0; // no colour map
+    out[2] = 2; // uncompressed true-colour
+    // Bytes 3..7: colour map specification, all zero without a map.
+    Put16(out, 8, 0);  // x origin
+    Put16(out, 10, 0); // y origin
+    Put16(out, 12, static_cast<std::uint16_t>(rgb.width()));
+    Put16(out, 14, static_cast<std::uint16_t>(rgb.height()));
+    out[16] = 24; // bits per pixel
+    out[17] = 0;  // no alpha bits, first row stored is the bottom one
+    PutRowsBottomUp(out, kHeaderSize, rgb, 0);
+    return out;
+}
+
+QByteArray EncodeImage(const QImage &image, TextureFormat format)
+{
+    switch (format) {
+    case TextureFormat::Bmp:
+        return EncodeBmp24(image);
+    case TextureFormat::Tga:
+        return EncodeTga24(image);
+    case TextureFormat::Png: {
+        if (image.isNull())
+            return {};
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        // RGB32 is saved as 8-bit RGB without alpha; quality 0 asks for the
+        // strongest compression, which PNG does without loss.
+        if (!AsRgb32(image).save(&buffer, "PNG", 0))
+            return {};
+        return out;
+    }
+    }
+    return {};
+}
+
+namespace {
+
+// One atomic write: QSaveFile writes beside the target and renames over it
+// only once every byte is on disk; until then the old file stays as it was,
+// and a cancelled or failed write removes its temporary file.
+FileResult WriteAtomically(const QByteArray &bytes, const QString &path, const char *what)
+{
+    const auto failure = [&](const QString &reason) {
+        return FileResult{QStringLiteral("cannot write %1 '%2': %3").arg(QLatin1String(what), path, reason)};
+    };
+    if (path.isEmpty())
+        return failure(QStringLiteral("no file name given"));
+    if (bytes.isEmpty())
+        return failure(QStringLiteral("there is no image to write"));
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failure(QStringLiteral("it is a folder"));
+    if (!info.dir().exists())
+        return failure(QStringLiteral("the folder '%1' does not exist").arg(info.dir().path()));
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(Reason(file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = Reason(file.errorString());
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit())
+        return failure(Reason(file.errorString()));
+    return {};
+}
+
+} // namespace
+
+FileResult WriteTextureFile(const QImage &texture, const QString &path, TextureFormat format)
+{
+    return WriteAtomically(EncodeImage(texture, format), path, "texture");
+}
+
+FileResult WritePreviewFile(const QImage &preview, const QString &path)
+{
+    return WriteAtomically(EncodeImage(preview, TextureFormat::Png), path, "preview");
+}
+
+QString TextureFileName(const QDate &date, const QTime &time)
+{
+    // Digits formatted by hand: the locale's date and time formats may use
+    // other digits or separators, and the name must be the same everywhere.
+    const auto digits = [](int value, int width) {
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    };
+    return QStringLiteral("MyWork_") + digits(date.day(), 2) + QLatin1Char('-') + digits(date.month(), 2)
+        + QLatin1Char('-') + digits(date.year(), 4) + QLatin1Char('_') + digits(time.hour(), 2) + QLatin1Char('-')
+        + digits(time.minute(), 2) + QLatin1Char('-') + digits(time.second(), 2) + QStringLiteral(".bmp");
+}
+
+QString TextureFileName(const QDateTime &now)
+{
+    return TextureFileName(now.date(), now.time());
+}
+
+} // namespace veldrake

@@ -3,9 +3,11 @@
 // command alike. No widgets: QtGui only.
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -30,6 +32,13 @@ struct PictureLoad {
 // photographs of tens of megapixels are normal.
 inline constexpr int kPictureAllocationLimitMB = 1024;
 
+// Reads a picture file in any format the installed image plugins know. The
+// picture comes back in the format its decoder produced (PictureReader reads
+// them all alike), turned upright when the file records an orientation, as a
+// viewer shows it before it is copied to the clipboard. A picture that
+// would take more than kPictureAllocationLimitMB at four bytes per pixel is
+// refused before any pixel is decoded. On failure `picture` is null and
+// `error` reads "cannot read picture 'NAME': REASON".
 [[nodiscard]] PictureLoad LoadPicture(const QString &path);
 
 enum class TextureFormat { Bmp, Png, Tga };
@@ -38,17 +47,45 @@ enum class TextureFormat { Bmp, Png, Tga };
 // any case), or nothing for another ending.
 [[nodiscard]] std::optional<TextureFormat> TextureFormatForPath(const QString &path);
 
+// Both resolution fields of the bitmap header: 2835 pixels per metre, i.e.
+// 72 dots per inch, the value most painting programs write. A texture has no
+// physical size; the value only keeps viewers from showing a size of zero.
+inline constexpr int kBmpPixelsPerMetre = 2835;
+
 // The uncompressed 24-bit bitmap of `texture`: 54-byte header, rows bottom
-// up, each pixel blue, green, red.
+// up, each pixel blue, green, red, rows filled to a multiple of four bytes
+// (texture rows of 64, 128 or 256 pixels need no filling). A null image
+// gives an empty array.
 [[nodiscard]] QByteArray EncodeBmp24(const QImage &texture);
 
-// Writes `texture` to `path` in `format`, atomically: on any failure no
-// partial file is left and a file of that name that existed before is
-// unchanged.
+// The uncompressed 24-bit Truevision TGA of `texture`: 18-byte header (image
+// type 2, no colour map, origin at the bottom left), then the rows bottom up,
+// each pixel blue, green, red. A null image gives an empty array.
+[[nodiscard]] QByteArray EncodeTga24(const QImage &texture);
+
+// `image` in `format`: the two encoders above, or an 8-bit-per-channel PNG,
+// all lossless. A null image gives an empty array.
+[[nodiscard]] QByteArray EncodeImage(const QImage &image, TextureFormat format);
+
+// Writes `texture` to `path` in `format`, atomically: the bytes go to a
+// temporary file beside the target, which then replaces it in one rename. On
+// any failure no partial or temporary file is left and a file of that name
+// that existed before is unchanged; the error reads
+// "cannot write texture 'NAME': REASON".
 [[nodiscard]] FileResult WriteTextureFile(const QImage &texture, const QString &path, TextureFormat format);
 
-// "MyWork_dd-mm-yyyy_HH-mm-ss.bmp" for one reading of the clock, with ASCII
-// digits whatever the locale.
+// Writes a picture of the preview as PNG to `path`, as atomically as
+// WriteTextureFile; the error reads "cannot write preview 'NAME': REASON".
+[[nodiscard]] FileResult WritePreviewFile(const QImage &preview, const QString &path);
+
+// "MyWork_dd-MM-yyyy_HH-mm-ss.bmp" (day-month-year, then hours on the 24-hour
+// clock, minutes, seconds), 30 characters with ASCII digits and fixed dashes
+// whatever the locale. The date and the time are separate readings of the
+// clock, the date taken first: a save that straddles midnight pairs the
+// earlier day with the later time.
+[[nodiscard]] QString TextureFileName(const QDate &date, const QTime &time);
+
+// The same for one reading of the clock.
 [[nodiscard]] QString TextureFileName(const QDateTime &now);
 
 } // namespace veldrake
