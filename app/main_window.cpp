@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <QtGlobal>
 #include <QRect>
 #include <QSize>
 #include <Qt>
@@ -15,6 +16,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+
+// The built-in pictures and the icon are compiled into this library; a
+// static library's resources must be registered by hand.
+static void RegisterAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
 
 namespace veldrake {
 
@@ -99,6 +107,7 @@ Form1::Form1(ModelState &state, Services services)
     : QWidget(nullptr), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
+    RegisterAssets();
     BuildControls();
     ConnectControls();
     Form_Load();

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <QRegion>
 #include <qdrawutil.h>
 
 #include <cmath>
@@ -57,14 +56,14 @@ void PictureBox::SetOuterWidthTwips(float twips)
 {
     const int outer = TwipsToPixels(twips);
     resize(outer, height());
-    ResizeInside(QSize(outer - 2 * border_, image_.height()));
+    ResizeInside(size() - QSize(2 * border_, 2 * border_));
 }
 
 void PictureBox::SetOuterHeightTwips(float twips)
 {
     const int outer = TwipsToPixels(twips);
     resize(width(), outer);
-    ResizeInside(QSize(image_.width(), outer - 2 * border_));
+    ResizeInside(size() - QSize(2 * border_, 2 * border_));
 }
 
 void PictureBox::ResizeInside(QSize inside)
@@ -86,9 +85,9 @@ void PictureBox::ResizeInside(QSize inside)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // A pasted photograph may be far larger than the window: only the part
-    // that is exposed and visible is ever read.
-    const QRect exposed = event->rect() & visibleRegion().boundingRect();
+    // A pasted photograph may be far larger than the window: only the
+    // exposed part, which Qt clips to what can be seen, is ever read.
+    const QRect exposed = event->rect();
     painter.fillRect(exposed, backColor_);
     if (border_ > 0)
         DrawSunkenBorder(painter, *this);

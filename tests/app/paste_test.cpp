@@ -1,0 +1,153 @@
+// "Paste image =>": a picture on the clipboard, a copied picture file, and
+// everything else the clipboard may hold.
+
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QList>
+#include <QMimeData>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <string>
+
+namespace veldrake::test {
+namespace {
+
+// A picture unlike the sample: a diagonal gradient of 90 x 70 pixels.
+QImage Pasted()
+{
+    QImage picture(90, 70, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+    return picture;
+}
+
+struct PasteCase {
+    const char *name;
+    // Fills the clipboard, given a folder for files.
+    std::function<QMimeData *(const QTemporaryDir &)> clipboard;
+    bool picturePasted; // else: a message and Picture1 unchanged
+    const char *messageNames; // a text the message must contain, if any
+};
+
+void PrintTo(const PasteCase &c, std::ostream *os) { *os << c.name; }
+
+QMimeData *FileUrl(const QString &path)
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+
+class Paste : public WindowTest, public ::testing::WithParamInterface<PasteCase> {
+protected:
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(Paste, TakesAPictureOrTellsTheBuilderAndKeepsTheShownOne)
+{
+    const PasteCase &c = GetParam();
+    ASSERT_TRUE(dir.isValid());
+    QGuiApplication::clipboard()->setMimeData(c.clipboard(dir));
+    const QImage sample = form->Picture1->Image();
+    const auto texture = form->Picture2->Image();
+    const int redraws = form->RedrawCount();
+
+    form->Command1->click();
+
+    if (c.picturePasted) {
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
+        EXPECT_EQ(form->Picture1->Image().convertToFormat(QImage::Format_RGB32), Pasted());
+        EXPECT_EQ(form->Picture1->size(), QSize(90, 70));
+    } else {
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+            << recorder.messages[0].toStdString();
+        EXPECT_EQ(form->Picture1->Image(), sample);
+        EXPECT_EQ(form->Picture1->size(), QSize(400, 300));
+    }
+    // Pasting changes the picture only; the relief waits for a Generate.
+    EXPECT_EQ(recorder.endCount, 0);
+    EXPECT_EQ(form->Picture2->Image(), texture);
+    EXPECT_EQ(form->RedrawCount(), redraws);
+    EXPECT_EQ(state.LastIndex, 63);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardContents, Paste,
+    ::testing::Values(
+        PasteCase{"Picture",
+                  [](const QTemporaryDir &) {
+                      auto *data = new QMimeData;
+                      data->setImageData(Pasted());
+                      return data;
+                  },
+                  true, ""},
+        PasteCase{"CopiedPngFile",
+                  [](const QTemporaryDir &dir) {
+                      const QString path = dir.filePath(QStringLiteral("relief.png"));
+                      Pasted().save(path, "PNG");
+                      return FileUrl(path);
+                  },
+                  true, ""},
+        PasteCase{"CopiedBrokenFile",
+                  [](const QTemporaryDir &dir) {
+                      const QString path = dir.filePath(QStringLiteral("broken.png"));
+                      QFile file(path);
+                      if (file.open(QIODevice::WriteOnly))
+                          file.write("\x89PNG\r\n\x1a\n not really a picture");
+                      return FileUrl(path);
+                  },
+                  false, "broken.png"},
+        PasteCase{"CopiedFileThatIsGone",
+                  [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); },
+                  false, "gone.png"},
+        PasteCase{"Text",
+                  [](const QTemporaryDir &) {
+                      auto *data = new QMimeData;
+                      data->setText(QStringLiteral("a relief"));
+                      return data;
+                  },
+                  false, "no picture"},
+        PasteCase{"WebAddress",
+                  [](const QTemporaryDir &) {
+                      auto *data = new QMimeData;
+                      data->setUrls({QUrl(QStringLiteral("https://example.org/relief.png"))});
+                      return data;
+                  },
+                  false, "no picture"},
+        PasteCase{"Nothing", [](const QTemporaryDir &) { return new QMimeData; }, false, "no picture"}),
+    [](const ::testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
+
+using PasteThenGenerate = WindowTest;
+
+TEST_F(PasteThenGenerate, TheNextGenerateSamplesThePastedPicture)
+{
+    form->Command3->click();
+    const QImage sampleTexture = form->Picture2->Image();
+    auto *data = new QMimeData;
+    data->setImageData(Pasted());
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    form->Command1->click();
+    EXPECT_EQ(form->Picture2->Image(), sampleTexture);
+
+    form->Command3->click();
+    EXPECT_NE(form->Picture2->Image(), sampleTexture);
+    // Pasted pixel (0, 0) is black: cell (1, 1) samples it.
+    EXPECT_EQ(state.HeightGrid(1, 1), 0);
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace
+} // namespace veldrake::test

@@ -1,0 +1,99 @@
+// The window as the builder first sees it, and how it got there.
+
+#include "window_fixture.h"
+
+#include "model/model_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <vector>
+
+namespace veldrake::test {
+namespace {
+
+// Notes how often the preview had been drawn when the window first appeared.
+class ShowWatcher : public QObject {
+public:
+    std::vector<int> redrawsAtShow;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *form = qobject_cast<Form1 *>(watched))
+                redrawsAtShow.push_back(form->RedrawCount());
+        }
+        return false;
+    }
+};
+
+TEST(StartUp, RedrawsTwiceWhileTheWindowIsStillHidden)
+{
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    ModelState state;
+    Recorder recorder;
+    const auto form = StartUp(state, recorder.MakeServices());
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_EQ(watcher.redrawsAtShow, std::vector<int>{2});
+    EXPECT_EQ(form->RedrawCount(), 2);
+    // Both redraws ran on the start view with no mesh: every segment lies on
+    // the preview's centre.
+    EXPECT_EQ(state.ViewCenter, (ScreenPoint{266, 238}));
+    const QImage &preview = form->Picture3->Canvas().Image();
+    EXPECT_EQ(preview.pixel(266, 238), qRgb(0, 255, 0));
+    EXPECT_EQ(preview.pixel(267, 238), qRgb(0, 0, 0));
+}
+
+using StartState = WindowTest;
+
+TEST_F(StartState, WindowShowsTheInputAreaWithStartValues)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("VELDRAKE 1.0"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->Frame1->isHidden());
+    EXPECT_FALSE(form->Check1->isChecked());
+    EXPECT_EQ(form->HScroll1->value(), 270);
+    EXPECT_EQ(form->VScroll1->value(), 86);
+    EXPECT_TRUE(form->Label1->text().isEmpty());
+    EXPECT_EQ(form->Label2->text(),
+              QStringLiteral("This tool generates the embossed model and the Second Life sculpties texture from "
+                             "the picture of your choice. Your picture will be interpreted as a grey scale."));
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_EQ(recorder.endCount, 0);
+}
+
+TEST_F(StartState, ModelHoldsTheStartView)
+{
+    EXPECT_EQ(state.Yaw, kStartYaw);
+    EXPECT_EQ(state.Yaw, 4.712384999999999);
+    // The vertical slider's own conversion of 86 replaced the start angle.
+    EXPECT_EQ(state.Pitch, 86 * 3.14159 / 180);
+    EXPECT_NE(state.Pitch, kStartPitch);
+    EXPECT_EQ(state.ViewDistance, 2000);
+    EXPECT_EQ(state.MeshSpacing, 0);
+    EXPECT_EQ(state.LastIndex, 63);
+    EXPECT_FALSE(state.InvertHeights);
+}
+
+TEST(Form1Created, FrameIsVisibleAndTitleIsResultUntilStartUpSetsThem)
+{
+    ModelState state;
+    Recorder recorder;
+    Form1 form(state, recorder.MakeServices());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Frame1->isHidden());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Result"));
+    EXPECT_EQ(form.HScroll1->value(), 0);
+    EXPECT_EQ(form.VScroll1->value(), 0);
+    EXPECT_FALSE(form.Label2->text().isEmpty()); // Load has run
+    EXPECT_EQ(form.RedrawCount(), 0);
+}
+
+} // namespace
+} // namespace veldrake::test

@@ -1,0 +1,45 @@
+#pragma once
+// A started window with every outside service replaced: the clock reads a
+// fixed time, ending the program and message boxes are only recorded.
+
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "model/model_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <memory>
+
+namespace veldrake::test {
+
+struct Recorder {
+    QDateTime now{QDate(2007, 3, 5), QTime(21, 7, 9)};
+    int endCount = 0;
+    QStringList messages;
+
+    Services MakeServices()
+    {
+        return Services{
+            [this] { return now; },
+            [this] { ++endCount; },
+            [this](QWidget *, const QString &text) { messages << text; },
+        };
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { form = StartUp(state, recorder.MakeServices()); }
+
+    ModelState state;
+    Recorder recorder;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace veldrake::test
