@@ -1,1 +1,103 @@
+// Speed of the relief preview: one full redraw, as every slider step makes
+// it, against drawing the same segments one by one through QPainter.
+
+#include "model/height_sampling.h"
+#include "model/model_state.h"
+#include "preview/wireframe.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace {
+
+using namespace veldrake;
+
+const QSize kPreviewSize{533, 477};
+
+// A photograph-like picture: a smooth diagonal gradient with a soft bump and
+// grain, so the relief has slopes and small steps everywhere.
+QImage ReliefPicture()
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    std::mt19937 grain(20240611);
+    std::uniform_int_distribution<int> noise(-12, 12);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const double bump = 90.0 * std::exp(-((x - 260.0) * (x - 260.0) + (y - 120.0) * (y - 120.0)) / 4000.0);
+            const int v = std::clamp(static_cast<int>(x * 0.35 + y * 0.25 + bump) + noise(grain), 0, 255);
+            row[x] = qRgb(v, std::clamp(v + 10, 0, 255), std::clamp(v - 10, 0, 255));
+        }
+    }
+    return picture;
+}
+
+const GeneratePreset &PresetFor(std::int64_t lastIndex)
+{
+    if (lastIndex == 63)
+        return kPreset64;
+    if (lastIndex == 127)
+        return kPreset128;
+    return kPreset256;
+}
+
+// The state after a generate button and a turn of both sliders.
+std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
+{
+    auto state = std::make_unique<ModelState>();
+    const GeneratePreset &preset = PresetFor(lastIndex);
+    BeginGenerate(*state, preset);
+    state->MeshSpacing = preset.MeshSpacing;
+    const QImage picture = ReliefPicture();
+    GenModel(*state, PictureReader(picture, kPictureBoxBackground));
+    state->Yaw = PositionToAngle(300);
+    state->Pitch = PositionToAngle(55);
+    return state;
+}
+
+void BM_Draw3D(benchmark::State &bench)
+{
+    const auto state = TurnedRelief(bench.range(0));
+    PreviewCanvas canvas(kPreviewSize);
+    for (auto _ : bench) {
+        Draw3D(*state, canvas);
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Draw3D)->Name("Draw3D")->Arg(63)->Arg(127)->Arg(255)->Unit(benchmark::kMillisecond);
+
+// The plain way: the same segments, each through its own QPainter call.
+void BM_Draw3DPerSegmentQPainter(benchmark::State &bench)
+{
+    const auto state = TurnedRelief(bench.range(0));
+    QImage image(kPreviewSize, QImage::Format_RGB32);
+    const QColor green(0, 255, 0);
+    for (auto _ : bench) {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(green);
+        ForEachSegment(*state, static_cast<float>(image.width()), static_cast<float>(image.height()),
+                       [&painter](float x1, float y1, float x2, float y2) {
+                           painter.drawLine(QLineF(x1, y1, x2, y2));
+                       });
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Draw3DPerSegmentQPainter)->Name("Draw3DPerSegmentQPainter")->Arg(255)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,8 +1,5 @@
 #include "wireframe.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace veldrake {
 
 PreviewCanvas::PreviewCanvas(QSize innerSize)
@@ -16,39 +13,32 @@ void PreviewCanvas::Clear()
     image_.fill(ToQRgb(backColor_));
 }
 
+LineRaster PreviewCanvas::Raster()
+{
+    // Format_RGB32 rows are whole pixels wide.
+    return LineRaster(reinterpret_cast<QRgb *>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+                      image_.height());
+}
+
 void PreviewCanvas::Line(float x1, float y1, float x2, float y2, ColorValue color)
 {
-    // Plain reference rasteriser: step along the major axis, the minor
-    // coordinate rounded with halves away from the start; every pixel is
-    // tested against the surface.
-    const long long ax = std::lround(x1), ay = std::lround(y1);
-    const long long bx = std::lround(x2), by = std::lround(y2);
-    const long long dx = std::llabs(bx - ax), dy = std::llabs(by - ay);
-    const int sx = bx >= ax ? 1 : -1, sy = by >= ay ? 1 : -1;
-    const QRgb rgb = ToQRgb(color);
-    const int w = image_.width(), h = image_.height();
-    const long long major = std::max(dx, dy);
-    for (long long i = 0; i <= major; ++i) {
-        long long px, py;
-        if (dx >= dy) {
-            px = ax + sx * i;
-            py = ay + sy * (major == 0 ? 0 : (2 * i * dy + dx) / (2 * dx));
-        } else {
-            py = ay + sy * i;
-            px = ax + sx * ((2 * i * dx + dy) / (2 * dy));
-        }
-        if (px >= 0 && px < w && py >= 0 && py < h)
-            reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(py)))[px] = rgb;
-    }
+    Raster().Line(x1, y1, x2, y2, ToQRgb(color));
 }
 
 void Draw3D(ModelState &state, PreviewCanvas &canvas)
 {
-    canvas.Clear();
+    // The colours are set before the clear, so that the relief stands on
+    // black even on a surface whose back colour someone else had changed.
     canvas.SetBackColor(kPreviewBackground);
     canvas.SetForeColor(kPreviewLines);
+    canvas.Clear();
+
+    // One raster for the whole mesh: nothing else reaches the image while
+    // the segments are drawn.
+    const LineRaster raster = canvas.Raster();
+    const QRgb green = ToQRgb(kPreviewLines);
     ForEachSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
-                   [&canvas](float x1, float y1, float x2, float y2) { canvas.Line(x1, y1, x2, y2, kPreviewLines); });
+                   [&raster, green](float x1, float y1, float x2, float y2) { raster.Line(x1, y1, x2, y2, green); });
 }
 
 } // namespace veldrake

@@ -3,14 +3,16 @@
 // centred on the origin, its height scaled about 127, projected and joined
 // to its neighbour above and to its left by green lines on black.
 
+#include "model/arith16.h"
 #include "model/model_state.h"
+#include "preview/line_raster.h"
 #include "preview/projection.h"
 
 #include <QImage>
 #include <QSize>
 
 #include <array>
-#include <cmath>
+#include <cstddef>
 
 namespace veldrake {
 
@@ -38,6 +40,12 @@ public:
     [[nodiscard]] const QImage &Image() const { return image_; }
 
 private:
+    friend void Draw3D(ModelState &state, PreviewCanvas &canvas);
+
+    // Direct access to the pixels, for as long as nothing else touches the
+    // image (taking it detaches the image from any copy made of it).
+    [[nodiscard]] LineRaster Raster();
+
     QImage image_; // Format_RGB32
     ColorValue backColor_ = 0;
     ColorValue foreColor_ = 0;
@@ -53,17 +61,29 @@ inline constexpr ColorValue kPreviewLines = PackColor(0, 255, 0);
 template <typename LineFn>
 void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, LineFn &&line)
 {
+    // The centre is taken from the surface as it is now; the halving is done
+    // on the single-precision size, then floored (533 gives 266).
     state.ViewCenter.X = Floor16(static_cast<double>(innerWidth / 2.0f));
     state.ViewCenter.Y = Floor16(static_cast<double>(innerHeight / 2.0f));
 
+    // A redraw nested in a generate button may find the new N with the old
+    // spacing and grid, or spacing 0 before the first relief: it draws that
+    // as it is, every point the origin in the latter case.
     const Int16 N = state.LastIndex;
     const Int16 s = state.MeshSpacing;
     const double k = static_cast<double>(Mul16(N, s)) / 256;
-    const double half = (static_cast<double>(N) / 2) * s;
+    const double half = (static_cast<double>(N) / 2) * s; // the exact half: 31.5, 63.5, 127.5
     const Projector project(state);
     const ScreenPoint center = state.ViewCenter;
 
+    // PrevColumn: slot y - 1 holds the projected point of row y in the
+    // previous column until the current column's point takes its place.
     std::array<ScreenPoint, 261> prevColumn{};
+    const auto slot = [&prevColumn](int index) -> ScreenPoint & {
+        if (index < 0 || index >= static_cast<int>(prevColumn.size()))
+            Fail(kSubscriptOutOfRange);
+        return prevColumn[static_cast<std::size_t>(index)];
+    };
     const auto draw = [&](ScreenPoint a, ScreenPoint b) {
         line(static_cast<float>(Add16(center.X, a.X)), static_cast<float>(Add16(center.Y, a.Y)),
              static_cast<float>(Add16(center.X, b.X)), static_cast<float>(Add16(center.Y, b.Y)));
@@ -75,21 +95,21 @@ void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, Line
             const Int16 h = state.HeightGrid(x, y);
             const double X = static_cast<double>(x) * s - half;
             const double Y = static_cast<double>(y) * s - half;
-            const double Z = -static_cast<double>(h) * k + 127 * k;
+            const double Z = -static_cast<double>(h) * k + 127 * k; // (127 - h) k: 127 lies at Z = 0
             const ScreenPoint current = project(X, Y, Z);
             if (y == 1)
-                previous = current;
+                previous = current; // the column starts with a segment of zero length
             draw(previous, current);
             previous = current;
             if (x != 1)
-                draw(prevColumn.at(y - 1), current);
-            prevColumn.at(y - 1) = current;
+                draw(slot(y - 1), current);
+            slot(y - 1) = current;
         }
     }
 }
 
-// Redraws the preview of `state` on `canvas`: clear, black background,
-// green lines.
+// Redraws the preview of `state` on `canvas`: black background, green
+// lines, nothing left of the previous picture.
 void Draw3D(ModelState &state, PreviewCanvas &canvas);
 
 } // namespace veldrake

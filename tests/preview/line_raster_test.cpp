@@ -1,0 +1,337 @@
+// The fast line routine against the plain one, pixel for pixel, and the
+// promise that it never writes beside the surface.
+
+#include "pixel_checks.h"
+#include "preview/line_raster.h"
+#include "preview/wireframe.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace veldrake::test {
+namespace {
+
+constexpr QRgb kBack = 0xff102030u;
+constexpr QRgb kInk = 0xff00ff00u;
+constexpr QRgb kGuard = 0xdeadbeefu;
+
+// A surface inside a wider buffer whose margins must stay untouched: a write
+// to the left or right of a row, or above or below the surface, shows there.
+class GuardedSurface {
+public:
+    static constexpr int kMargin = 16;
+
+    GuardedSurface(int width, int height)
+        : width_(width), height_(height), stride_(width + 2 * kMargin),
+          buffer_(static_cast<std::size_t>(stride_) * (height + 2 * kMargin), kGuard)
+    {
+        Clear();
+    }
+
+    void Clear()
+    {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                buffer_[Offset(x, y)] = kBack;
+    }
+
+    [[nodiscard]] LineRaster Raster() { return LineRaster(&buffer_[Offset(0, 0)], stride_, width_, height_); }
+
+    [[nodiscard]] PlainSurface Inside() const
+    {
+        PlainSurface surface(width_, height_, 0);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                surface.pixels[static_cast<std::size_t>(y) * width_ + x] = buffer_[Offset(x, y)];
+        return surface;
+    }
+
+    [[nodiscard]] ::testing::AssertionResult MarginsUntouched() const
+    {
+        for (int y = -kMargin; y < height_ + kMargin; ++y)
+            for (int x = -kMargin; x < width_ + kMargin; ++x) {
+                const bool inside = x >= 0 && x < width_ && y >= 0 && y < height_;
+                if (!inside && buffer_[Offset(x, y)] != kGuard)
+                    return ::testing::AssertionFailure()
+                        << "at (" << x << ", " << y << ") beside the surface expected nothing written but got a pixel";
+            }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    [[nodiscard]] std::size_t Offset(int x, int y) const
+    {
+        return static_cast<std::size_t>(y + kMargin) * stride_ + static_cast<std::size_t>(x + kMargin);
+    }
+
+    int width_, height_, stride_;
+    std::vector<QRgb> buffer_;
+};
+
+struct Ends {
+    std::int64_t x1, y1, x2, y2;
+};
+
+std::string Describe(const Ends &e)
+{
+    return "line (" + std::to_string(e.x1) + ", " + std::to_string(e.y1) + ") to (" + std::to_string(e.x2) + ", "
+        + std::to_string(e.y2) + ")";
+}
+
+// Draws one line both ways on fresh surfaces and compares them.
+::testing::AssertionResult DrawsLikeTheReference(GuardedSurface &fast, int width, int height, const Ends &e)
+{
+    fast.Clear();
+    fast.Raster().Line(e.x1, e.y1, e.x2, e.y2, kInk);
+    PlainSurface expected(width, height, kBack);
+    ReferenceLine(expected, e.x1, e.y1, e.x2, e.y2, kInk);
+    if (auto same = SamePixels(expected, fast.Inside()); !same)
+        return same << " for the " << Describe(e);
+    if (auto kept = fast.MarginsUntouched(); !kept)
+        return kept << " for the " << Describe(e);
+    return ::testing::AssertionSuccess();
+}
+
+// A few lines worked out by hand, so that the reference itself is pinned.
+TEST(LineRaster, LightsTheHandCountedPixels)
+{
+    struct Case {
+        Ends ends;
+        std::vector<std::pair<int, int>> pixels;
+    };
+    const std::vector<Case> cases{
+        {{0, 0, 4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}}, // halves go away from the first end
+        {{4, 2, 0, 0}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}},
+        {{2, 3, 2, 3}, {{2, 3}}}, // zero length: one pixel
+        {{1, 5, 1, 1}, {{1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 1}}},
+        {{0, 0, 3, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {{5, 0, 4, 6}, {{5, 0}, {5, 1}, {5, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}}},
+        {{-2, 1, 2, 1}, {{0, 1}, {1, 1}, {2, 1}}}, // starts off the surface
+    };
+    constexpr int kSide = 8;
+    GuardedSurface fast(kSide, kSide);
+    for (const Case &c : cases) {
+        PlainSurface expected(kSide, kSide, kBack);
+        for (const auto &[x, y] : c.pixels)
+            expected.pixels[static_cast<std::size_t>(y) * kSide + x] = kInk;
+        PlainSurface reference(kSide, kSide, kBack);
+        ReferenceLine(reference, c.ends.x1, c.ends.y1, c.ends.x2, c.ends.y2, kInk);
+        EXPECT_TRUE(SamePixels(expected, reference)) << "reference, " << Describe(c.ends);
+        fast.Clear();
+        fast.Raster().Line(c.ends.x1, c.ends.y1, c.ends.x2, c.ends.y2, kInk);
+        EXPECT_TRUE(SamePixels(expected, fast.Inside())) << "fast, " << Describe(c.ends);
+    }
+}
+
+// Families of random lines: where the ends lie decides which part of the
+// clipping is exercised.
+struct Family {
+    std::string name;
+    friend void PrintTo(const Family &c, std::ostream *out) { *out << c.name; }
+    int width, height;
+    std::int64_t reach; // ends lie up to this far beyond the surface's edges
+    int lines;
+    bool bothOutsideOneSide; // both ends beyond the same edge
+};
+
+class RandomLines : public ::testing::TestWithParam<Family> {};
+
+TEST_P(RandomLines, LightTheReferencePixelsAndNothingBeside)
+{
+    const Family &f = GetParam();
+    std::mt19937_64 random(std::hash<std::string>{}(f.name) ^ 0x5eedu);
+    std::uniform_int_distribution<std::int64_t> x(-f.reach, f.width - 1 + f.reach);
+    std::uniform_int_distribution<std::int64_t> y(-f.reach, f.height - 1 + f.reach);
+    std::uniform_int_distribution<int> side(0, 3);
+    GuardedSurface fast(f.width, f.height);
+    for (int n = 0; n < f.lines; ++n) {
+        Ends e{x(random), y(random), x(random), y(random)};
+        if (f.bothOutsideOneSide) {
+            switch (side(random)) {
+            case 0: e.x1 = -1 - std::llabs(e.x1) % f.reach, e.x2 = -1 - std::llabs(e.x2) % f.reach; break;
+            case 1: e.x1 = f.width + std::llabs(e.x1) % f.reach, e.x2 = f.width + std::llabs(e.x2) % f.reach; break;
+            case 2: e.y1 = -1 - std::llabs(e.y1) % f.reach, e.y2 = -1 - std::llabs(e.y2) % f.reach; break;
+            default: e.y1 = f.height + std::llabs(e.y1) % f.reach, e.y2 = f.height + std::llabs(e.y2) % f.reach; break;
+            }
+        }
+        ASSERT_TRUE(DrawsLikeTheReference(fast, f.width, f.height, e)) << "line " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineRaster, RandomLines,
+    ::testing::Values(Family{"OnTheSurface", 61, 37, 0, 3000, false},
+                      Family{"AcrossTheEdges", 61, 37, 40, 6000, false},
+                      Family{"JustBeyondTheEdges", 23, 19, 3, 6000, false},
+                      Family{"FarOffTheSurface", 61, 37, 30000, 1500, false},
+                      Family{"EntirelyBesideOneEdge", 61, 37, 50, 3000, true},
+                      Family{"OnePixelWide", 1, 29, 10, 2000, false},
+                      Family{"OnePixelHigh", 29, 1, 10, 2000, false},
+                      Family{"PreviewSize", 533, 477, 300, 400, false}),
+    [](const ::testing::TestParamInfo<Family> &info) { return info.param.name; });
+
+// Every direction a line can take: the eight octants, the four axes and
+// the four diagonals, drawn from anywhere on and around the surface.
+struct Direction {
+    std::string name;
+    friend void PrintTo(const Direction &c, std::ostream *out) { *out << c.name; }
+    int sx, sy;      // signs of the steps
+    int shape;       // -1: steeper than diagonal, 0: diagonal, 1: flatter; 2: along x, 3: along y
+};
+
+class LinesOfEveryDirection : public ::testing::TestWithParam<Direction> {};
+
+TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
+{
+    const Direction &d = GetParam();
+    constexpr int kWidth = 47, kHeight = 31;
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(d.name)));
+    std::uniform_int_distribution<std::int64_t> start(-30, 76);
+    std::uniform_int_distribution<std::int64_t> length(1, 90);
+    GuardedSurface fast(kWidth, kHeight);
+    for (int n = 0; n < 1500; ++n) {
+        const std::int64_t major = length(random);
+        const std::int64_t minor = major > 1 ? std::uniform_int_distribution<std::int64_t>(1, major - 1)(random) : 0;
+        std::int64_t dx = 0, dy = 0;
+        switch (d.shape) {
+        case -1: dx = minor, dy = major; break;
+        case 0: dx = dy = major; break;
+        case 1: dx = major, dy = minor; break;
+        case 2: dx = major; break;
+        default: dy = major; break;
+        }
+        const std::int64_t x1 = start(random), y1 = start(random) - 20;
+        const Ends e{x1, y1, x1 + d.sx * dx, y1 + d.sy * dy};
+        ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, e)) << "line " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineRaster, LinesOfEveryDirection,
+    ::testing::Values(Direction{"FlatRightDown", 1, 1, 1}, Direction{"SteepRightDown", 1, 1, -1},
+                      Direction{"SteepLeftDown", -1, 1, -1}, Direction{"FlatLeftDown", -1, 1, 1},
+                      Direction{"FlatLeftUp", -1, -1, 1}, Direction{"SteepLeftUp", -1, -1, -1},
+                      Direction{"SteepRightUp", 1, -1, -1}, Direction{"FlatRightUp", 1, -1, 1},
+                      Direction{"Right", 1, 1, 2}, Direction{"Left", -1, 1, 2}, Direction{"Down", 1, 1, 3},
+                      Direction{"Up", 1, -1, 3}, Direction{"DiagonalRightDown", 1, 1, 0},
+                      Direction{"DiagonalLeftDown", -1, 1, 0}, Direction{"DiagonalLeftUp", -1, -1, 0},
+                      Direction{"DiagonalRightUp", 1, -1, 0}),
+    [](const ::testing::TestParamInfo<Direction> &info) { return info.param.name; });
+
+// A line stretched by whole steps of its own direction lights the same
+// pixels where the two overlap: so a line whose ends lie hundreds of millions
+// of pixels away, or more, must light on the surface what a short line of
+// the same course lights there. The plain routine could not walk the long one.
+TEST(LineRaster, FarEndsLightWhatTheNearPartLights)
+{
+    constexpr int kWidth = 53, kHeight = 41;
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<std::int64_t> step(-9, 9);
+    std::uniform_int_distribution<std::int64_t> anchor(-5, 58);
+    GuardedSurface fast(kWidth, kHeight);
+    for (int n = 0; n < 2000; ++n) {
+        std::int64_t p = step(random), q = step(random);
+        if (p == 0 && q == 0)
+            continue;
+        const std::int64_t g = std::gcd(p, q);
+        p /= g, q /= g;
+        const std::int64_t ax = anchor(random), ay = anchor(random);
+        // Far enough on either side that the near line starts and ends off
+        // the surface; the far line reaches out either some hundred million
+        // pixels or to the edge of the exact range.
+        const std::int64_t nearSteps = 200;
+        const std::int64_t limit = (n % 2 == 0 ? std::int64_t{1} << 29 : LineRaster::kExactLimit) - 64;
+        const std::int64_t farBack = limit / (9 * 2) - std::uniform_int_distribution<std::int64_t>(0, 1000)(random);
+        const std::int64_t farOn = limit / (9 * 2) - std::uniform_int_distribution<std::int64_t>(0, 1000)(random);
+        fast.Clear();
+        fast.Raster().Line(ax - farBack * p, ay - farBack * q, ax + farOn * p, ay + farOn * q, kInk);
+        PlainSurface expected(kWidth, kHeight, kBack);
+        const Ends nearPart{ax - nearSteps * p, ay - nearSteps * q, ax + nearSteps * p, ay + nearSteps * q};
+        ReferenceLine(expected, nearPart.x1, nearPart.y1, nearPart.x2, nearPart.y2, kInk);
+        ASSERT_TRUE(SamePixels(expected, fast.Inside())) << "course of " << Describe(nearPart) << " from "
+                                                         << farBack << " steps back";
+        ASSERT_TRUE(fast.MarginsUntouched());
+    }
+}
+
+TEST(LineRaster, ALongLineThroughTheSurfaceMatchesTheReference)
+{
+    // The kind of segment a wild view gives: 60000 pixels long, a few hundred
+    // of them on the surface.
+    GuardedSurface fast(533, 477);
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {-30000, 5, 30000, 400}));
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {30000, 400, -30000, 5}));
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {266, -32768, 267, 32767}));
+}
+
+// The canvas takes its ends as single-precision pixels: fractions round to
+// the nearest pixel, halves away from zero; ends that are no number draw
+// nothing; ends beyond the exact range are cut back along the line.
+TEST(PreviewCanvasLine, RoundsFractionalEndsLikeTheReference)
+{
+    constexpr int kWidth = 37, kHeight = 29;
+    std::mt19937 random(777);
+    std::uniform_int_distribution<int> quarter(-80, 4 * kWidth + 80);
+    PreviewCanvas canvas(QSize(kWidth, kHeight));
+    for (int n = 0; n < 3000; ++n) {
+        const float x1 = quarter(random) / 4.0f, y1 = quarter(random) / 4.0f - 8;
+        const float x2 = quarter(random) / 4.0f, y2 = quarter(random) / 4.0f - 8;
+        canvas.Clear();
+        canvas.Line(x1, y1, x2, y2, kPreviewLines);
+        PlainSurface expected(kWidth, kHeight, kBlack);
+        ReferenceLine(expected, x1, y1, x2, y2, kGreen);
+        ASSERT_TRUE(SamePixels(expected, FromImage(canvas.Image())))
+            << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+    }
+}
+
+TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    PreviewCanvas canvas(QSize(40, 30));
+    const QImage black = canvas.Image().copy();
+
+    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{
+             {kNaN, 5, 10, 5}, {5, 5, kInf, 5}, {-kInf, -kInf, kInf, kInf}, {10, kNaN, 10, 10}}) {
+        canvas.Clear();
+        canvas.Line(x1, y1, x2, y2, kPreviewLines);
+        EXPECT_TRUE(SamePixels(black, canvas.Image()))
+            << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") should draw nothing";
+    }
+
+    // Far beyond the exact range, a horizontal, a vertical and a diagonal
+    // course still light their whole row, column and diagonal.
+    PlainSurface expected(40, 30, kBlack);
+    ReferenceLine(expected, std::int64_t{-1}, 7, 40, 7, kGreen);
+    ReferenceLine(expected, std::int64_t{13}, -1, 13, 30, kGreen);
+    ReferenceLine(expected, std::int64_t{-1}, -1, 30, 30, kGreen);
+    canvas.Clear();
+    canvas.Line(-kMax, 7, kMax, 7, kPreviewLines);
+    canvas.Line(13, -1e12f, 13, 3e20f, kPreviewLines);
+    canvas.Line(-1e15f, -1e15f, 1e15f, 1e15f, kPreviewLines);
+    EXPECT_TRUE(SamePixels(expected, FromImage(canvas.Image())));
+
+    // Entirely beside the surface, however far: nothing.
+    canvas.Clear();
+    canvas.Line(-kMax, -3, kMax, -3, kPreviewLines);
+    canvas.Line(-1e9f, 1e9f, 1e9f, 1e9f + 1, kPreviewLines);
+    EXPECT_TRUE(SamePixels(black, canvas.Image()));
+}
+
+} // namespace
+} // namespace veldrake::test

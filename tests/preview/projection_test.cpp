@@ -1,0 +1,158 @@
+// The camera of the preview: where single model points land on the screen.
+
+#include "pixel_checks.h"
+#include "model/arith16.h"
+#include "model/model_state.h"
+#include "preview/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace veldrake {
+namespace {
+
+struct View {
+    double yaw;
+    double pitch;
+    Int16 distance;
+};
+
+// The view that the sliders give after a generate button.
+const View kSliders270And86{PositionToAngle(270), PositionToAngle(86), 5000};
+// The eye on the positive X axis: the depth is D - X.
+const View kEyeOnXAxis{0.0, 0.0, 5000};
+
+std::unique_ptr<ModelState> StateWith(const View &view)
+{
+    auto state = std::make_unique<ModelState>();
+    state->Yaw = view.yaw;
+    state->Pitch = view.pitch;
+    state->ViewDistance = view.distance;
+    return state;
+}
+
+struct ProjectionCase {
+    std::string name;
+    friend void PrintTo(const ProjectionCase &c, std::ostream *out) { *out << c.name; }
+    View view;
+    double X, Y, Z;
+    ScreenPoint expected;
+};
+
+class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ProjectPointLands, WhereTheViewPutsIt)
+{
+    const ProjectionCase &c = GetParam();
+    const auto state = StateWith(c.view);
+    EXPECT_EQ(ProjectPoint(*state, c.X, c.Y, c.Z), c.expected)
+        << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
+    EXPECT_EQ(Projector(*state)(c.X, c.Y, c.Z), c.expected) << "through the projector of the view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projection, ProjectPointLands,
+    ::testing::Values(
+        // The origin stays on the centre, whatever the view.
+        ProjectionCase{"OriginSliders270And86", kSliders270And86, 0, 0, 0, {0, 0}},
+        ProjectionCase{"OriginEyeOnXAxis", kEyeOnXAxis, 0, 0, 0, {0, 0}},
+        ProjectionCase{"OriginBeforeFirstGenerate", {PositionToAngle(270), PositionToAngle(86), 2000}, 0, 0, 0, {0, 0}},
+        ProjectionCase{"OriginOddAngles", {-7.25, 12.5, 1}, 0, 0, 0, {0, 0}},
+        ProjectionCase{"OriginNegativeDistance", {1.0, 2.0, -300}, 0, 0, 0, {0, 0}},
+        // The eye on the X axis: Y goes right, Z goes down, X only scales.
+        ProjectionCase{"EyeOnXAxisAcross", kEyeOnXAxis, 0, 100, 0, {100, 0}},
+        ProjectionCase{"EyeOnXAxisUp", kEyeOnXAxis, 0, 0, 100, {0, 100}},
+        ProjectionCase{"EyeOnXAxisNearer", kEyeOnXAxis, 1000, 100, 0, {125, 0}},
+        // Only D x u is rounded, halves to the even neighbour.
+        ProjectionCase{"HalfRoundsDownToEven", kEyeOnXAxis, 0, 2.5, 0, {2, 0}},
+        ProjectionCase{"HalfRoundsUpToEven", kEyeOnXAxis, 0, 3.5, 0, {4, 0}},
+        ProjectionCase{"NegativeHalfToEven", kEyeOnXAxis, 0, -2.5, 0, {-2, 0}},
+        ProjectionCase{"VerticalHalfToEven", kEyeOnXAxis, 0, 0, 4.5, {0, 4}},
+        // Sliders at 270 and 86: looking almost straight down on the XY plane.
+        ProjectionCase{"Sliders270And86AlongX", kSliders270And86, 100, 0, 0, {100, 0}},
+        ProjectionCase{"Sliders270And86AlongY", kSliders270And86, 0, 100, 0, {0, 100}},
+        ProjectionCase{"Sliders270And86Up", kSliders270And86, 0, 0, 100, {0, 7}},
+        ProjectionCase{"Sliders270And86Down", kSliders270And86, 0, 0, -100, {0, -7}},
+        // A point beyond the eye is projected all the same, through the eye
+        // to the other side of the centre.
+        ProjectionCase{"BeyondTheEyeFlipsAcross", kEyeOnXAxis, 6000, 100, 0, {-500, 0}},
+        ProjectionCase{"BeyondTheEyeFlipsUp", kEyeOnXAxis, 10000, 0, 100, {0, -100}}),
+    [](const ::testing::TestParamInfo<ProjectionCase> &info) { return info.param.name; });
+
+struct FailureCase {
+    std::string name;
+    friend void PrintTo(const FailureCase &c, std::ostream *out) { *out << c.name; }
+    View view;
+    double X, Y, Z;
+    std::string failure;
+};
+
+class ProjectPointFails : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ProjectPointFails, WithTheFailureNamed)
+{
+    const FailureCase &c = GetParam();
+    const auto state = StateWith(c.view);
+    for (const bool projector : {false, true}) {
+        try {
+            const ScreenPoint p = projector ? Projector(*state)(c.X, c.Y, c.Z) : ProjectPoint(*state, c.X, c.Y, c.Z);
+            ADD_FAILURE() << "expected \"" << c.failure << "\" but got the point " << p
+                          << (projector ? " from the projector" : "");
+        } catch (const RuntimeFailure &failure) {
+            EXPECT_EQ(std::string(failure.what()), c.failure) << (projector ? "from the projector" : "");
+        }
+    }
+}
+
+constexpr double kHuge = DBL_MAX;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Projection, ProjectPointFails,
+    ::testing::Values(
+        // The plane of the eye: depth exactly 0.
+        FailureCase{"DepthZero", kEyeOnXAxis, 5000, 10, 20, kDivisionByZero},
+        FailureCase{"DepthZeroAtTheOrigin", {0.5, 0.5, 0}, 0, 0, 0, kDivisionByZero},
+        // Just in front of the eye the image is far beyond 16 bits.
+        FailureCase{"ResultBeyond16Bits", kEyeOnXAxis, 4999, 100, 0, kOverflow},
+        FailureCase{"ResultBelow16Bits", kEyeOnXAxis, 4999.9, 0, -10, kOverflow},
+        // A depth that overflows must not divide the point down to the centre.
+        FailureCase{"DepthOverflows", {0.0, 0.7853975, 5000}, kHuge, 0, kHuge, kOverflow},
+        FailureCase{"NotANumber", kSliders270And86, kNaN, 0, 0, kOverflow}),
+    [](const ::testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+// The projector takes the trigonometry once per view; it has to land every
+// point exactly where the point-by-point projection does, roundings included.
+TEST(Projector, LandsEveryPointWhereProjectPointDoes)
+{
+    std::mt19937 random(1357);
+    std::uniform_int_distribution<int> position(-360, 720);
+    std::uniform_real_distribution<double> coordinate(-1320.0, 1320.0);
+    std::uniform_int_distribution<int> grid(-1000, 1000);
+    for (int view = 0; view < 200; ++view) {
+        auto state = StateWith({PositionToAngle(static_cast<Int16>(position(random))),
+                                PositionToAngle(static_cast<Int16>(position(random))), kGenerateViewDistance});
+        if (view % 3 == 0)
+            state->Pitch = kStartPitch; // the angle a generate leaves when the slider did not move
+        const Projector project(*state);
+        for (int point = 0; point < 200; ++point) {
+            // Half of the points on the half-unit lattice that the mesh uses.
+            const bool lattice = point % 2 == 0;
+            const double X = lattice ? grid(random) / 2.0 : coordinate(random);
+            const double Y = lattice ? grid(random) / 2.0 : coordinate(random);
+            const double Z = lattice ? grid(random) * 0.0078125 : coordinate(random) / 5;
+            ASSERT_EQ(project(X, Y, Z), ProjectPoint(*state, X, Y, Z))
+                << "point (" << X << ", " << Y << ", " << Z << ") yaw " << state->Yaw << " pitch " << state->Pitch;
+        }
+    }
+}
+
+} // namespace
+} // namespace veldrake

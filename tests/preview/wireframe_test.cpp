@@ -1,0 +1,408 @@
+// The wireframe of the relief: which segments a redraw hands to the surface,
+// in which order, and the picture that results.
+
+#include "pixel_checks.h"
+#include "model/arith16.h"
+#include "model/model_state.h"
+#include "preview/projection.h"
+#include "preview/wireframe.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSize>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace veldrake::test {
+namespace {
+
+const QSize kPreviewSize{533, 477};
+
+struct Segment {
+    ScreenPoint from, to;
+};
+
+std::vector<Segment> Segments(ModelState &state, QSize size = kPreviewSize)
+{
+    std::vector<Segment> segments;
+    ForEachSegment(state, static_cast<float>(size.width()), static_cast<float>(size.height()),
+                   [&segments](float x1, float y1, float x2, float y2) {
+                       segments.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)},
+                                           {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
+                   });
+    return segments;
+}
+
+// The projected mesh, point (x, y) at [x][y] as an offset from ViewCenter,
+// read back from the segments. Reading it checks the drawing order: each
+// column starts with a segment of zero length, every segment along a column
+// runs from the point before, and in every column but the first each point's
+// segment along is followed by its segment across from the previous column.
+class Mesh {
+public:
+    Mesh(const ModelState &state, const std::vector<Segment> &segments)
+        : n_(state.LastIndex), points_(static_cast<std::size_t>(n_ + 1) * (n_ + 1))
+    {
+        const ScreenPoint c = state.ViewCenter;
+        const auto offset = [c](ScreenPoint p) { return ScreenPoint{static_cast<Int16>(p.X - c.X), static_cast<Int16>(p.Y - c.Y)}; };
+        std::size_t next = 0;
+        for (int x = 1; x <= n_ - 1; ++x)
+            for (int y = 1; y <= n_ - 1; ++y) {
+                if (next >= segments.size()) {
+                    ADD_FAILURE() << "expected a segment for point (" << x << ", " << y << ") but got only "
+                                  << segments.size();
+                    return;
+                }
+                const Segment along = segments[next++];
+                At(x, y) = offset(along.to);
+                const ScreenPoint start = y == 1 ? At(x, y) : At(x, y - 1);
+                EXPECT_EQ(offset(along.from), start) << "segment along column " << x << " to row " << y;
+                if (x == 1)
+                    continue;
+                const Segment across = segments.at(next++);
+                EXPECT_EQ(offset(across.to), At(x, y)) << "segment across to (" << x << ", " << y << ")";
+                EXPECT_EQ(offset(across.from), At(x - 1, y)) << "segment across to (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(next, segments.size()) << "segments beyond the mesh";
+    }
+
+    [[nodiscard]] ScreenPoint operator()(int x, int y) const { return points_[Index(x, y)]; }
+
+private:
+    [[nodiscard]] std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * (n_ + 1) + y; }
+    ScreenPoint &At(int x, int y) { return points_[Index(x, y)]; }
+
+    int n_;
+    std::vector<ScreenPoint> points_;
+};
+
+// A relief with slopes, ridges and every height from 0 to 255; the ring of
+// cells around the grid holds 0, as sampling leaves it.
+void FillRelief(ModelState &state)
+{
+    const int n = state.LastIndex;
+    for (int x = 0; x <= n; ++x)
+        for (int y = 0; y <= n; ++y) {
+            const bool ring = x == 0 || y == 0 || x == n || y == n;
+            state.HeightGrid(x, y) = ring ? 0 : static_cast<Int16>((x * 7 + y * 3 + (x * y) % 23) % 256);
+        }
+}
+
+void FillFlat(ModelState &state, Int16 height)
+{
+    for (int x = 1; x < state.LastIndex; ++x)
+        for (int y = 1; y < state.LastIndex; ++y)
+            state.HeightGrid(x, y) = height;
+}
+
+// The state after a generate button, with the sliders where it leaves them.
+std::unique_ptr<ModelState> Generated(const GeneratePreset &preset)
+{
+    auto state = std::make_unique<ModelState>();
+    BeginGenerate(*state, preset);
+    state->Yaw = PositionToAngle(270);
+    state->Pitch = PositionToAngle(86);
+    state->MeshSpacing = preset.MeshSpacing;
+    return state;
+}
+
+// The state as start-up leaves it: no relief yet, spacing 0.
+std::unique_ptr<ModelState> StartedUp()
+{
+    auto state = std::make_unique<ModelState>();
+    state->LastIndex = 63;
+    state->ViewDistance = kStartViewDistance;
+    state->Yaw = PositionToAngle(270);
+    state->Pitch = PositionToAngle(86);
+    return state;
+}
+
+// What the preview must show: the segments of the mesh drawn one by one with
+// the plain line routine on black.
+PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSize)
+{
+    PlainSurface picture(size.width(), size.height(), kBlack);
+    for (const Segment &s : Segments(state, size))
+        ReferenceLine(picture, std::int64_t{s.from.X}, s.from.Y, s.to.X, s.to.Y, kGreen);
+    return picture;
+}
+
+QImage Drawn(ModelState &state, QSize size = kPreviewSize)
+{
+    PreviewCanvas canvas(size);
+    Draw3D(state, canvas);
+    return canvas.Image().copy();
+}
+
+struct SizeCase {
+    std::string name;
+    friend void PrintTo(const SizeCase &c, std::ostream *out) { *out << c.name; }
+    GeneratePreset preset;
+    std::size_t segments;
+};
+
+class EachSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(EachSize, DrawsTheWholeMeshInOrder)
+{
+    const SizeCase &c = GetParam();
+    const auto state = Generated(c.preset);
+
+    // On a flat relief no two neighbours share a pixel: the segments of zero
+    // length are exactly the first of each column.
+    FillFlat(*state, 127);
+    const std::vector<Segment> flat = Segments(*state);
+    ASSERT_EQ(flat.size(), c.segments);
+    const std::size_t n = c.preset.LastIndex;
+    std::vector<std::size_t> zeroLength, columnStarts;
+    for (std::size_t i = 0; i < flat.size(); ++i)
+        if (flat[i].from == flat[i].to)
+            zeroLength.push_back(i);
+    for (std::size_t x = 1, start = 0; x <= n - 1; start += (x == 1 ? 1 : 2) * (n - 1), ++x)
+        columnStarts.push_back(start);
+    EXPECT_EQ(zeroLength, columnStarts);
+
+    FillRelief(*state);
+    const std::vector<Segment> segments = Segments(*state);
+    ASSERT_EQ(segments.size(), c.segments);
+    const Mesh mesh(*state, segments);
+    // The projector the drawing uses lands every point where ProjectPoint does.
+    const double half = static_cast<double>(c.preset.LastIndex) / 2 * c.preset.MeshSpacing;
+    const double k = static_cast<double>(c.preset.LastIndex * c.preset.MeshSpacing) / 256;
+    for (const auto &[x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {17, 40}, {static_cast<int>(n) - 1, static_cast<int>(n) - 1}}) {
+        const double h = state->HeightGrid(x, y);
+        EXPECT_EQ(mesh(x, y), ProjectPoint(*state, x * c.preset.MeshSpacing - half, y * c.preset.MeshSpacing - half, (127 - h) * k))
+            << "point (" << x << ", " << y << ")";
+    }
+}
+
+TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
+{
+    const SizeCase &c = GetParam();
+    const auto state = Generated(c.preset);
+    FillRelief(*state);
+    state->Yaw = PositionToAngle(300);
+    state->Pitch = PositionToAngle(35);
+    const QImage drawn = Drawn(*state);
+    EXPECT_TRUE(GreenOnBlack(drawn));
+    EXPECT_TRUE(SamePixels(ReferencePicture(*state), FromImage(drawn)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wireframe, EachSize,
+                         ::testing::Values(SizeCase{"Size64", kPreset64, 7626}, SizeCase{"Size128", kPreset128, 31626},
+                                           SizeCase{"Size256", kPreset256, 128778}),
+                         [](const ::testing::TestParamInfo<SizeCase> &info) { return info.param.name; });
+
+TEST(Wireframe, FlatReliefFromAboveKeepsItsCorners)
+{
+    const auto state = Generated(kPreset64);
+    FillFlat(*state, 127);
+    const Mesh mesh(*state, Segments(*state));
+    EXPECT_EQ(mesh(1, 1), (ScreenPoint{-183, -183}));
+    EXPECT_EQ(mesh(1, 62), (ScreenPoint{-183, 182}));
+    EXPECT_EQ(mesh(62, 1), (ScreenPoint{183, -183}));
+    EXPECT_EQ(mesh(62, 62), (ScreenPoint{183, 182}));
+}
+
+TEST(Wireframe, FlatReliefSeenEdgeOnIsOneRow)
+{
+    const auto state = Generated(kPreset64);
+    FillFlat(*state, 127);
+    state->Yaw = PositionToAngle(0);
+    state->Pitch = PositionToAngle(0);
+    const Mesh mesh(*state, Segments(*state));
+    int left = 0, right = 0;
+    for (int x = 1; x <= 62; ++x)
+        for (int y = 1; y <= 62; ++y) {
+            EXPECT_EQ(mesh(x, y).Y, 0) << "point (" << x << ", " << y << ")";
+            left = std::min<int>(left, mesh(x, y).X);
+            right = std::max<int>(right, mesh(x, y).X);
+        }
+    EXPECT_EQ(left, -190);
+    EXPECT_EQ(right, 190);
+}
+
+// The ring of cells around the grid, and cells beyond N that a larger
+// generation left behind, are never read.
+TEST(Wireframe, HeightsOutsideTheInnerGridChangeNothing)
+{
+    const auto state = Generated(kPreset64);
+    FillRelief(*state);
+    state->Yaw = PositionToAngle(200);
+    state->Pitch = PositionToAngle(40);
+    const std::vector<Segment> before = Segments(*state);
+    const QImage pictureBefore = Drawn(*state);
+
+    for (int x = 0; x < HeightArray::kSide; ++x)
+        for (int y = 0; y < HeightArray::kSide; ++y)
+            if (x == 0 || y == 0 || x >= 63 || y >= 63)
+                state->HeightGrid(x, y) = static_cast<Int16>(x == 63 || y == 63 ? 255 : 200 + (x + y) % 50);
+    const std::vector<Segment> after = Segments(*state);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_TRUE(after[i].from == before[i].from && after[i].to == before[i].to) << "segment " << i;
+    EXPECT_TRUE(SamePixels(pictureBefore, Drawn(*state)));
+}
+
+struct CentreCase {
+    std::string name;
+    friend void PrintTo(const CentreCase &c, std::ostream *out) { *out << c.name; }
+    QSize size;
+    ScreenPoint centre;
+};
+
+class ViewCenterOf : public ::testing::TestWithParam<CentreCase> {};
+
+// Before the first generate the spacing is 0: the whole mesh collapses onto
+// ViewCenter, one green pixel there when the surface has it.
+TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
+{
+    const CentreCase &c = GetParam();
+    const auto state = StartedUp();
+    state->HeightGrid(10, 20) = 255; // a height does not lift a point when the spacing is 0
+    PreviewCanvas canvas(c.size);
+    ASSERT_NO_THROW(Draw3D(*state, canvas));
+    EXPECT_EQ(state->ViewCenter, c.centre);
+
+    for (const Segment &s : Segments(*state, c.size))
+        ASSERT_TRUE(s.from == c.centre && s.to == c.centre) << "expected every end at " << c.centre
+                                                             << " but got " << s.from << " to " << s.to;
+    PlainSurface expected(c.size.width(), c.size.height(), kBlack);
+    if (c.centre.X < c.size.width() && c.centre.Y < c.size.height())
+        expected.pixels[static_cast<std::size_t>(c.centre.Y) * c.size.width() + c.centre.X] = kGreen;
+    EXPECT_TRUE(SamePixels(expected, FromImage(canvas.Image())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wireframe, ViewCenterOf,
+                         ::testing::Values(CentreCase{"PreviewArea", kPreviewSize, {266, 238}},
+                                           CentreCase{"EvenSides", QSize(534, 478), {267, 239}},
+                                           CentreCase{"OnePixel", QSize(1, 1), {0, 0}},
+                                           CentreCase{"ThreeByTwo", QSize(3, 2), {1, 1}},
+                                           CentreCase{"NoArea", QSize(0, 0), {0, 0}}),
+                         [](const ::testing::TestParamInfo<CentreCase> &info) { return info.param.name; });
+
+// A generate button moves the sliders before it sets the spacing and samples
+// the picture, so a redraw runs with the new size but the old spacing and
+// grid. It must draw that without fault, and the button's own last redraw
+// must leave exactly the new relief.
+struct NestedCase {
+    std::string name;
+    friend void PrintTo(const NestedCase &c, std::ostream *out) { *out << c.name; }
+    GeneratePreset before; // the previous relief, or spacing 0 for none
+    GeneratePreset after;
+};
+
+class NestedRedraw : public ::testing::TestWithParam<NestedCase> {};
+
+TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
+{
+    const NestedCase &c = GetParam();
+    auto state = c.before.MeshSpacing == 0 ? StartedUp() : Generated(c.before);
+    if (c.before.MeshSpacing != 0)
+        FillRelief(*state);
+    PreviewCanvas canvas(kPreviewSize);
+    Draw3D(*state, canvas);
+
+    BeginGenerate(*state, c.after);
+    state->Yaw = PositionToAngle(270);
+    state->Pitch = PositionToAngle(86);
+    ASSERT_NO_THROW(Draw3D(*state, canvas));
+    EXPECT_TRUE(GreenOnBlack(canvas.Image()));
+    EXPECT_TRUE(SamePixels(ReferencePicture(*state), FromImage(canvas.Image())));
+
+    state->MeshSpacing = c.after.MeshSpacing;
+    FillRelief(*state);
+    Draw3D(*state, canvas);
+    EXPECT_TRUE(SamePixels(Drawn(*state), canvas.Image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wireframe, NestedRedraw,
+                         ::testing::Values(NestedCase{"FirstGenerateAt256", {63, 0}, kPreset256},
+                                           NestedCase{"From64To256", kPreset64, kPreset256},
+                                           NestedCase{"From256To64", kPreset256, kPreset64},
+                                           NestedCase{"From128To128", kPreset128, kPreset128}),
+                         [](const ::testing::TestParamInfo<NestedCase> &info) { return info.param.name; });
+
+// Every redraw starts from a clear surface: drawing another view in between,
+// or lines and another back colour left by someone else, leaves no trace.
+TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
+{
+    const auto state = Generated(kPreset128);
+    FillRelief(*state);
+    const QImage first = Drawn(*state);
+
+    PreviewCanvas canvas(kPreviewSize);
+    canvas.SetBackColor(PackColor(200, 30, 30));
+    canvas.Clear();
+    canvas.Line(0, 0, 532, 476, PackColor(255, 255, 255));
+    Draw3D(*state, canvas);
+    EXPECT_TRUE(SamePixels(first, canvas.Image())) << "over a red surface";
+    EXPECT_EQ(canvas.BackColor(), kPreviewBackground);
+    EXPECT_EQ(canvas.ForeColor(), kPreviewLines);
+
+    const double yaw = state->Yaw;
+    state->Yaw = PositionToAngle(45);
+    Draw3D(*state, canvas);
+    const QImage turned = canvas.Image().copy();
+    state->Yaw = yaw;
+    Draw3D(*state, canvas);
+    EXPECT_TRUE(SamePixels(first, canvas.Image())) << "after another view";
+    EXPECT_FALSE(SamePixels(first, turned)) << "the other view should look different";
+}
+
+// A copy of the preview taken by the window must keep the picture it was
+// taken with when the preview is redrawn.
+TEST(Wireframe, RedrawLeavesEarlierCopiesOfThePictureAlone)
+{
+    const auto state = Generated(kPreset64);
+    FillRelief(*state);
+    PreviewCanvas canvas(kPreviewSize);
+    Draw3D(*state, canvas);
+    const QImage shown = canvas.Image(); // shares the pixels until one side writes
+    const QImage kept = shown.copy();
+    state->Yaw = PositionToAngle(100);
+    Draw3D(*state, canvas);
+    EXPECT_TRUE(SamePixels(kept, shown));
+}
+
+// The spacing product, the halves stored into ViewCenter and the sums that
+// place the segment ends are 16-bit values; leaving the range is a failure,
+// never a wrapped line across the preview.
+struct OverflowCase {
+    std::string name;
+    friend void PrintTo(const OverflowCase &c, std::ostream *out) { *out << c.name; }
+    QSize size;
+    Int16 spacing;
+};
+
+class SixteenBitOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(SixteenBitOverflow, FailsTheRedraw)
+{
+    const OverflowCase &c = GetParam();
+    const auto state = Generated(kPreset64);
+    state->MeshSpacing = c.spacing;
+    FillFlat(*state, 127);
+    PreviewCanvas canvas(c.size);
+    try {
+        Draw3D(*state, canvas);
+        ADD_FAILURE() << "expected \"Overflow\" but got a drawing";
+    } catch (const RuntimeFailure &failure) {
+        EXPECT_EQ(std::string(failure.what()), kOverflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wireframe, SixteenBitOverflow,
+    ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSize, 521},          // 63 x 521 = 32823
+                      OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},         // 32500 + 305
+                      OverflowCase{"ViewCenterHalf", QSize(70000, 2), 6}),         // 35000
+    [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
+
+} // namespace
+} // namespace veldrake::test
