@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# End to end under a real X server: a picture goes onto the X clipboard, the
+# builder's three clicks ("Paste image =>", "Generate 64 X 64", "Save
+# Texture") are real pointer events, and the saved texture must equal, byte
+# for byte, what the batch command makes of the same picture.
+#
+# Usage: e2e_paste_generate_save.sh VELDRAKE VELDRAKE_CLI [PICTURE.png]
+set -euo pipefail
+
+app=$(realpath "$1")
+cli=$(realpath "$2")
+picture=${3:-$(dirname "$0")/e2e_picture.png}
+title="VELDRAKE 1.0"
+
+work=$(mktemp -d)
+xvfb_pid=""
+xclip_pid=""
+app_pid=""
+
+cleanup() {
+    local status=$?
+    for pid in "$app_pid" "$xclip_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in "$app_pid" "$xclip_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ] && [ -f "$work/app.log" ]; then
+        echo "--- window's output ---"
+        cat "$work/app.log"
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+    local tries=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A display of our own: Xvfb picks a free number and tells it through a pipe.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r -t 20 display_number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display_number"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+cp "$picture" "$work/picture.png"
+
+# The window, in a working folder of its own, where the texture will land.
+mkdir "$work/run"
+(cd "$work/run" && exec "$app") >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+find_window() { window=$(xdotool search --name "^$title\$" | head -n 1) && [ -n "$window" ]; }
+for _ in $(seq 100); do
+    find_window && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended early"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled '$title'"
+# Give the window a moment to be mapped and painted.
+wait_for 50 xdotool getwindowgeometry "$window" || fail "window $window has no geometry"
+sleep 0.5
+
+# xclip stays in the foreground (-quiet) so that it can be ended by its id.
+xclip -quiet -selection clipboard -t image/png -i "$work/picture.png" 2>"$work/xclip.log" &
+xclip_pid=$!
+wait_for 50 sh -c 'xclip -selection clipboard -t TARGETS -o | grep -q image/png' ||
+    fail "the picture did not reach the clipboard"
+
+# Centre of a control, from its place in the window's client area.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.7
+}
+click 64 28   # "Paste image =>"    at (8, 16), 113 x 25
+click 64 356  # "Generate 64 X 64"  at (8, 344), 113 x 25
+click 64 316  # "Save Texture"      at (8, 296) inside the results area at (8, 8)
+
+saved=""
+find_saved() { saved=$(find "$work/run" -maxdepth 1 -name 'MyWork_*.bmp' -size +0 | head -n 1) && [ -n "$saved" ]; }
+for _ in $(seq 100); do
+    find_saved && break
+    sleep 0.1
+done
+[ -n "$saved" ] || fail "no MyWork_*.bmp was saved; folder holds: $(ls -A "$work/run")"
+[[ $(basename "$saved") =~ ^MyWork_[0-9]{2}-[0-9]{2}-[0-9]{4}_[0-9]{2}-[0-9]{2}-[0-9]{2}\.bmp$ ]] ||
+    fail "unexpected file name $(basename "$saved")"
+kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended after saving"
+
+"$cli" --size 64 "$work/picture.png" "$work/expected.bmp"
+cmp "$work/expected.bmp" "$saved" || fail "the saved texture differs from the batch command's"
+[ "$(stat -c %s "$saved")" -eq 12342 ] || fail "a 64 x 64 texture file is 12342 bytes"
+
+echo "PASS: $(basename "$saved") equals veldrake-cli --size 64"
