@@ -341,12 +341,25 @@ FileResult WriteAtomically(const QByteArray &bytes, const QString &path, const c
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write reaches the disk here and its failure
+    // is seen: a buffered write that fails only while the file is being
+    // closed goes unnoticed by the commit, which then puts a cut-short file
+    // in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(Reason(file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = Reason(file.errorString());
-        file.cancelWriting();
-        return failure(reason);
+    // A write may store only part of the bytes (a disk that fills up); the
+    // next one then fails and says why.
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            QString reason = Reason(file.errorString());
+            if (reason.isEmpty() || reason == QLatin1String("unknown error"))
+                reason = QStringLiteral("the file could not be written in full");
+            file.cancelWriting();
+            return failure(reason);
+        }
+        written += n;
     }
     if (!file.commit())
         return failure(Reason(file.errorString()));

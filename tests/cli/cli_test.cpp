@@ -1,0 +1,459 @@
+// The batch command, run as the builder runs it: a fresh process on picture
+// files in a temporary folder, judged by its exit code, its words on stderr
+// and the files it leaves.
+
+#include "app/texture_file.h"
+#include "image_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#ifndef VELDRAKE_CLI_PATH
+#error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
+#endif
+
+namespace veldrake {
+namespace {
+
+using test::ExpectedPreview;
+using test::ExpectedTexture;
+using test::ReadBytes;
+using test::SamePixels;
+using test::VariedPicture;
+using test::WriteBytes;
+
+struct CliRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+std::ostream &operator<<(std::ostream &os, const CliRun &run)
+{
+    return os << "exit " << run.exitCode << (run.crashed ? " (crashed)" : "") << ", stdout \"" << run.out.toStdString()
+              << "\", stderr \"" << run.err.toStdString() << "\"";
+}
+
+class CliTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
+
+    // The names in the folder, hidden ones included: a temporary file left by
+    // a failed write would show here.
+    [[nodiscard]] QStringList Entries() const
+    {
+        QStringList names =
+            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
+
+    // `limitFileBytes` caps every file the command writes, as a full disk
+    // would; the command then sees its writes fail instead of being stopped.
+    CliRun Run(const QStringList &args, std::optional<rlim_t> limitFileBytes = std::nullopt) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        if (limitFileBytes) {
+            const rlim_t limit = *limitFileBytes;
+            process.setChildProcessModifier([limit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
+        process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
+        CliRun run;
+        if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            run.crashed = true;
+            return run;
+        }
+        run.crashed = process.exitStatus() != QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return run;
+    }
+
+    // The usual source picture, saved losslessly.
+    QImage WriteSourcePicture(const QString &name = QStringLiteral("in.png"))
+    {
+        const QImage picture = VariedPicture(150, 100);
+        EXPECT_TRUE(picture.save(Path(name))) << "fixture " << name.toStdString();
+        return picture;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// ---- the texture -----------------------------------------------------------
+
+struct SizeCase {
+    const char *name;
+    QStringList sizeArgs;
+    int side;
+};
+
+class CliBmpTest : public CliTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(CliBmpTest, WritesTheBitmapTheWindowSaves)
+{
+    const int side = GetParam().side;
+    const QImage picture = WriteSourcePicture();
+    const CliRun run = Run(GetParam().sizeArgs + QStringList{"in.png", "out.bmp"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+
+    const QImage texture = ExpectedTexture(picture, side, false);
+    const QByteArray bmp = ReadBytes(Path("out.bmp"));
+    ASSERT_EQ(bmp.size(), 54 + 3 * side * side);
+    EXPECT_EQ(test::U32At(bmp, 2), std::uint32_t(bmp.size())) << "file size field";
+    EXPECT_EQ(test::U32At(bmp, 10), 54u) << "pixel offset";
+    EXPECT_EQ(test::U32At(bmp, 18), std::uint32_t(side)) << "width";
+    EXPECT_EQ(test::U32At(bmp, 22), std::uint32_t(side)) << "height";
+    EXPECT_EQ(test::U16At(bmp, 28), 24u) << "bits per pixel";
+    const auto stored = [&bmp](qsizetype at) {
+        return qRgb(std::uint8_t(bmp[at + 2]), std::uint8_t(bmp[at + 1]), std::uint8_t(bmp[at]));
+    };
+    EXPECT_EQ(stored(54), texture.pixel(0, side - 1)) << "first stored pixel is the bottom left";
+    EXPECT_EQ(stored(bmp.size() - 3), texture.pixel(side - 1, 0)) << "last stored pixel is the top right";
+    EXPECT_EQ(bmp, EncodeBmp24(texture)) << "not byte for byte the window's file";
+    EXPECT_TRUE(SamePixels(texture, QImage::fromData(bmp)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CliBmpTest,
+                         testing::Values(SizeCase{"Default64", {}, 64}, SizeCase{"Size64", {"--size", "64"}, 64},
+                                         SizeCase{"Size128", {"--size", "128"}, 128},
+                                         SizeCase{"Size256Joined", {"--size=256"}, 256}),
+                         [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+
+struct OutputCase {
+    const char *name;
+    const char *output;
+};
+
+class CliOutputFormatTest : public CliTest, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(CliOutputFormatTest, OtherFormatsHoldTheSamePixels)
+{
+    const QImage picture = WriteSourcePicture();
+    const QString output = QString::fromLatin1(GetParam().output);
+    const CliRun run = Run({"--size", "128", "in.png", output});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    const QByteArray bytes = ReadBytes(Path(output));
+    const QImage decoded = output.endsWith(".tga", Qt::CaseInsensitive) ? test::DecodeTga24(bytes).value_or(QImage())
+                                                                        : QImage::fromData(bytes, "PNG");
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, 128, false), decoded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliOutputFormatTest,
+                         testing::Values(OutputCase{"Png", "out.png"}, OutputCase{"Tga", "out.tga"},
+                                         OutputCase{"UpperCaseEnding", "OUT.PNG"}),
+                         [](const testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, InvertMakesDarkPartsHigh)
+{
+    const QImage picture = WriteSourcePicture();
+    const CliRun run = Run({"in.png", "--invert", "out.png"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    const QImage inverted = ExpectedTexture(picture, 64, true);
+    ASSERT_NE(inverted, ExpectedTexture(picture, 64, false));
+    EXPECT_TRUE(SamePixels(inverted, QImage(Path("out.png"))));
+}
+
+// Pictures as they come: a photograph, transparency over the box's white,
+// a palette, a single pixel. Each is sampled as the window samples the
+// decoded picture.
+struct SourceCase {
+    const char *name;
+    const char *file;
+    const char *format;
+    std::function<QImage()> picture;
+};
+
+class CliSourceTest : public CliTest, public testing::WithParamInterface<SourceCase> {};
+
+TEST_P(CliSourceTest, SamplesTheDecodedPicture)
+{
+    const SourceCase &c = GetParam();
+    ASSERT_TRUE(c.picture().save(Path(c.file), c.format));
+    const QImage decoded(Path(c.file)); // what a viewer would put on the clipboard
+    ASSERT_FALSE(decoded.isNull());
+    const CliRun run = Run({"--size", "128", c.file, "out.bmp"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(SamePixels(ExpectedTexture(decoded, 128, false), QImage::fromData(ReadBytes(Path("out.bmp")))));
+}
+
+QImage Translucent()
+{
+    QImage picture(80, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            picture.setPixel(x, y, qRgba(x * 3, 40, y * 4, (x * 7 + y) % 256));
+    return picture;
+}
+
+QImage Palette()
+{
+    return VariedPicture(64, 64).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CliSourceTest,
+    testing::Values(SourceCase{"Jpeg", "photo.jpg", "JPG", [] { return VariedPicture(300, 200); }},
+                    SourceCase{"TranslucentPng", "clear.png", "PNG", Translucent},
+                    SourceCase{"PalettePng", "palette.png", "PNG", Palette},
+                    SourceCase{"Bitmap", "in.bmp", "BMP", [] { return VariedPicture(93, 40); }},
+                    SourceCase{"OnePixel", "dot.png", "PNG",
+                               [] {
+                                   QImage dot(1, 1, QImage::Format_RGB32);
+                                   dot.fill(QColor(120, 130, 140));
+                                   return dot;
+                               }}),
+    [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+
+// ---- the preview -----------------------------------------------------------
+
+struct PreviewCase {
+    const char *name;
+    QStringList args;
+    int side;
+    bool invert;
+    std::optional<int> yaw, pitch;
+};
+
+class CliPreviewTest : public CliTest, public testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
+{
+    const PreviewCase &c = GetParam();
+    const QImage picture = WriteSourcePicture();
+    const CliRun run = Run(c.args + QStringList{"--preview", "view.png", "in.png", "out.bmp"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+    const QImage preview(Path("view.png"));
+    ASSERT_EQ(preview.size(), QSize(533, 477));
+    EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, CliPreviewTest,
+    testing::Values(PreviewCase{"RightAfterGenerate", {}, 64, false, {}, {}},
+                    PreviewCase{"Size256Inverted", {"--size", "256", "--invert"}, 256, true, {}, {}},
+                    PreviewCase{"BothSlidersMoved", {"--size", "128", "--yaw", "30", "--pitch", "10"}, 128, false, 30, 10},
+                    PreviewCase{"OnlyYawMoved", {"--yaw", "180"}, 64, false, 180, {}},
+                    // Back to the slider's own position: the angle is then the
+                    // slider's 86 degrees, not the start angle.
+                    PreviewCase{"PitchMovedTo86", {"--pitch", "86"}, 64, false, {}, 86},
+                    PreviewCase{"EdgeOn", {"--yaw", "0", "--pitch", "0"}, 64, false, 0, 0},
+                    PreviewCase{"FarEnds", {"--yaw=360", "--pitch=90"}, 64, false, 360, 90}),
+    [](const testing::TestParamInfo<PreviewCase> &info) { return std::string(info.param.name); });
+
+// ---- arguments -------------------------------------------------------------
+
+TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
+{
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help;
+    EXPECT_TRUE(help.out.startsWith("Usage: veldrake-cli")) << help;
+    EXPECT_TRUE(help.err.isEmpty()) << help;
+
+    const CliRun version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version;
+    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli 1.0\n")) << version;
+    EXPECT_TRUE(version.err.isEmpty()) << version;
+}
+
+struct UsageCase {
+    const char *name;
+    QStringList args;
+};
+
+class CliUsageTest : public CliTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsageTest, PrintsTheUsageAndExitsWithTwo)
+{
+    WriteSourcePicture();
+    const CliRun run = Run(GetParam().args);
+    EXPECT_EQ(run.exitCode, 2) << run;
+    EXPECT_FALSE(run.crashed) << run;
+    EXPECT_TRUE(run.err.startsWith("veldrake-cli: ")) << run;
+    EXPECT_TRUE(run.err.contains("Usage: veldrake-cli")) << run;
+    EXPECT_TRUE(run.out.isEmpty()) << run;
+    EXPECT_EQ(Entries(), QStringList{"in.png"}) << "nothing may be written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUsageTest,
+    testing::Values(UsageCase{"NoArguments", {}}, UsageCase{"OnlyInput", {"in.png"}},
+                    UsageCase{"ThreeFiles", {"in.png", "a.bmp", "b.bmp"}},
+                    UsageCase{"UnknownOption", {"--frobnicate", "in.png", "out.bmp"}},
+                    UsageCase{"SizeNotOffered", {"--size", "100", "in.png", "out.bmp"}},
+                    UsageCase{"SizeWithoutValue", {"in.png", "out.bmp", "--size"}},
+                    UsageCase{"SizeTwice", {"--size", "64", "--size", "128", "in.png", "out.bmp"}},
+                    UsageCase{"OutputEndingUnknown", {"in.png", "out.jpg"}},
+                    UsageCase{"OutputWithoutEnding", {"in.png", "out"}},
+                    UsageCase{"PreviewNotPng", {"--preview", "view.bmp", "in.png", "out.bmp"}},
+                    UsageCase{"PreviewIsTheOutput", {"--preview", "same.png", "in.png", "same.png"}},
+                    UsageCase{"YawWithoutPreview", {"--yaw", "30", "in.png", "out.bmp"}},
+                    UsageCase{"YawAbove360", {"--preview", "v.png", "--yaw", "361", "in.png", "out.bmp"}},
+                    UsageCase{"YawNegative", {"--preview", "v.png", "--yaw", "-1", "in.png", "out.bmp"}},
+                    UsageCase{"YawFraction", {"--preview", "v.png", "--yaw", "12.5", "in.png", "out.bmp"}},
+                    UsageCase{"YawWord", {"--preview", "v.png", "--yaw", "ten", "in.png", "out.bmp"}},
+                    UsageCase{"YawEmpty", {"--preview", "v.png", "--yaw=", "in.png", "out.bmp"}},
+                    UsageCase{"PitchAbove90", {"--preview", "v.png", "--pitch", "91", "in.png", "out.bmp"}},
+                    UsageCase{"PitchWithSign", {"--preview", "v.png", "--pitch", "+5", "in.png", "out.bmp"}},
+                    UsageCase{"PitchHuge", {"--preview", "v.png", "--pitch", "99999999999", "in.png", "out.bmp"}}),
+    [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+// ---- bad files -------------------------------------------------------------
+
+struct BadFileCase {
+    const char *name;
+    const char *file;
+    std::function<void(const QString &path)> make; // nothing made: the file is missing
+    const char *reason;
+};
+
+class CliBadFileTest : public CliTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(CliBadFileTest, SaysWhyInOneSentenceAndWritesNothing)
+{
+    const BadFileCase &c = GetParam();
+    if (c.make)
+        c.make(Path(c.file));
+    const QStringList before = Entries();
+
+    const CliRun run = Run({"--preview", "view.png", c.file, "out.bmp"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_FALSE(run.crashed) << run;
+    const QString expectedStart = QStringLiteral("veldrake-cli: cannot read picture '%1': ").arg(c.file);
+    EXPECT_TRUE(run.err.startsWith(expectedStart)) << run;
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << "reason \"" << c.reason << "\" missing: " << run;
+    EXPECT_EQ(run.err.count('\n'), 1) << "one line only: " << run;
+    EXPECT_TRUE(run.out.isEmpty()) << run;
+    EXPECT_EQ(Entries(), before) << "no texture or preview may be written";
+}
+
+QByteArray SavedAs(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+// The first `fraction` of a valid file of `format`.
+std::function<void(const QString &)> CutShort(const char *format, double fraction)
+{
+    return [format, fraction](const QString &path) {
+        const QByteArray whole = SavedAs(VariedPicture(200, 150), format);
+        ASSERT_TRUE(WriteBytes(path, whole.left(qsizetype(whole.size() * fraction))));
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliBadFileTest,
+    testing::Values(
+        BadFileCase{"Missing", "missing.png", {}, "no such file"},
+        BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
+        BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
+        BadFileCase{"NotAPicture", "notes.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); }, "not a picture"},
+        BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
+        BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
+        BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
+        BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
+        BadFileCase{"EnormousPng", "huge.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
+                    "too large"}),
+    [](const testing::TestParamInfo<BadFileCase> &info) { return std::string(info.param.name); });
+
+// ---- writing ---------------------------------------------------------------
+
+TEST_F(CliTest, FailedRunLeavesAnExistingOutputAsItWas)
+{
+    ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
+    ASSERT_TRUE(WriteBytes(Path("broken.png"), "not a picture"));
+    const CliRun run = Run({"broken.png", "out.bmp"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
+}
+
+// A write that fails part-way, as on a full disk: the earlier file stays
+// whole and no temporary file is left beside it.
+TEST_F(CliTest, WriteFailingPartWayLeavesNoPartialFile)
+{
+    WriteSourcePicture();
+    ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
+    const QStringList before = Entries();
+
+    const CliRun run = Run({"in.png", "out.bmp"}, rlim_t{4096}); // the bitmap needs 12342 bytes
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot write texture 'out.bmp': "))) << run;
+    EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
+    EXPECT_EQ(Entries(), before);
+
+    const CliRun fresh = Run({"in.png", "new.tga"}, rlim_t{4096});
+    EXPECT_EQ(fresh.exitCode, 1) << fresh;
+    EXPECT_EQ(Entries(), before) << "a new file may not appear half written";
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsNamed)
+{
+    WriteSourcePicture();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.bmp"));
+    const QStringList before = Entries();
+    for (const QString &output : {QStringLiteral("taken.bmp"), QStringLiteral("no/such/folder/out.bmp")}) {
+        const CliRun run = Run({"in.png", output});
+        EXPECT_EQ(run.exitCode, 1) << run;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot write texture '%1': ").arg(output))) << run;
+        EXPECT_EQ(run.err.count('\n'), 1) << run;
+    }
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(QDir(Path("taken.bmp")).isEmpty());
+}
+
+TEST_F(CliTest, RunsWithoutADisplay)
+{
+    WriteSourcePicture();
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb"); // a window system that is not there
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VELDRAKE_CLI_PATH), {"--preview", "v.png", "in.png", "out.bmp"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(Path("out.bmp")));
+    EXPECT_TRUE(QFile::exists(Path("v.png")));
+}
+
+} // namespace
+} // namespace veldrake
