@@ -32,6 +32,9 @@ namespace {
 constexpr int kClientWidthTwips = 12885;
 constexpr int kClientHeightTwips = 8085;
 
+// Size of every caption but the status line's.
+constexpr double kCaptionPointSize = 8.0;
+
 // The preview's drawing area inside its border.
 constexpr QSize kPreviewInner(533, 477);
 
@@ -118,6 +121,11 @@ void Form1::BuildControls()
     setWindowTitle(QStringLiteral("Result"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
     resize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    // The captions were sized for a small dialog font; at the desktop's usual
+    // 9 or 10 points "Generate 128 X 128" would not fit its button.
+    QFont captions = font();
+    captions.setPointSizeF(kCaptionPointSize);
+    setFont(captions);
 
     // Input area.
     Command6 = MakeButton(QStringLiteral("Generate 256 X256"), this);
