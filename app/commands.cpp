@@ -9,10 +9,12 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
+#include <QString>
 #include <QUrl>
 
 #include <optional>

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 // The built-in pictures and the icon are compiled into this library; a

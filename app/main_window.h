@@ -47,7 +47,7 @@ class Form1 : public QWidget {
 public:
     // Builds the window hidden, with every control in its start state, and
     // runs Load. The window keeps `state` for its whole life.
-    Form1(ModelState &state, Services services);
+    explicit Form1(ModelState &state, Services services);
 
     // Results area.
     QGroupBox *Frame1 = nullptr;

@@ -79,7 +79,7 @@ class PreviewBox : public QWidget {
     Q_OBJECT
 
 public:
-    PreviewBox(QSize inner, QWidget *parent = nullptr);
+    explicit PreviewBox(QSize inner, QWidget *parent = nullptr);
 
     [[nodiscard]] const PreviewCanvas &Canvas() const { return canvas_; }
 

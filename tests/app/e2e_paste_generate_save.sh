@@ -66,7 +66,8 @@ mkdir "$work/run"
 app_pid=$!
 
 window=""
-find_window() { window=$(xdotool search --name "^$title\$" | head -n 1) && [ -n "$window" ]; }
+# Only a mapped window takes pointer events.
+find_window() { window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1) && [ -n "$window" ]; }
 for _ in $(seq 100); do
     find_window && break
     kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended early"

@@ -122,6 +122,19 @@ TEST_F(WindowLayout, ResultsAreaCoversTheInputAreaOnlyWhileShown)
     }
 }
 
+TEST_F(WindowLayout, ALargePictureIsCutAtTheWindowsEdgeAndShowsInTheMarginsBesideTheResults)
+{
+    QImage large(1000, 800, QImage::Format_RGB32);
+    large.fill(qRgb(90, 90, 90));
+    form->Picture1->SetPicture(large);
+    EXPECT_EQ(form->Picture1->size(), QSize(1000, 800));
+    form->Frame1->show();
+    EXPECT_EQ(form->childAt(QPoint(855, 100)), form->Picture1); // right of the frame
+    EXPECT_EQ(form->childAt(QPoint(600, 534)), form->Picture1); // below it
+    QWidget *inside = form->childAt(QPoint(600, 100));
+    EXPECT_TRUE(inside == form->Frame1 || form->Frame1->isAncestorOf(inside));
+}
+
 TEST_F(WindowLayout, SlidersLieOverThePreviewsEdge)
 {
     // Row 496 and column 816 of the frame are both the preview's last
@@ -166,7 +179,8 @@ TEST_F(WindowLayout, ControlSettings)
     EXPECT_TRUE(form->Frame1->autoFillBackground());
     EXPECT_TRUE(form->Frame1->title().isEmpty());
     EXPECT_TRUE(form->Label2->wordWrap());
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(form->windowIcon().pixmap(32).isNull());
+    EXPECT_FALSE(form->windowIcon().pixmap(16).isNull());
 
     const QFont status = form->Label1->font();
     EXPECT_TRUE(status.bold());
