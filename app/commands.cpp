@@ -7,6 +7,7 @@
 #include "preview/wireframe.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,7 +29,7 @@ const QColor kSavedColor(0, 150, 0);
 
 // The first local file among the clipboard's URLs: what a file manager puts
 // there when a picture file is copied.
-std::optional<QString> CopiedFile(const QMimeData *data)
+[[nodiscard]] std::optional<QString> CopiedFile(const QMimeData *data)
 {
     if (data == nullptr || !data->hasUrls())
         return std::nullopt;

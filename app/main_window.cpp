@@ -39,7 +39,7 @@ constexpr double kCaptionPointSize = 8.0;
 // The preview's drawing area inside its border.
 constexpr QSize kPreviewInner(533, 477);
 
-int Pixels(int twips)
+[[nodiscard]] int Pixels(int twips)
 {
     return static_cast<int>(std::lround(static_cast<float>(twips) / kTwipsPerPixel));
 }
@@ -88,7 +88,7 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 
 // The status font; systems without "MS Sans Serif" get a bold sans-serif of
 // the same size.
-QFont StatusFont()
+[[nodiscard]] QFont StatusFont()
 {
     QFont font;
     if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))) {

@@ -16,7 +16,7 @@ namespace veldrake {
 
 namespace {
 
-int TwipsToPixels(float twips)
+[[nodiscard]] int TwipsToPixels(float twips)
 {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
