@@ -24,7 +24,10 @@ double RoundHalfEven(double value)
         return down;
     if (diff > 0.5)
         return down + 1.0;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+    // An exact half: go to the even neighbour. Every double from 2^53 up is
+    // an even whole number; below that the parity fits an int64.
+    const bool even = std::fabs(down) >= 9007199254740992.0 || static_cast<std::int64_t>(down) % 2 == 0;
+    return even ? down : down + 1.0;
 }
 
 namespace {

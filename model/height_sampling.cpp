@@ -1,32 +1,54 @@
 #include "height_sampling.h"
 
+#include <QSize>
+
+#include <array>
 #include <cmath>
 
 namespace veldrake {
 
+namespace {
+
+// The bodies of SplitColor and GreyLevel, visible to the sampling loop below
+// so that the compiler can fold them into it: a large generation calls them
+// 64,516 times.
+
+inline RgbTriple Split(std::int32_t c)
+{
+    // The colour's own definition goes by cases (below 256, below 65536,
+    // above), taking quotients and remainders of 32-bit division and
+    // range-checking each byte. For 0 <= c < 2^24 every case gives the three
+    // low bytes, and every other value, negative ones included, fails one of
+    // the range checks; so one test and three shifts give the same result
+    // without branches that a photograph's colours would keep mispredicting.
+    if (static_cast<std::uint32_t>(c) > 0xffffffu)
+        Fail(kOverflow);
+    return {static_cast<std::uint8_t>(c & 0xff), static_cast<std::uint8_t>((c >> 8) & 0xff),
+            static_cast<std::uint8_t>(c >> 16)};
+}
+
+inline Int16 Grey(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    double s = static_cast<double>(g) * 0.59 + static_cast<double>(r) * 0.30;
+    s = s + static_cast<double>(b) * 0.11;
+    // s lies in 0..255, so its whole part fits an int and truncation is the
+    // floor; an exact half goes to the even neighbour, as in Round16.
+    const int down = static_cast<int>(s);
+    const double diff = s - down;
+    const int nearest = down + static_cast<int>(diff > 0.5) + (static_cast<int>(diff == 0.5) & down & 1);
+    return static_cast<Int16>(nearest);
+}
+
+} // namespace
+
 RgbTriple SplitColor(const ColorValue &color)
 {
-    // Same cases as the colour's own definition: the quotient and remainder of
-    // 32-bit integer division, each byte range-checked.
-    const auto toByte = [](std::int32_t v) {
-        if (v < 0 || v > 255)
-            Fail(kOverflow);
-        return static_cast<std::uint8_t>(v);
-    };
-    const std::int32_t c = color;
-    if (c < 256)
-        return {toByte(c), 0, 0};
-    if (c < 65536)
-        return {toByte(c % 256), toByte(c / 256), 0};
-    const std::int32_t low = c % 65536;
-    return {toByte(low % 256), toByte(low / 256), toByte(c / 65536)};
+    return Split(color);
 }
 
 Int16 GreyLevel(const RgbTriple &rgb)
 {
-    double s = static_cast<double>(rgb.G) * 0.59 + static_cast<double>(rgb.R) * 0.30;
-    s = s + static_cast<double>(rgb.B) * 0.11;
-    return Round16(s);
+    return Grey(rgb.R, rgb.G, rgb.B);
 }
 
 PictureReader::PictureReader(const QImage &picture, QColor background)
@@ -57,13 +79,17 @@ ColorValue PictureReader::CompositePremultiplied(QRgb argb) const
 
 ColorValue PictureReader::ReadPixel(float x, float y) const
 {
+    const QSize size = picture_.size();
+    const int width = size.width();
+    const int height = size.height();
     // Compared as floats before any conversion: a point far outside the
     // picture has no int to stand for it.
-    if (!(x >= 0.0f) || !(y >= 0.0f) || !(x < InnerWidth()) || !(y < InnerHeight()))
+    if (!(x >= 0.0f) || !(y >= 0.0f) || !(x < static_cast<float>(width)) || !(y < static_cast<float>(height)))
         return -1;
-    const int px = static_cast<int>(std::floor(x));
-    const int py = static_cast<int>(std::floor(y));
-    if (px >= picture_.width() || py >= picture_.height())
+    // Both are at least 0 here, where truncation is the floor.
+    const int px = static_cast<int>(x);
+    const int py = static_cast<int>(y);
+    if (px >= width || py >= height)
         return -1;
 
     const uchar *line = picture_.constScanLine(py);
@@ -102,20 +128,41 @@ void GenModel(ModelState &state, const PictureReader &picture)
     const float H = picture.InnerHeight();
     const Int16 N = state.LastIndex;
     const Int16 last = Sub16(N, 1);
+    // Every index from 0 to N must lie in the grid.
+    if (N >= HeightArray::kSide)
+        Fail(kSubscriptOutOfRange);
 
-    for (int x = 0; x <= N; ++x) {
-        for (int y = 0; y <= N; ++y) {
-            if (x == 0 || y == 0 || x == N || y == N) {
-                state.HeightGrid(x, y) = 0;
-                continue;
-            }
-            // The quotient is formed first; that order decides which pixel a
-            // cell lands on where the exact ratio sits on a pixel boundary.
-            const double row = std::floor(static_cast<double>(H) * (static_cast<double>(Sub16(Int16(y), 1)) / last));
-            const double col = std::floor(static_cast<double>(W) * (static_cast<double>(Sub16(Int16(x), 1)) / last));
-            const ColorValue color = picture.ReadPixel(static_cast<float>(col), static_cast<float>(row));
-            const Int16 g = GreyLevel(SplitColor(color));
-            state.HeightGrid(x, y) = state.InvertHeights ? Sub16(255, g) : g;
+    // The ring: the picture is not read for it.
+    for (int i = 0; i <= N; ++i) {
+        state.HeightGrid(i, 0) = 0;
+        state.HeightGrid(i, N) = 0;
+        state.HeightGrid(0, i) = 0;
+        state.HeightGrid(N, i) = 0;
+    }
+
+    // A cell's sample column depends on x alone and its row on y alone, so
+    // each is worked out once. The quotient is formed first; that order
+    // decides which pixel a cell lands on where the exact ratio sits on a
+    // pixel boundary.
+    std::array<float, HeightArray::kSide> sampleColumn{};
+    std::array<float, HeightArray::kSide> sampleRow{};
+    for (int i = 1; i <= N - 1; ++i) {
+        const double q = static_cast<double>(Sub16(Int16(i), 1)) / last;
+        sampleColumn[i] = static_cast<float>(std::floor(static_cast<double>(W) * q));
+        sampleRow[i] = static_cast<float>(std::floor(static_cast<double>(H) * q));
+    }
+
+    // Visited row by row, so that the samples of one row come from one scan
+    // line of the picture: a photograph is far larger than any cache, and
+    // walking it column by column costs a trip to memory (and a page walk)
+    // for every sample. Each cell gets the same value in either order; the
+    // picture is only read.
+    for (int y = 1; y <= N - 1; ++y) {
+        for (int x = 1; x <= N - 1; ++x) {
+            const RgbTriple rgb = Split(picture.ReadPixel(sampleColumn[x], sampleRow[y]));
+            const Int16 g = Grey(rgb.R, rgb.G, rgb.B);
+            // g lies in 0..255, so the 16-bit difference cannot overflow.
+            state.HeightGrid(x, y) = state.InvertHeights ? static_cast<Int16>(255 - g) : g;
         }
     }
 }

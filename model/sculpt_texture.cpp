@@ -1,5 +1,8 @@
 #include "sculpt_texture.h"
 
+#include <algorithm>
+#include <array>
+
 namespace veldrake {
 
 ColorValue TexturePixel(const ModelState &state, int x, int y)
@@ -20,17 +23,33 @@ void DrawTexture(const ModelState &state, QImage &texture)
 {
     if (texture.format() != QImage::Format_RGB32)
         texture.convertTo(QImage::Format_RGB32);
-    const int N = state.LastIndex;
-    const int width = texture.width();
-    const int height = texture.height();
-    uchar *const bits = texture.bits();
-    const qsizetype stride = texture.bytesPerLine();
-    for (int x = 0; x <= N; ++x) {
-        for (int y = 0; y <= N; ++y) {
-            const ColorValue color = TexturePixel(state, x, y);
-            if (x < width && y < height)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = ToQRgb(color);
-        }
+    const Int16 N = state.LastIndex;
+    if (N < 0)
+        return;
+    if (N == 0)
+        Fail(kDivisionByZero);
+    if (N >= HeightArray::kSide)
+        Fail(kSubscriptOutOfRange);
+
+    // Red depends on the column alone and green on the row alone: each is
+    // worked out once, by the same steps as TexturePixel, so every pixel
+    // comes out as TexturePixel gives it.
+    const double f = 256.0 / N;
+    std::array<Int16, HeightArray::kSide> red{};
+    std::array<Int16, HeightArray::kSide> green{};
+    for (int i = 0; i <= N; ++i) {
+        red[i] = Round16(static_cast<double>(i) * f);
+        green[i] = Round16(static_cast<double>(Sub16(N, Int16(i))) * f);
+    }
+
+    // Row by row, the order in which both the grid and the image lie in
+    // memory; each pixel is still set exactly once.
+    const int width = std::min<int>(texture.width(), N + 1);
+    const int height = std::min<int>(texture.height(), N + 1);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(texture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = ToQRgb(PackColor(red[x], green[y], state.HeightGrid(x, y)));
     }
 }
 
