@@ -285,7 +285,8 @@ QByteArray EncodeTga24(const QImage &texture)
     out[0] = 0; // no image identification field
     out[1] = 0; // no colour map
     out[2] = 2; // uncompressed true-colour
-    // Bytes 3..7: colour map specification, all zero without a map.
+    // Bytes 3..7: first entry, length and entry size of the colour map, all
+    // zero without one.
     Put16(out, 8, 0);  // x origin
     Put16(out, 10, 0); // y origin
     Put16(out, 12, static_cast<std::uint16_t>(rgb.width()));
