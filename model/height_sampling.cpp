@@ -1,7 +1,5 @@
 #include "height_sampling.h"
 
-#include <QSize>
-
 #include <array>
 #include <cmath>
 
@@ -52,7 +50,13 @@ Int16 GreyLevel(const RgbTriple &rgb)
 }
 
 PictureReader::PictureReader(const QImage &picture, QColor background)
-    : picture_(picture), background_{background.red(), background.green(), background.blue()}
+    : picture_(picture)
+    , width_(picture.width())
+    , height_(picture.height())
+    , format_(picture.format())
+    , bits_(picture.constBits())
+    , bytesPerLine_(picture.bytesPerLine())
+    , background_{background.red(), background.green(), background.blue()}
 {
 }
 
@@ -79,21 +83,18 @@ ColorValue PictureReader::CompositePremultiplied(QRgb argb) const
 
 ColorValue PictureReader::ReadPixel(float x, float y) const
 {
-    const QSize size = picture_.size();
-    const int width = size.width();
-    const int height = size.height();
     // Compared as floats before any conversion: a point far outside the
     // picture has no int to stand for it.
-    if (!(x >= 0.0f) || !(y >= 0.0f) || !(x < static_cast<float>(width)) || !(y < static_cast<float>(height)))
+    if (!(x >= 0.0f) || !(y >= 0.0f) || !(x < static_cast<float>(width_)) || !(y < static_cast<float>(height_)))
         return -1;
     // Both are at least 0 here, where truncation is the floor.
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);
-    if (px >= width || py >= height)
+    if (px >= width_ || py >= height_)
         return -1;
 
-    const uchar *line = picture_.constScanLine(py);
-    switch (picture_.format()) {
+    const uchar *line = bits_ + py * bytesPerLine_;
+    switch (format_) {
     case QImage::Format_RGB32: {
         const QRgb p = reinterpret_cast<const QRgb *>(line)[px];
         return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);

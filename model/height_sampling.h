@@ -34,11 +34,11 @@ static_assert(sizeof(RgbTriple) == 3);
 // a photograph of tens of megapixels costs nothing to wrap.
 class PictureReader {
 public:
-    // `picture` must outlive the reader; it is not copied.
+    // `picture` must outlive the reader and stay unchanged; it is not copied.
     PictureReader(const QImage &picture, QColor background);
 
-    [[nodiscard]] float InnerWidth() const { return static_cast<float>(picture_.width()); }
-    [[nodiscard]] float InnerHeight() const { return static_cast<float>(picture_.height()); }
+    [[nodiscard]] float InnerWidth() const { return static_cast<float>(width_); }
+    [[nodiscard]] float InnerHeight() const { return static_cast<float>(height_); }
 
     // The colour shown at pixel (x, y), or -1 for a point outside the picture.
     [[nodiscard]] ColorValue ReadPixel(float x, float y) const;
@@ -48,6 +48,14 @@ private:
     [[nodiscard]] ColorValue CompositePremultiplied(QRgb argb) const;
 
     const QImage &picture_;
+    // The layout of the picture's pixels, taken once: a large generation
+    // reads 64,516 samples, and asking Qt for each of them costs more than
+    // the reading.
+    int width_;
+    int height_;
+    QImage::Format format_;
+    const uchar *bits_;
+    qsizetype bytesPerLine_;
     int background_[3]; // red, green, blue
 };
 
