@@ -1,6 +1,7 @@
 #include "texture_file.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 #include <QSize>
+#include <QTime>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -379,21 +381,18 @@ FileResult WritePreviewFile(const QImage &preview, const QString &path)
     return WriteAtomically(EncodeImage(preview, TextureFormat::Png), path, "preview");
 }
 
-QString TextureFileName(const QDate &date, const QTime &time)
+QString TextureFileName(const QDateTime &now)
 {
     // Digits formatted by hand: the locale's date and time formats may use
     // other digits or separators, and the name must be the same everywhere.
     const auto digits = [](int value, int width) {
         return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
     };
+    const QDate date = now.date();
+    const QTime time = now.time();
     return QStringLiteral("MyWork_") + digits(date.day(), 2) + QLatin1Char('-') + digits(date.month(), 2)
         + QLatin1Char('-') + digits(date.year(), 4) + QLatin1Char('_') + digits(time.hour(), 2) + QLatin1Char('-')
         + digits(time.minute(), 2) + QLatin1Char('-') + digits(time.second(), 2) + QStringLiteral(".bmp");
-}
-
-QString TextureFileName(const QDateTime &now)
-{
-    return TextureFileName(now.date(), now.time());
 }
 
 } // namespace veldrake

@@ -3,11 +3,9 @@
 // command alike. No widgets: QtGui only.
 
 #include <QByteArray>
-#include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
-#include <QTime>
 
 #include <optional>
 
@@ -80,12 +78,8 @@ inline constexpr int kBmpPixelsPerMetre = 2835;
 
 // "MyWork_dd-MM-yyyy_HH-mm-ss.bmp" (day-month-year, then hours on the 24-hour
 // clock, minutes, seconds), 30 characters with ASCII digits and fixed dashes
-// whatever the locale. The date and the time are separate readings of the
-// clock, the date taken first: a save that straddles midnight pairs the
-// earlier day with the later time.
-[[nodiscard]] QString TextureFileName(const QDate &date, const QTime &time);
-
-// The same for one reading of the clock.
+// whatever the locale. Date and time come from one reading of the clock, so
+// a save at midnight never pairs yesterday's date with today's time.
 [[nodiscard]] QString TextureFileName(const QDateTime &now);
 
 } // namespace veldrake

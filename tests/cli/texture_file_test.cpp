@@ -227,16 +227,10 @@ protected:
 TEST_P(TextureFileNameTest, DayMonthYearThenTimeWithAsciiDigits)
 {
     for (const ClockCase &c : kClockCases) {
-        const QString fromReadings = TextureFileName(c.date, c.time);
-        EXPECT_EQ(fromReadings.toStdString(), c.expected) << c.name;
-        EXPECT_EQ(fromReadings.size(), 30) << c.name;
-        EXPECT_EQ(TextureFileName(QDateTime(c.date, c.time)).toStdString(), c.expected) << c.name;
+        const QString name = TextureFileName(QDateTime(c.date, c.time));
+        EXPECT_EQ(name.toStdString(), c.expected) << c.name;
+        EXPECT_EQ(name.size(), 30) << c.name;
     }
-}
-
-TEST_P(TextureFileNameTest, DateAndTimeFromReadingsOnEitherSideOfMidnight)
-{
-    EXPECT_EQ(TextureFileName(QDate(2007, 3, 5), QTime(0, 0, 0)), QStringLiteral("MyWork_05-03-2007_00-00-00.bmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
