@@ -25,18 +25,20 @@ using namespace veldrake;
 
 const QSize kPreviewSize{533, 477};
 
-// A photograph-like picture: a smooth diagonal gradient with a soft bump and
-// grain, so the relief has slopes and small steps everywhere.
+// A photograph-like picture: a smooth diagonal gradient with a soft bump, a
+// bright disc with a hard edge, and grain of a few grey levels, so the relief
+// has gentle slopes, a cliff and small steps everywhere.
 QImage ReliefPicture()
 {
     QImage picture(400, 300, QImage::Format_RGB32);
     std::mt19937 grain(20240611);
-    std::uniform_int_distribution<int> noise(-12, 12);
+    std::uniform_int_distribution<int> noise(-6, 6);
     for (int y = 0; y < picture.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
             const double bump = 90.0 * std::exp(-((x - 260.0) * (x - 260.0) + (y - 120.0) * (y - 120.0)) / 4000.0);
-            const int v = std::clamp(static_cast<int>(x * 0.35 + y * 0.25 + bump) + noise(grain), 0, 255);
+            const bool disc = (x - 120) * (x - 120) + (y - 180) * (y - 180) < 60 * 60;
+            const int v = std::clamp(static_cast<int>(x * 0.35 + y * 0.25 + bump) + (disc ? 70 : 0) + noise(grain), 0, 255);
             row[x] = qRgb(v, std::clamp(v + 10, 0, 255), std::clamp(v - 10, 0, 255));
         }
     }

@@ -36,31 +36,14 @@ bool Beyond(i64 v, i64 limit)
     return v > limit || v < -limit;
 }
 
-// Lights `count` + 1 pixels from `at` on. `rest` is the distance past the
-// last step across, in units of 1 / (2 x the length along the major axis);
-// a step across is due when it reaches `twoMajor`.
-template <typename Wide>
-inline void Walk(QRgb *pixels, std::ptrdiff_t at, i64 count, Wide rest, Wide twoMajor, Wide twoMinor,
-                 std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, QRgb color)
-{
-    for (;;) {
-        pixels[at] = color;
-        if (count-- == 0)
-            return;
-        at += majorStep;
-        rest += twoMinor;
-        if (rest >= twoMajor) {
-            rest -= twoMajor;
-            at += minorStep;
-        }
-    }
-}
-
 } // namespace
 
 LineRaster::LineRaster(QRgb *pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
     : pixels_(pixels), pixelsPerLine_(pixelsPerLine), width_(width), height_(height)
 {
+    for (i64 oy = -kNear; oy <= kNear; ++oy)
+        for (i64 ox = -kNear; ox <= kNear; ++ox)
+            nearOffsets_[static_cast<std::size_t>((oy + kNear) * kNearSide + ox + kNear)] = oy * pixelsPerLine + ox;
 }
 
 void LineRaster::Line(float x1, float y1, float x2, float y2, QRgb color) const
@@ -75,24 +58,11 @@ void LineRaster::Line(float x1, float y1, float x2, float y2, QRgb color) const
         FarLine(x1, y1, x2, y2, color);
 }
 
-void LineRaster::Line(i64 ax, i64 ay, i64 bx, i64 by, QRgb color) const
+void LineRaster::OffSurfaceLine(i64 ax, i64 ay, i64 bx, i64 by, QRgb color) const
 {
-    const bool inside = ax >= 0 && ax < width_ && bx >= 0 && bx < width_ && ay >= 0 && ay < height_
-        && by >= 0 && by < height_;
-    if (inside) {
-        // The usual case in the preview: a short segment wholly on the surface.
-        const i64 dx = bx >= ax ? bx - ax : ax - bx;
-        const i64 dy = by >= ay ? by - ay : ay - by;
-        const std::ptrdiff_t xStep = bx >= ax ? 1 : -1;
-        const std::ptrdiff_t yStep = by >= ay ? pixelsPerLine_ : -pixelsPerLine_;
-        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(ay * pixelsPerLine_ + ax);
-        if (dx >= dy)
-            Walk<i64>(pixels_, at, dx, dx, 2 * dx, 2 * dy, xStep, yStep, color);
-        else
-            Walk<i64>(pixels_, at, dy, dy, 2 * dy, 2 * dx, yStep, xStep, color);
+    // Wholly beside one edge: nothing to draw, and the commonest case here.
+    if ((ax < 0 && bx < 0) || (ax >= width_ && bx >= width_) || (ay < 0 && by < 0) || (ay >= height_ && by >= height_))
         return;
-    }
-
     if (Beyond(ax, kExactLimit) || Beyond(ay, kExactLimit) || Beyond(bx, kExactLimit) || Beyond(by, kExactLimit)) {
         FarLine(static_cast<double>(ax), static_cast<double>(ay), static_cast<double>(bx),
                 static_cast<double>(by), color);
@@ -169,8 +139,8 @@ void LineRaster::ClippedWalk(Wide major0, Wide minor0, Wide dMajor, Wide dMinor,
     const i64 py = static_cast<i64>(xMajor ? minor : major);
     const std::ptrdiff_t xStep = xMajor ? sMajor : sMinor;
     const std::ptrdiff_t yStep = (xMajor ? sMinor : sMajor) * pixelsPerLine_;
-    Walk<Wide>(pixels_, static_cast<std::ptrdiff_t>(py * pixelsPerLine_ + px), static_cast<i64>(hi - lo),
-               t % twoMajor, twoMajor, twoMinor, xMajor ? xStep : yStep, xMajor ? yStep : xStep, color);
+    Walk<Wide>(static_cast<std::ptrdiff_t>(py * pixelsPerLine_ + px), static_cast<i64>(hi - lo), t % twoMajor,
+               twoMajor, twoMinor, xMajor ? xStep : yStep, xMajor ? yStep : xStep, color);
 }
 
 void LineRaster::FarLine(double x1, double y1, double x2, double y2, QRgb color) const

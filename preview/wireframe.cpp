@@ -1,5 +1,7 @@
 #include "wireframe.h"
 
+#include <cstdint>
+
 namespace veldrake {
 
 PreviewCanvas::PreviewCanvas(QSize innerSize)
@@ -37,8 +39,11 @@ void Draw3D(ModelState &state, PreviewCanvas &canvas)
     // the segments are drawn.
     const LineRaster raster = canvas.Raster();
     const QRgb green = ToQRgb(kPreviewLines);
-    ForEachSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
-                   [&raster, green](float x1, float y1, float x2, float y2) { raster.Line(x1, y1, x2, y2, green); });
+    ForEachPlacedSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
+                         [&raster, green](ScreenPoint from, ScreenPoint to) {
+                             raster.Line(std::int64_t{from.X}, std::int64_t{from.Y}, std::int64_t{to.X},
+                                         std::int64_t{to.Y}, green);
+                         });
 }
 
 } // namespace veldrake

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 
 namespace veldrake {
 
@@ -55,11 +57,12 @@ inline constexpr ColorValue kPreviewBackground = PackColor(0, 0, 0);
 inline constexpr ColorValue kPreviewLines = PackColor(0, 255, 0);
 
 // Sets ViewCenter from the surface's inner size and hands every segment of
-// the mesh to `line(x1, y1, x2, y2)` as absolute pixel positions, in drawing
-// order: for each point the segment along its column, then the one across
-// from the previous column. Draws whatever `state` holds, checking nothing.
-template <typename LineFn>
-void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, LineFn &&line)
+// the mesh to `segment(from, to)`, both ends absolute pixel positions on the
+// surface, in drawing order: for each point the segment along its column,
+// then the one across from the previous column. Draws whatever `state`
+// holds, checking nothing.
+template <typename SegmentFn>
+void ForEachPlacedSegment(ModelState &state, float innerWidth, float innerHeight, SegmentFn &&segment)
 {
     // The centre is taken from the surface as it is now; the halving is done
     // on the single-precision size, then floored (533 gives 266).
@@ -76,36 +79,83 @@ void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, Line
     const Projector project(state);
     const ScreenPoint center = state.ViewCenter;
 
-    // PrevColumn: slot y - 1 holds the projected point of row y in the
-    // previous column until the current column's point takes its place.
+    // Each end is ViewCenter plus the projected point, a 16-bit sum. Every
+    // segment ends at the current point and starts at one placed before, so
+    // each point is placed once, when it is projected.
+    const auto place = [](Int16 centre, Int16 offset) {
+        const int sum = int{centre} + offset;
+        if (sum < INT16_MIN || sum > INT16_MAX)
+            Fail(kOverflow);
+        return static_cast<Int16>(sum);
+    };
+
+    // PrevColumn: slot y - 1 holds the point of row y in the previous column
+    // until the current column's point takes its place.
     std::array<ScreenPoint, 261> prevColumn{};
     const auto slot = [&prevColumn](int index) -> ScreenPoint & {
         if (index < 0 || index >= static_cast<int>(prevColumn.size()))
             Fail(kSubscriptOutOfRange);
         return prevColumn[static_cast<std::size_t>(index)];
     };
-    const auto draw = [&](ScreenPoint a, ScreenPoint b) {
-        line(static_cast<float>(Add16(center.X, a.X)), static_cast<float>(Add16(center.Y, a.Y)),
-             static_cast<float>(Add16(center.X, b.X)), static_cast<float>(Add16(center.Y, b.Y)));
-    };
 
+    // The terms of every row's Y and of every height's Z are taken once;
+    // each point only combines three of them. A height outside 0..255,
+    // which sampling never stores, has its terms taken where it is met.
+    const auto heightZ = [k](Int16 h) { return -static_cast<double>(h) * k + 127 * k; }; // (127 - h) k
+    std::array<Projector::Terms, 261> rowTerms{};
+    for (int y = 1; y <= N - 1; ++y)
+        rowTerms[static_cast<std::size_t>(y)] = project.OfY(static_cast<double>(y) * s - half);
+    std::array<Projector::Terms, 256> heightTerms{};
+    for (int h = 0; h < 256; ++h)
+        heightTerms[static_cast<std::size_t>(h)] = project.OfZ(heightZ(static_cast<Int16>(h)));
+
+    // A column is projected in one go before its segments are drawn: the
+    // divisions of one point then overlap those of the next instead of
+    // waiting behind the drawing. A failure is held back until the segments
+    // before the failing point are drawn, so a redraw stops where it always
+    // would.
+    std::array<ScreenPoint, 261> column{};
     for (int x = 1; x <= N - 1; ++x) {
+        int projected = 0;
+        std::exception_ptr failure;
+        try {
+            const Projector::Terms columnTerms = project.OfX(static_cast<double>(x) * s - half);
+            for (int y = 1; y <= N - 1; ++y, ++projected) {
+                const Int16 h = state.HeightGrid(x, y);
+                const Projector::Terms z = h >= 0 && h <= 255 ? heightTerms[static_cast<std::size_t>(h)]
+                                                              : project.OfZ(heightZ(h));
+                const ScreenPoint point = project.Combine(columnTerms, rowTerms[static_cast<std::size_t>(y)], z);
+                column[static_cast<std::size_t>(y - 1)] = {place(center.X, point.X), place(center.Y, point.Y)};
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+
         ScreenPoint previous;
-        for (int y = 1; y <= N - 1; ++y) {
-            const Int16 h = state.HeightGrid(x, y);
-            const double X = static_cast<double>(x) * s - half;
-            const double Y = static_cast<double>(y) * s - half;
-            const double Z = -static_cast<double>(h) * k + 127 * k; // (127 - h) k: 127 lies at Z = 0
-            const ScreenPoint current = project(X, Y, Z);
+        for (int y = 1; y <= projected; ++y) {
+            const ScreenPoint current = column[static_cast<std::size_t>(y - 1)];
             if (y == 1)
                 previous = current; // the column starts with a segment of zero length
-            draw(previous, current);
+            segment(previous, current);
             previous = current;
             if (x != 1)
-                draw(slot(y - 1), current);
+                segment(slot(y - 1), current);
             slot(y - 1) = current;
         }
+        if (failure)
+            std::rethrow_exception(failure);
     }
+}
+
+// The same segments handed to `line(x1, y1, x2, y2)` as single-precision
+// pixel positions, the way a picture box's line operation takes them.
+template <typename LineFn>
+void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, LineFn &&line)
+{
+    ForEachPlacedSegment(state, innerWidth, innerHeight, [&line](ScreenPoint from, ScreenPoint to) {
+        line(static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
+             static_cast<float>(to.Y));
+    });
 }
 
 // Redraws the preview of `state` on `canvas`: black background, green
