@@ -54,7 +54,9 @@ const GeneratePreset &PresetFor(std::int64_t lastIndex)
     return kPreset256;
 }
 
-// The state after a generate button and a turn of both sliders.
+// The state after a generate button and a turn of both sliders. Each
+// iteration then moves the horizontal slider one step further, as a builder
+// dragging it would, so no two redraws in a row are alike.
 std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
 {
     auto state = std::make_unique<ModelState>();
@@ -68,11 +70,18 @@ std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
     return state;
 }
 
+void StepHorizontalSlider(ModelState &state, int step)
+{
+    state.Yaw = PositionToAngle(static_cast<Int16>(300 + step % 16));
+}
+
 void BM_Draw3D(benchmark::State &bench)
 {
     const auto state = TurnedRelief(bench.range(0));
     PreviewCanvas canvas(kPreviewSize);
+    int step = 0;
     for (auto _ : bench) {
+        StepHorizontalSlider(*state, step++);
         Draw3D(*state, canvas);
         benchmark::DoNotOptimize(canvas.Image().constBits());
         benchmark::ClobberMemory();
@@ -86,7 +95,9 @@ void BM_Draw3DPerSegmentQPainter(benchmark::State &bench)
     const auto state = TurnedRelief(bench.range(0));
     QImage image(kPreviewSize, QImage::Format_RGB32);
     const QColor green(0, 255, 0);
+    int step = 0;
     for (auto _ : bench) {
+        StepHorizontalSlider(*state, step++);
         image.fill(Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -31,7 +31,7 @@ bool WholePixel(double v, i64 limit, i64 &pixel)
     return true;
 }
 
-bool Beyond(i64 v, i64 limit)
+[[nodiscard]] bool Beyond(i64 v, i64 limit)
 {
     return v > limit || v < -limit;
 }

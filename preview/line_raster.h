@@ -14,7 +14,6 @@
 
 #include <QRgb>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +31,7 @@ public:
 
     // `pixels` addresses pixel (0, 0); row y starts `pixelsPerLine * y`
     // pixels further on. The surface is `width` x `height` pixels.
-    LineRaster(QRgb *pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
+    explicit LineRaster(QRgb *pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
 
     // A line between two positions given in pixels. An end that is no
     // finite number draws nothing.
@@ -50,7 +49,8 @@ public:
         // drawn without any clipping.
         const std::int64_t ex = x2 - x1, ey = y2 - y1;
         QRgb *const first = pixels_ + (y1 * pixelsPerLine_ + x1);
-        if (static_cast<std::uint64_t>(ex + kNear) <= 2 * kNear && static_cast<std::uint64_t>(ey + kNear) <= 2 * kNear) {
+        if (static_cast<std::uint64_t>(ex + kNear) <= 2 * kNear
+            && static_cast<std::uint64_t>(ey + kNear) <= 2 * kNear) {
             // Most segments of the mesh are a few pixels long. Their pixels
             // come from a table made once for every course within kNear
             // pixels, always kNear + 1 of them, the last repeated: a loop
@@ -143,9 +143,9 @@ private:
     }();
 
     // Lights `count` + 1 pixels from offset `at` on, stepping across with
-    // Bresenham's error term. `rest` is the distance
-    // past the last step across, in units of 1 / (2 x the length along the
-    // major axis); a step across is due when it reaches `twoMajor`.
+    // Bresenham's error term: `rest` is the distance past the last step
+    // across, in units of 1 / (2 x the length along the major axis), and a
+    // step across is due when it reaches `twoMajor`.
     template <typename Wide>
     void Walk(std::ptrdiff_t at, std::int64_t count, Wide rest, Wide twoMajor, Wide twoMinor,
               std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, QRgb color) const

@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <ostream>
@@ -34,7 +36,7 @@ class GuardedSurface {
 public:
     static constexpr int kMargin = 16;
 
-    GuardedSurface(int width, int height)
+    explicit GuardedSurface(int width, int height)
         : width_(width), height_(height), stride_(width + 2 * kMargin),
           buffer_(static_cast<std::size_t>(stride_) * (height + 2 * kMargin), kGuard)
     {
@@ -136,6 +138,40 @@ TEST(LineRaster, LightsTheHandCountedPixels)
     }
 }
 
+// Every course of up to ten pixels each way, from the middle, the corners
+// and the edges of the surface and from just beside it: the short segments
+// that make up most of the mesh, drawn wholly on the surface or clipped.
+TEST(LineRaster, LightsEveryShortCourseLikeTheReference)
+{
+    constexpr int kWidth = 23, kHeight = 19;
+    GuardedSurface fast(kWidth, kHeight);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> starts{
+        {11, 9}, {0, 0}, {22, 0}, {0, 18}, {22, 18}, {5, 0}, {0, 7}, {22, 11}, {13, 18}, {-1, 4}, {23, 9}, {8, -2}, {3, 20}};
+    for (const auto &[x, y] : starts)
+        for (std::int64_t ey = -10; ey <= 10; ++ey)
+            for (std::int64_t ex = -10; ex <= 10; ++ex)
+                ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, {x, y, x + ex, y + ey}));
+}
+
+// Long runs wholly on a surface far wider than the preview, past the
+// lengths for which the quick walk takes its step from a table, and past
+// those it can take in fixed point at all.
+TEST(LineRaster, LightsLongRunsOnAWideSurfaceLikeTheReference)
+{
+    constexpr int kWidth = 50000, kHeight = 3;
+    GuardedSurface fast(kWidth, kHeight);
+    std::mt19937 random(9001);
+    std::uniform_int_distribution<std::int64_t> row(0, kHeight - 1);
+    std::uniform_int_distribution<std::int64_t> start(0, 2999), end(47000, kWidth - 1), middle(1000, 45000);
+    for (int n = 0; n < 40; ++n) {
+        const std::int64_t y1 = row(random), y2 = row(random);
+        const std::int64_t x1 = start(random);
+        const std::int64_t x2 = n % 2 == 0 ? end(random) : x1 + middle(random);
+        ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, n % 4 < 2 ? Ends{x1, y1, x2, y2} : Ends{x2, y2, x1, y1}))
+            << "line " << n;
+    }
+}
+
 // Families of random lines: where the ends lie decides which part of the
 // clipping is exercised.
 struct Family {
@@ -180,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Family{"EntirelyBesideOneEdge", 61, 37, 50, 3000, true},
                       Family{"OnePixelWide", 1, 29, 10, 2000, false},
                       Family{"OnePixelHigh", 29, 1, 10, 2000, false},
-                      Family{"PreviewSize", 533, 477, 300, 400, false}),
+                      Family{"PreviewSize", 533, 477, 300, 400, false},
+                      Family{"WideSurface", 3000, 24, 0, 300, false}),
     [](const ::testing::TestParamInfo<Family> &info) { return info.param.name; });
 
 // Every direction a line can take: the eight octants, the four axes and

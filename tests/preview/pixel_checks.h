@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRgb>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -30,7 +31,7 @@ inline constexpr QRgb kGreen = 0xff00ff00u;
 
 // A plain surface of 32-bit pixels, row after row.
 struct PlainSurface {
-    PlainSurface(int w, int h, QRgb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    explicit PlainSurface(int w, int h, QRgb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
     [[nodiscard]] QRgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

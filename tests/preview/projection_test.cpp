@@ -14,6 +14,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace veldrake {
 namespace {
@@ -127,6 +128,32 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DepthOverflows", {0.0, 0.7853975, 5000}, kHuge, 0, kHuge, kOverflow},
         FailureCase{"NotANumber", kSliders270And86, kNaN, 0, 0, kOverflow}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+// The projector rounds with its own routine; it must agree with the model's
+// rounding everywhere, halves and the edges of the 16-bit range included,
+// and fail wherever that fails.
+TEST(RoundToPixel, AgreesWithTheModelsRounding)
+{
+    const auto outcome = [](auto round, double value) -> std::string {
+        try {
+            return std::to_string(round(value));
+        } catch (const RuntimeFailure &failure) {
+            return failure.what();
+        }
+    };
+    std::vector<double> values;
+    for (int eighths = -262200; eighths <= 262200; ++eighths) // every eighth from beyond -32768 to beyond 32767
+        values.push_back(eighths / 8.0);
+    for (const double edge : {-32768.5, -32767.5, -2.5, -1.5, -0.5, 0.5, 1.5, 2.5, 32766.5, 32767.5}) {
+        values.push_back(std::nextafter(edge, -INFINITY));
+        values.push_back(std::nextafter(edge, INFINITY));
+    }
+    for (const double wild : {-0.0, 1e300, -1e300, 4503599627370497.0, std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), kNaN})
+        values.push_back(wild);
+    for (const double value : values)
+        ASSERT_EQ(outcome(RoundToPixel, value), outcome(Round16, value)) << "rounding " << value;
+}
 
 // The projector takes the trigonometry once per view; it has to land every
 // point exactly where the point-by-point projection does, roundings included.

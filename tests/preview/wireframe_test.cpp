@@ -13,9 +13,12 @@
 #include <QSize>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veldrake::test {
@@ -168,17 +171,21 @@ TEST_P(EachSize, DrawsTheWholeMeshInOrder)
     EXPECT_EQ(zeroLength, columnStarts);
 
     FillRelief(*state);
-    const std::vector<Segment> segments = Segments(*state);
-    ASSERT_EQ(segments.size(), c.segments);
-    const Mesh mesh(*state, segments);
-    // The projector the drawing uses lands every point where ProjectPoint does.
+    ASSERT_EQ(Segments(*state).size(), c.segments);
+    // Every point lands where ProjectPoint puts it, heights that sampling
+    // never stores included.
+    state->HeightGrid(17, 40) = -40;
+    state->HeightGrid(40, 17) = 300;
+    const Mesh mesh(*state, Segments(*state));
     const double half = static_cast<double>(c.preset.LastIndex) / 2 * c.preset.MeshSpacing;
     const double k = static_cast<double>(c.preset.LastIndex * c.preset.MeshSpacing) / 256;
-    for (const auto &[x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {17, 40}, {static_cast<int>(n) - 1, static_cast<int>(n) - 1}}) {
-        const double h = state->HeightGrid(x, y);
-        EXPECT_EQ(mesh(x, y), ProjectPoint(*state, x * c.preset.MeshSpacing - half, y * c.preset.MeshSpacing - half, (127 - h) * k))
-            << "point (" << x << ", " << y << ")";
-    }
+    for (int x = 1; x <= static_cast<int>(n) - 1; ++x)
+        for (int y = 1; y <= static_cast<int>(n) - 1; ++y) {
+            const double h = state->HeightGrid(x, y);
+            const ScreenPoint expected = ProjectPoint(*state, x * c.preset.MeshSpacing - half,
+                                                      y * c.preset.MeshSpacing - half, -h * k + 127 * k);
+            ASSERT_EQ(mesh(x, y), expected) << "point (" << x << ", " << y << ") of height " << h;
+        }
 }
 
 TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
@@ -368,6 +375,36 @@ TEST(Wireframe, RedrawLeavesEarlierCopiesOfThePictureAlone)
     state->Yaw = PositionToAngle(100);
     Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(kept, shown));
+}
+
+// A point that cannot be projected fails the redraw there: every segment
+// before it is drawn, none after it.
+TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
+{
+    const auto state = Generated(kPreset64);
+    FillFlat(*state, 127);
+    state->Yaw = 0.0;
+    state->Pitch = 0.0;
+    state->HeightGrid(5, 10) = -32768; // lifted so far that its image leaves 16 bits
+
+    std::vector<Segment> drawn;
+    try {
+        ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
+            drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)}, {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
+        });
+        ADD_FAILURE() << "expected \"Overflow\" but got a whole drawing";
+    } catch (const RuntimeFailure &failure) {
+        EXPECT_EQ(std::string(failure.what()), kOverflow);
+    }
+    // Column 1: 62 segments; columns 2 to 4: 124 each; column 5: rows 1 to 9,
+    // two segments each.
+    EXPECT_EQ(drawn.size(), 62u + 3 * 124 + 9 * 2);
+
+    state->HeightGrid(5, 10) = 127;
+    const std::vector<Segment> whole = Segments(*state);
+    ASSERT_GE(whole.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_TRUE(drawn[i].from == whole[i].from && drawn[i].to == whole[i].to) << "segment " << i;
 }
 
 // The spacing product, the halves stored into ViewCenter and the sums that
