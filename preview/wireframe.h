@@ -36,7 +36,8 @@ public:
     // Fills the whole surface with the back colour.
     void Clear();
 
-    // A straight line between two absolute pixel positions, in `color`.
+    // A straight line between two absolute pixel positions, in `color`; the
+    // pixels it lights are those of LineRaster.
     void Line(float x1, float y1, float x2, float y2, ColorValue color);
 
     [[nodiscard]] const QImage &Image() const { return image_; }
