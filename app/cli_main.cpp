@@ -142,14 +142,11 @@ Request ParseArguments(const QStringList &args, Options &options)
         if (arg == QLatin1String("--size")) {
             once(sizeSeen);
             sizeSeen = true;
-            if (value == QLatin1String("64"))
-                options.preset = kPreset64;
-            else if (value == QLatin1String("128"))
-                options.preset = kPreset128;
-            else if (value == QLatin1String("256"))
-                options.preset = kPreset256;
-            else
+            bool whole = false;
+            const std::optional<GeneratePreset> preset = PresetForSide(value.toInt(&whole));
+            if (!whole || !preset || value != QString::number(preset->LastIndex + 1))
                 throw UsageError{QStringLiteral("--size must be 64, 128 or 256, not '%1'").arg(value)};
+            options.preset = *preset;
         } else if (arg == QLatin1String("--preview")) {
             once(!options.preview.isNull());
             if (!value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))

@@ -46,7 +46,7 @@ Services DefaultServices()
 {
     return Services{
         [] { return QDateTime::currentDateTime(); },
-        [] { QCoreApplication::exit(0); },
+        [](int status) { QCoreApplication::exit(status); },
         [](QWidget *parent, const QString &text) {
             QMessageBox::warning(parent, QString::fromLatin1(kProgramName), text);
         },
@@ -84,7 +84,7 @@ void Form1::Run(Body &&body)
     } catch (const RuntimeFailure &failure) {
         ending_ = true;
         services_.tellBuilder(this, QString::fromUtf8(failure.what()));
-        services_.endProgram();
+        services_.endProgram(1);
     }
 }
 
@@ -174,7 +174,7 @@ void Form1::Command2_Click()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram();
+        services_.endProgram(0);
     });
 }
 
@@ -238,7 +238,7 @@ void Form1::Form_Terminate()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram();
+        services_.endProgram(0);
     });
 }
 

@@ -31,7 +31,7 @@ inline constexpr const char *kProgramVersion = "1.0";
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
     std::function<QDateTime()> now;                             // one reading of the clock
-    std::function<void()> endProgram;                           // ends the program at once
+    std::function<void(int status)> endProgram;                 // ends the program at once with this exit status
     std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
 };
 

@@ -36,19 +36,15 @@ const QImage &Photograph()
     return picture;
 }
 
-const GeneratePreset &PresetFor(std::int64_t lastIndex)
+GeneratePreset PresetFor(std::int64_t lastIndex)
 {
-    if (lastIndex == 63)
-        return kPreset64;
-    if (lastIndex == 127)
-        return kPreset128;
-    return kPreset256;
+    return PresetForSide(static_cast<int>(lastIndex) + 1).value();
 }
 
 void GenModelAndTexture(benchmark::State &bench)
 {
     const QImage &picture = Photograph();
-    const GeneratePreset &preset = PresetFor(bench.range(0));
+    const GeneratePreset preset = PresetFor(bench.range(0));
     auto state = std::make_unique<ModelState>();
     BeginGenerate(*state, preset);
     state->MeshSpacing = preset.MeshSpacing;

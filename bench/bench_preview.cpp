@@ -45,13 +45,9 @@ QImage ReliefPicture()
     return picture;
 }
 
-const GeneratePreset &PresetFor(std::int64_t lastIndex)
+GeneratePreset PresetFor(std::int64_t lastIndex)
 {
-    if (lastIndex == 63)
-        return kPreset64;
-    if (lastIndex == 127)
-        return kPreset128;
-    return kPreset256;
+    return PresetForSide(static_cast<int>(lastIndex) + 1).value();
 }
 
 // The state after a generate button and a turn of both sliders. Each
@@ -60,7 +56,7 @@ const GeneratePreset &PresetFor(std::int64_t lastIndex)
 std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
 {
     auto state = std::make_unique<ModelState>();
-    const GeneratePreset &preset = PresetFor(lastIndex);
+    const GeneratePreset preset = PresetFor(lastIndex);
     BeginGenerate(*state, preset);
     state->MeshSpacing = preset.MeshSpacing;
     const QImage picture = ReliefPicture();

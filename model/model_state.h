@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 
 namespace veldrake {
 
@@ -101,6 +103,16 @@ struct GeneratePreset {
 inline constexpr GeneratePreset kPreset64{63, 6};
 inline constexpr GeneratePreset kPreset128{127, 4};
 inline constexpr GeneratePreset kPreset256{255, 2};
+
+// The preset whose texture is `side` pixels square (64, 128 or 256), or
+// nothing for another side.
+[[nodiscard]] constexpr std::optional<GeneratePreset> PresetForSide(int side)
+{
+    for (const GeneratePreset &preset : {kPreset64, kPreset128, kPreset256})
+        if (preset.LastIndex + 1 == side)
+            return preset;
+    return std::nullopt;
+}
 
 // Writes the preset's size and the start view, as a generate button does
 // before it positions the sliders. MeshSpacing is left for the caller, who

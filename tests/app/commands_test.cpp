@@ -312,6 +312,7 @@ TEST_F(Ending, QuitEndsWithoutAQuestionAndNothingRunsAfterIt)
 {
     form->Command2->click();
     EXPECT_EQ(recorder.endCount, 1);
+    EXPECT_EQ(recorder.exitStatus, 0);
     EXPECT_TRUE(recorder.messages.isEmpty());
     const int redraws = form->RedrawCount();
     form->Command3->click();
@@ -322,6 +323,7 @@ TEST_F(Ending, ClosingTheWindowEndsTheProgram)
 {
     form->close();
     EXPECT_EQ(recorder.endCount, 1);
+    EXPECT_EQ(recorder.exitStatus, 0);
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
@@ -333,6 +335,7 @@ TEST_F(Ending, AFailureOfTheReliefArithmeticIsNamedAndEndsTheProgram)
     form->HScroll1->setValue(10);
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Overflow")});
     EXPECT_EQ(recorder.endCount, 1);
+    EXPECT_EQ(recorder.exitStatus, 1);
 
     // The program is ending: no further handler runs.
     form->Command3->click();

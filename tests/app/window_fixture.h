@@ -21,13 +21,17 @@ namespace veldrake::test {
 struct Recorder {
     QDateTime now{QDate(2007, 3, 5), QTime(21, 7, 9)};
     int endCount = 0;
+    int exitStatus = -1; // of the last end
     QStringList messages;
 
     Services MakeServices()
     {
         return Services{
             [this] { return now; },
-            [this] { ++endCount; },
+            [this](int status) {
+                ++endCount;
+                exitStatus = status;
+            },
             [this](QWidget *, const QString &text) { messages << text; },
         };
     }
