@@ -33,11 +33,9 @@ public:
     [[nodiscard]] QColor BackColor() const { return backColor_; }
 
     void SetAutoSize(bool on) { autoSize_ = on; }
-    [[nodiscard]] bool AutoSize() const { return autoSize_; }
 
     // 0 for no border, or kSunkenBorder.
     void SetBorderWidth(int width);
-    [[nodiscard]] int BorderWidth() const { return border_; }
 
     // The box shows `picture` as it is, whatever its format; with auto-size
     // the box takes the picture's size plus its border.

@@ -36,15 +36,10 @@ const QImage &Photograph()
     return picture;
 }
 
-GeneratePreset PresetFor(std::int64_t lastIndex)
-{
-    return PresetForSide(static_cast<int>(lastIndex) + 1).value();
-}
-
 void GenModelAndTexture(benchmark::State &bench)
 {
     const QImage &picture = Photograph();
-    const GeneratePreset preset = PresetFor(bench.range(0));
+    const GeneratePreset preset = PresetForSide(static_cast<int>(bench.range(0)) + 1).value();
     auto state = std::make_unique<ModelState>();
     BeginGenerate(*state, preset);
     state->MeshSpacing = preset.MeshSpacing;

@@ -45,18 +45,13 @@ QImage ReliefPicture()
     return picture;
 }
 
-GeneratePreset PresetFor(std::int64_t lastIndex)
-{
-    return PresetForSide(static_cast<int>(lastIndex) + 1).value();
-}
-
 // The state after a generate button and a turn of both sliders. Each
 // iteration then moves the horizontal slider one step further, as a builder
 // dragging it would, so no two redraws in a row are alike.
 std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
 {
     auto state = std::make_unique<ModelState>();
-    const GeneratePreset preset = PresetFor(lastIndex);
+    const GeneratePreset preset = PresetForSide(static_cast<int>(lastIndex) + 1).value();
     BeginGenerate(*state, preset);
     state->MeshSpacing = preset.MeshSpacing;
     const QImage picture = ReliefPicture();

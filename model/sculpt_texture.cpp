@@ -5,17 +5,27 @@
 
 namespace veldrake {
 
+namespace {
+
+// One position channel: `steps` grid steps times 256 / N, rounded halves to
+// even. 256 / N, not 255 / N: the last column and the top row reach 256 and
+// are limited to 255 by the packing.
+[[nodiscard]] Int16 PositionChannel(Int16 N, Int16 steps)
+{
+    if (N == 0)
+        Fail(kDivisionByZero);
+    const double f = 256.0 / N;
+    return Round16(static_cast<double>(steps) * f);
+}
+
+} // namespace
+
 ColorValue TexturePixel(const ModelState &state, int x, int y)
 {
     const Int16 N = state.LastIndex;
-    if (N == 0)
-        Fail(kDivisionByZero);
-    // 256 / N, not 255 / N: the last column and the top row reach 256 and are
-    // limited to 255 by the packing.
-    const double f = 256.0 / N;
     const Int16 blue = state.HeightGrid(x, y);
-    const Int16 green = Round16(static_cast<double>(Sub16(N, Int16(y))) * f);
-    const Int16 red = Round16(static_cast<double>(x) * f);
+    const Int16 green = PositionChannel(N, Sub16(N, Int16(y)));
+    const Int16 red = PositionChannel(N, Int16(x));
     return PackColor(red, green, blue);
 }
 
@@ -32,14 +42,12 @@ void DrawTexture(const ModelState &state, QImage &texture)
         Fail(kSubscriptOutOfRange);
 
     // Red depends on the column alone and green on the row alone: each is
-    // worked out once, by the same steps as TexturePixel, so every pixel
-    // comes out as TexturePixel gives it.
-    const double f = 256.0 / N;
+    // worked out once.
     std::array<Int16, HeightArray::kSide> red{};
     std::array<Int16, HeightArray::kSide> green{};
     for (int i = 0; i <= N; ++i) {
-        red[i] = Round16(static_cast<double>(i) * f);
-        green[i] = Round16(static_cast<double>(Sub16(N, Int16(i))) * f);
+        red[i] = PositionChannel(N, Int16(i));
+        green[i] = PositionChannel(N, Sub16(N, Int16(i)));
     }
 
     // Row by row, the order in which both the grid and the image lie in
