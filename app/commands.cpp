@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 #include "model/arith16.h"
 #include "model/height_sampling.h"
 #include "model/sculpt_texture.h"

@@ -1,5 +1,5 @@
 #include "app/commands.h"
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 #include "model/model_state.h"
 
 #include <QApplication>

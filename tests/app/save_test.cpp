@@ -3,7 +3,7 @@
 
 #include "window_fixture.h"
 
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 
 #include <gtest/gtest.h>
 

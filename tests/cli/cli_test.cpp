@@ -2,7 +2,7 @@
 // files in a temporary folder, judged by its exit code, its words on stderr
 // and the files it leaves.
 
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 #include "image_files.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The texture file encoders, the writer's failures and the saved file's
 // name.
 
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 #include "image_files.h"
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"

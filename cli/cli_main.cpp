@@ -2,7 +2,7 @@
 // texture the window makes of the same picture, and on request the
 // wireframe preview the window shows beside it. Needs no display.
 
-#include "app/texture_file.h"
+#include "files/texture_file.h"
 #include "model/arith16.h"
 #include "model/height_sampling.h"
 #include "model/model_state.h"
