@@ -1,6 +1,7 @@
 #include "main_window.h"
 
-#include "model/height_sampling.h"
+include "model/height_sampling.h"
+#include "preview/wireframe.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -35,9 +36,6 @@ constexpr int kClientHeightTwips = 8085;
 
 // Size of every caption but the status line's.
 constexpr double kCaptionPointSize = 8.0;
-
-// The preview's drawing area inside its border.
-constexpr QSize kPreviewInner(533, 477);
 
 [[nodiscard]] int Pixels(int twips)
 {
@@ -179,7 +177,7 @@ void Form1::BuildControls()
     VScroll1 = MakeSlider(Qt::Vertical, 90, Frame1);
     Place(VScroll1, 12240, 240, 255, 7215);
 
-    Picture3 = new PreviewBox(kPreviewInner, Frame1);
+    Picture3 = new PreviewBox(kPreviewSurfaceSize, Frame1);
     Place(Picture3, 4200, 240, 8055, 7215);
 
     Command4 = MakeButton(QStringLiteral("New"), Frame1);

@@ -23,8 +23,6 @@ namespace {
 
 using namespace veldrake;
 
-const QSize kPreviewSize{533, 477};
-
 // A photograph-like picture: a smooth diagonal gradient with a soft bump, a
 // bright disc with a hard edge, and grain of a few grey levels, so the relief
 // has gentle slopes, a cliff and small steps everywhere.
@@ -69,7 +67,7 @@ void StepHorizontalSlider(ModelState &state, int step)
 void BM_Draw3D(benchmark::State &bench)
 {
     const auto state = TurnedRelief(bench.range(0));
-    PreviewCanvas canvas(kPreviewSize);
+    PreviewCanvas canvas(kPreviewSurfaceSize);
     int step = 0;
     for (auto _ : bench) {
         StepHorizontalSlider(*state, step++);
@@ -84,7 +82,7 @@ BENCHMARK(BM_Draw3D)->Name("Draw3D")->Arg(63)->Arg(127)->Arg(255)->Unit(benchmar
 void BM_Draw3DPerSegmentQPainter(benchmark::State &bench)
 {
     const auto state = TurnedRelief(bench.range(0));
-    QImage image(kPreviewSize, QImage::Format_RGB32);
+    QImage image(kPreviewSurfaceSize, QImage::Format_RGB32);
     const QColor green(0, 255, 0);
     int step = 0;
     for (auto _ : bench) {

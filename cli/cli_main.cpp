@@ -35,7 +35,6 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // The preview surface of the window, inside its border.
-const QSize kPreviewSize{533, 477};
 
 const char *const kUsage =
     "Usage: veldrake-cli [--size 64|128|256] [--invert] [--preview FILE.png [--yaw DEG] [--pitch DEG]]\n"
@@ -249,7 +248,7 @@ int Run(const Options &options)
                 state.Yaw = PositionToAngle(*options.yaw);
             if (options.pitch)
                 state.Pitch = PositionToAngle(*options.pitch);
-            PreviewCanvas canvas(kPreviewSize);
+            PreviewCanvas canvas(kPreviewSurfaceSize);
             Draw3D(state, canvas);
             preview = canvas.Image();
         }

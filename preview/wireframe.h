@@ -18,6 +18,10 @@
 
 namespace veldrake {
 
+// The preview's drawing area in pixels, inside the box's border: the window and
+// the batch command's preview file both draw at this size.
+inline constexpr QSize kPreviewSurfaceSize{533, 477};
+
 // The drawing surface of the preview: an image of the surface's inner size
 // with a back and a fore colour. Lines are one pixel wide, not antialiased,
 // with both ends drawn; whatever the ends, nothing is written outside.

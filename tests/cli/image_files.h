@@ -149,7 +149,7 @@ inline QImage ExpectedPreview(const QImage &picture, int side, bool invert, std:
         state.Yaw = PositionToAngle(Int16(*yaw));
     if (pitch)
         state.Pitch = PositionToAngle(Int16(*pitch));
-    PreviewCanvas canvas(QSize(533, 477));
+    PreviewCanvas canvas(kPreviewSurfaceSize);
     Draw3D(state, canvas);
     return canvas.Image();
 }

@@ -24,13 +24,12 @@
 namespace veldrake::test {
 namespace {
 
-const QSize kPreviewSize{533, 477};
 
 struct Segment {
     ScreenPoint from, to;
 };
 
-std::vector<Segment> Segments(ModelState &state, QSize size = kPreviewSize)
+std::vector<Segment> Segments(ModelState &state, QSize size = kPreviewSurfaceSize)
 {
     std::vector<Segment> segments;
     ForEachSegment(state, static_cast<float>(size.width()), static_cast<float>(size.height()),
@@ -127,7 +126,7 @@ std::unique_ptr<ModelState> StartedUp()
 
 // What the preview must show: the segments of the mesh drawn one by one with
 // the plain line routine on black.
-PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSize)
+PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSurfaceSize)
 {
     PlainSurface picture(size.width(), size.height(), kBlack);
     for (const Segment &s : Segments(state, size))
@@ -135,7 +134,7 @@ PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSize)
     return picture;
 }
 
-QImage Drawn(ModelState &state, QSize size = kPreviewSize)
+QImage Drawn(ModelState &state, QSize size = kPreviewSurfaceSize)
 {
     PreviewCanvas canvas(size);
     Draw3D(state, canvas);
@@ -286,7 +285,7 @@ TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wireframe, ViewCenterOf,
-                         ::testing::Values(CentreCase{"PreviewArea", kPreviewSize, {266, 238}},
+                         ::testing::Values(CentreCase{"PreviewArea", kPreviewSurfaceSize, {266, 238}},
                                            CentreCase{"EvenSides", QSize(534, 478), {267, 239}},
                                            CentreCase{"OnePixel", QSize(1, 1), {0, 0}},
                                            CentreCase{"ThreeByTwo", QSize(3, 2), {1, 1}},
@@ -312,7 +311,7 @@ TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
     auto state = c.before.MeshSpacing == 0 ? StartedUp() : Generated(c.before);
     if (c.before.MeshSpacing != 0)
         FillRelief(*state);
-    PreviewCanvas canvas(kPreviewSize);
+    PreviewCanvas canvas(kPreviewSurfaceSize);
     Draw3D(*state, canvas);
 
     BeginGenerate(*state, c.after);
@@ -343,7 +342,7 @@ TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
     FillRelief(*state);
     const QImage first = Drawn(*state);
 
-    PreviewCanvas canvas(kPreviewSize);
+    PreviewCanvas canvas(kPreviewSurfaceSize);
     canvas.SetBackColor(PackColor(200, 30, 30));
     canvas.Clear();
     canvas.Line(0, 0, 532, 476, PackColor(255, 255, 255));
@@ -368,7 +367,7 @@ TEST(Wireframe, RedrawLeavesEarlierCopiesOfThePictureAlone)
 {
     const auto state = Generated(kPreset64);
     FillRelief(*state);
-    PreviewCanvas canvas(kPreviewSize);
+    PreviewCanvas canvas(kPreviewSurfaceSize);
     Draw3D(*state, canvas);
     const QImage shown = canvas.Image(); // shares the pixels until one side writes
     const QImage kept = shown.copy();
@@ -436,7 +435,7 @@ TEST_P(SixteenBitOverflow, FailsTheRedraw)
 
 INSTANTIATE_TEST_SUITE_P(
     Wireframe, SixteenBitOverflow,
-    ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSize, 521},          // 63 x 521 = 32823
+    ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSurfaceSize, 521},          // 63 x 521 = 32823
                       OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},         // 32500 + 305
                       OverflowCase{"ViewCenterHalf", QSize(70000, 2), 6}),         // 35000
     [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
