@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-include "model/height_sampling.h"
+#include "model/height_sampling.h"
 #include "preview/wireframe.h"
 
 #include <QCloseEvent>
