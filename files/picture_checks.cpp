@@ -179,8 +179,13 @@ PictureCheck CheckBitmapComplete(QIODevice &file)
         height = -height; // rows stored top down
 
     if (compression == kBmpRgb || compression == kBmpBitFields || compression == kBmpAlphaBitFields) {
+        if (width <= 0 || bitsPerPixel <= 0)
+            return {}; // not a layout Qt decodes: its own error follows
+        // Below 2^48 for any header; the rows are counted by division, since
+        // a header may claim two billion rows of as many pixels.
         const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        if (fileSize < dataOffset + rowBytes * height)
+        const std::int64_t pixelBytes = fileSize - dataOffset;
+        if (pixelBytes < 0 || height > pixelBytes / rowBytes)
             return {CutShort()};
         return {};
     }

@@ -118,7 +118,7 @@ PictureLoad LoadPicture(const QString &path)
     return ReadPicture(file, path);
 }
 
-PictureLoad ReadPicture(QIODevice &device, const QString &name)
+PictureLoad ReadPicture(QIODevice &device, const QString &name, int allocationLimitMB)
 {
     if (device.size() == 0)
         return LoadFailure(name, QStringLiteral("the file is empty"));
@@ -127,7 +127,7 @@ PictureLoad ReadPicture(QIODevice &device, const QString &name)
 
     QImageReader reader(&device);
     reader.setAutoTransform(true);
-    QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+    QImageReader::setAllocationLimit(allocationLimitMB);
 
     if (!reader.canRead()) {
         if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
@@ -142,12 +142,12 @@ PictureLoad ReadPicture(QIODevice &device, const QString &name)
         if (size.isEmpty())
             return LoadFailure(name, QStringLiteral("the picture has no pixels"));
         const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
-        if (bytes > std::int64_t{kPictureAllocationLimitMB} * 1024 * 1024)
+        if (bytes > std::int64_t{allocationLimitMB} * 1024 * 1024)
             return LoadFailure(name, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
                                                     "are accepted)")
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(kPictureAllocationLimitMB));
+                                         .arg(allocationLimitMB));
     }
 
     if (!whole.ok())

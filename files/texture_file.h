@@ -39,8 +39,10 @@ inline constexpr int kPictureAllocationLimitMB = 1024;
 
 // The decoding half of LoadPicture, from `device`, a random-access device
 // open for reading at the picture's first byte; `name` stands for it in the
-// error.
-[[nodiscard]] PictureLoad ReadPicture(QIODevice &device, const QString &name);
+// error. `allocationLimitMB` takes the place of kPictureAllocationLimitMB
+// (the picture fuzzer keeps its pictures small this way).
+[[nodiscard]] PictureLoad ReadPicture(QIODevice &device, const QString &name,
+                                      int allocationLimitMB = kPictureAllocationLimitMB);
 
 enum class TextureFormat { Bmp, Png, Tga };
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QRgb>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <vector>
@@ -29,10 +30,11 @@ inline void PutLe32(QByteArray &out, std::uint32_t v)
         out.append(char((v >> (8 * i)) & 0xff));
 }
 
-// The colours of an 8-bit palette picture, filled up to `entries`.
+// The first `entries` colours of an 8-bit palette picture, filled with
+// black where it has fewer.
 inline QList<QRgb> PaddedTable(const QImage &indexed, int entries)
 {
-    QList<QRgb> table = indexed.colorTable();
+    QList<QRgb> table = indexed.colorTable().mid(0, entries);
     while (table.size() < entries)
         table.append(qRgb(0, 0, 0));
     return table;
@@ -162,13 +164,14 @@ inline QByteArray EncodeGif(const QImage &indexed) { return EncodeGif(QList<QIma
 enum class RleDepth { Four = 4, Eight = 8 };
 
 // A run-length coded bitmap of `width` x `height` whose pixel data is `data`
-// as given, with the palette of `indexed` (filled up to 16 or 256 colours).
+// as given, with the palette of `indexed` (at least two colours, at most 16
+// or 256).
 inline QByteArray RleBmpWithData(int width, int height, RleDepth depth, const QImage &indexed, const QByteArray &data)
 {
     using fixture_detail::PutLe16;
     using fixture_detail::PutLe32;
     const int bpp = int(depth);
-    const int entries = 1 << bpp;
+    const int entries = qBound(2, int(indexed.colorCount()), 1 << bpp);
     const int headerSize = 14 + 40 + 4 * entries;
     QByteArray bmp("BM");
     PutLe32(bmp, std::uint32_t(headerSize + data.size()));

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -98,6 +99,27 @@ QImage FourFullRowsPicture()
     return expected;
 }
 
+// The 54-byte header of an uncompressed bitmap of `width` x `height` at
+// `bitsPerPixel`, and no pixels.
+QByteArray BitmapHeader(std::int32_t width, std::int32_t height, int bitsPerPixel)
+{
+    QByteArray bmp(54, '\0');
+    const auto put = [&bmp](int at, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, 54, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, std::uint32_t(width), 4);
+    put(22, std::uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, std::uint32_t(bitsPerPixel), 2);
+    return bmp;
+}
+
 QByteArray WithLastByte(QByteArray bytes, char last)
 {
     bytes[bytes.size() - 1] = last;
@@ -119,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"GifWithAnUnknownBlockForItsTrailer", "p.gif", [] { return WithLastByte(EncodeGif(kSixteen), 'x'); },
                  QImage(), "damaged"},
         FileCase{"GifNamedPng", "p.png", [] { return Cut(EncodeGif(kSixteen), 0.6); }, QImage(), "cut short"},
+        // Found by the fuzzer: the rows' bytes once overflowed in the check.
+        FileCase{"BitmapClaimingTwoBillionRowsOfTwoBillionPixels", "p.bmp",
+                 [] { return BitmapHeader(0x7fffffff, 0x7fffffff, 32); }, QImage(), "cut short"},
+        FileCase{"BitmapClaimingTwoBillionRowsTopDown", "p.bmp", [] { return BitmapHeader(3, -0x7fffffff, 24); },
+                 QImage(), "cut short"},
         FileCase{"Rle8", "p.bmp", [] { return EncodeRleBmp(kTwoHundred, RleDepth::Eight); }, kTwoHundred, nullptr},
         FileCase{"Rle4", "p.bmp", [] { return EncodeRleBmp(kSixteen, RleDepth::Four); }, kSixteen, nullptr},
         FileCase{"Rle8CutInItsRows", "p.bmp", [] { return Cut(EncodeRleBmp(kTwoHundred, RleDepth::Eight), 0.6); },
