@@ -53,7 +53,7 @@ Services DefaultServices()
     };
 }
 
-std::unique_ptr<Form1> StartUp(ModelState &state, Services services)
+std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services)
 {
     state.LastIndex = kPreset64.LastIndex;
     state.ViewDistance = kStartViewDistance;
@@ -63,19 +63,19 @@ std::unique_ptr<Form1> StartUp(ModelState &state, Services services)
 
     // The window is made and loaded, still hidden, before the first slider
     // moves; each slider stands at 0, so each move redraws the preview.
-    auto form = std::make_unique<Form1>(state, std::move(services));
-    form->HScroll1->setValue(AngleToPosition(state.Yaw));
-    form->VScroll1->setValue(AngleToPosition(state.Pitch));
+    auto form = std::make_unique<MainWindow>(state, std::move(services));
+    form->yawSlider->setValue(AngleToPosition(state.Yaw));
+    form->pitchSlider->setValue(AngleToPosition(state.Pitch));
 
     form->setWindowTitle(QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion));
-    form->Frame1->hide();
+    form->resultsArea->hide();
     form->show();
-    form->Check1->setChecked(false);
+    form->invertBox->setChecked(false);
     return form;
 }
 
 template <typename Body>
-void Form1::Run(Body &&body)
+void MainWindow::Run(Body &&body)
 {
     if (ending_)
         return;
@@ -88,62 +88,63 @@ void Form1::Run(Body &&body)
     }
 }
 
-void Form1::GenModel()
+void MainWindow::GenModel()
 {
-    veldrake::GenModel(state_, PictureReader(Picture1->Image(), kPictureBoxBackground));
+    veldrake::GenModel(state_, PictureReader(pictureBox->Image(), kPictureBoxBackground));
 }
 
-void Form1::GenAndDraw()
+void MainWindow::GenAndDraw()
 {
     GenModel();
-    Frame1->show();
+    resultsArea->show();
     // The texture box takes the texture's true size; it has no border, so
     // its persistent image, which is what gets saved, is (N + 1) pixels square.
     const float side = static_cast<float>(Add16(state_.LastIndex, 1));
-    Picture2->SetOuterHeightTwips(side * kTwipsPerPixel);
-    Picture2->SetOuterWidthTwips(side * kTwipsPerPixel);
+    textureBox->SetOuterHeightTwips(side * kTwipsPerPixel);
+    textureBox->SetOuterWidthTwips(side * kTwipsPerPixel);
     DrawTexture();
 }
 
-void Form1::DrawTexture()
+void MainWindow::DrawTexture()
 {
-    Picture2->DrawOnImage([this](QImage &texture) { veldrake::DrawTexture(state_, texture); });
+    textureBox->DrawOnImage([this](QImage &texture) { veldrake::DrawTexture(state_, texture); });
 }
 
-void Form1::Draw3D()
+void MainWindow::Draw3D()
 {
-    Picture3->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
+    previewBox->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
     ++redrawCount_;
 }
 
-void Form1::Generate(const GeneratePreset &preset)
+void MainWindow::Generate(const GeneratePreset &preset)
 {
     Run([&] {
-        Label1->setText(QString());
-        BeginGenerate(state_, preset);
-        // A slider that stood elsewhere redraws at once, with the new size
-        // and distance but the previous mesh spacing and heights.
-        HScroll1->setValue(AngleToPosition(state_.Yaw));
-        VScroll1->setValue(AngleToPosition(state_.Pitch));
-        if (ending_)
+        statusLabel->setText(QString());
+        const bool goesOn = StartGeneration(state_, preset, [this] {
+            // A slider that stood elsewhere redraws at once; a failure in
+            // that redraw ends the program, and the generation with it.
+            yawSlider->setValue(AngleToPosition(state_.Yaw));
+            pitchSlider->setValue(AngleToPosition(state_.Pitch));
+            return !ending_;
+        });
+        if (!goesOn)
             return;
-        state_.MeshSpacing = preset.MeshSpacing;
         GenAndDraw();
         Draw3D();
     });
 }
 
-void Form1::Check1_Click()
+void MainWindow::OnInvertToggled()
 {
-    Run([&] { state_.InvertHeights = Check1->checkState() != Qt::Unchecked; });
+    Run([&] { state_.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
 }
 
-void Form1::AssignPicture(QImage picture)
+void MainWindow::AssignPicture(QImage picture)
 {
-    Picture1->SetPicture(std::move(picture));
+    pictureBox->SetPicture(std::move(picture));
 }
 
-void Form1::Command1_Click()
+void MainWindow::OnPasteClicked()
 {
     Run([&] {
         const QClipboard *clipboard = QGuiApplication::clipboard();
@@ -170,7 +171,7 @@ void Form1::Command1_Click()
     });
 }
 
-void Form1::Command2_Click()
+void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
@@ -178,63 +179,63 @@ void Form1::Command2_Click()
     });
 }
 
-void Form1::Command3_Click()
+void MainWindow::OnGenerate64Clicked()
 {
     Generate(kPreset64);
 }
 
-void Form1::Command4_Click()
+void MainWindow::OnNewClicked()
 {
-    Run([&] { Frame1->hide(); });
+    Run([&] { resultsArea->hide(); });
 }
 
-void Form1::Command5_Click()
+void MainWindow::OnGenerate128Clicked()
 {
     Generate(kPreset128);
 }
 
-void Form1::Command6_Click()
+void MainWindow::OnGenerate256Clicked()
 {
     Generate(kPreset256);
 }
 
-void Form1::Command7_Click()
+void MainWindow::OnSaveClicked()
 {
     Run([&] {
         // Date and time from one reading: a save at midnight never joins
         // yesterday's date to today's time.
         const QString name = TextureFileName(services_.now());
-        const FileResult result = WriteTextureFile(Picture2->Image(), name, TextureFormat::Bmp);
+        const FileResult result = WriteTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
         if (!result.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.
             services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error));
             return;
         }
-        QPalette palette = Label1->palette();
+        QPalette palette = statusLabel->palette();
         palette.setColor(QPalette::WindowText, kSavedColor);
-        Label1->setPalette(palette);
-        Label1->setText(QStringLiteral("Saved !"));
+        statusLabel->setPalette(palette);
+        statusLabel->setText(QStringLiteral("Saved !"));
     });
 }
 
-void Form1::HScroll1_Change()
+void MainWindow::OnYawSliderChanged()
 {
     Run([&] {
-        state_.Yaw = PositionToAngle(static_cast<Int16>(HScroll1->value()));
+        state_.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
         Draw3D();
     });
 }
 
-void Form1::VScroll1_Change()
+void MainWindow::OnPitchSliderChanged()
 {
     Run([&] {
-        state_.Pitch = PositionToAngle(static_cast<Int16>(VScroll1->value()));
+        state_.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
         Draw3D();
     });
 }
 
-void Form1::Form_Terminate()
+void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the program. The handlers of the window's controls are
-// members of Form1 and live in commands.cpp.
+// members of MainWindow and live in commands.cpp.
 
 #include "app/main_window.h"
 #include "model/model_state.h"
@@ -13,6 +13,6 @@ namespace veldrake {
 // positions both sliders, which redraws the preview twice while the window
 // is still hidden, titles and shows the window and returns it. `state` must
 // outlive the window.
-[[nodiscard]] std::unique_ptr<Form1> StartUp(ModelState &state, Services services = DefaultServices());
+[[nodiscard]] std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services = DefaultServices());
 
 } // namespace veldrake

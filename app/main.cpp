@@ -19,6 +19,6 @@ int main(int argc, char *argv[])
 
     // The one record of shared state, for the whole run.
     veldrake::ModelState state;
-    const std::unique_ptr<veldrake::Form1> window = veldrake::StartUp(state);
+    const std::unique_ptr<veldrake::MainWindow> window = veldrake::StartUp(state);
     return QApplication::exec();
 }

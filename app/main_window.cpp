@@ -105,17 +105,17 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 
 } // namespace
 
-Form1::Form1(ModelState &state, Services services)
+MainWindow::MainWindow(ModelState &state, Services services)
     : QWidget(nullptr), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
     BuildControls();
     ConnectControls();
-    Form_Load();
+    OnLoad();
 }
 
-void Form1::BuildControls()
+void MainWindow::BuildControls()
 {
     setWindowTitle(QStringLiteral("Result"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
@@ -127,109 +127,123 @@ void Form1::BuildControls()
     setFont(captions);
 
     // Input area.
-    Command6 = MakeButton(QStringLiteral("Generate 256 X256"), this);
-    Place(Command6, 120, 6120, 1695, 375);
-    Command5 = MakeButton(QStringLiteral("Generate 128 X 128"), this);
-    Place(Command5, 120, 5640, 1695, 375);
-    Command3 = MakeButton(QStringLiteral("Generate 64 X 64"), this);
-    Place(Command3, 120, 5160, 1695, 375);
-    Command2 = MakeButton(QStringLiteral("Quit"), this);
-    Place(Command2, 120, 7200, 1695, 375);
-    Command1 = MakeButton(QStringLiteral("Paste image =>"), this);
-    Place(Command1, 120, 240, 1695, 375);
+    generate256Button = MakeButton(QStringLiteral("Generate 256 X256"), this);
+    Place(generate256Button, 120, 6120, 1695, 375);
+    generate128Button = MakeButton(QStringLiteral("Generate 128 X 128"), this);
+    Place(generate128Button, 120, 5640, 1695, 375);
+    generate64Button = MakeButton(QStringLiteral("Generate 64 X 64"), this);
+    Place(generate64Button, 120, 5160, 1695, 375);
+    quitButton = MakeButton(QStringLiteral("Quit"), this);
+    Place(quitButton, 120, 7200, 1695, 375);
+    pasteButton = MakeButton(QStringLiteral("Paste image =>"), this);
+    Place(pasteButton, 120, 240, 1695, 375);
 
-    Picture1 = new PictureBox(this);
-    Place(Picture1, 1920, 240, 6000, 4500);
-    Picture1->SetBackColor(kPictureBoxBackground);
-    Picture1->SetAutoSize(true);
+    pictureBox = new PictureBox(this);
+    Place(pictureBox, 1920, 240, 6000, 4500);
+    pictureBox->SetBackColor(kPictureBoxBackground);
+    pictureBox->SetAutoSize(true);
     if (const QImage sample(QStringLiteral(":/assets/sample.png")); !sample.isNull())
-        Picture1->SetPicture(sample);
+        pictureBox->SetPicture(sample);
 
-    Check1 = new QCheckBox(QStringLiteral("invert"), this);
-    Place(Check1, 120, 720, 1695, 255);
-    Check1->setChecked(false);
+    invertBox = new QCheckBox(QStringLiteral("invert"), this);
+    Place(invertBox, 120, 720, 1695, 255);
+    invertBox->setChecked(false);
 
-    Picture4 = new PictureBox(this);
-    Place(Picture4, 600, 1200, 660, 1110);
-    Picture4->SetBorderWidth(kSunkenBorder);
-    Picture4->SetAutoSize(true);
+    legendBox = new PictureBox(this);
+    Place(legendBox, 600, 1200, 660, 1110);
+    legendBox->SetBorderWidth(kSunkenBorder);
+    legendBox->SetAutoSize(true);
     if (const QImage legend(QStringLiteral(":/assets/legend.png")); !legend.isNull())
-        Picture4->SetPicture(legend);
+        legendBox->SetPicture(legend);
 
-    Label4 = MakeLabel(this);
-    Place(Label4, 120, 7680, 1695, 255);
-    Label4->setText(QStringLiteral("VELDRAKE 1.0"));
+    inputCreditLabel = MakeLabel(this);
+    Place(inputCreditLabel, 120, 7680, 1695, 255);
+    inputCreditLabel->setText(QStringLiteral("VELDRAKE 1.0"));
 
-    Label2 = MakeLabel(this);
-    Place(Label2, 120, 2640, 1575, 2295);
-    Label2->setWordWrap(true);
+    descriptionLabel = MakeLabel(this);
+    Place(descriptionLabel, 120, 2640, 1575, 2295);
+    descriptionLabel->setWordWrap(true);
 
     // Results area: opaque, so that while it is shown it hides the input
     // area beneath it.
-    Frame1 = new QGroupBox(this);
-    Place(Frame1, 120, 120, 12615, 7815);
-    Frame1->setAutoFillBackground(true);
+    resultsArea = new QGroupBox(this);
+    Place(resultsArea, 120, 120, 12615, 7815);
+    resultsArea->setAutoFillBackground(true);
 
-    Command7 = MakeButton(QStringLiteral("Save Texture"), Frame1);
-    Place(Command7, 120, 4440, 1455, 375);
-    HScroll1 = MakeSlider(Qt::Horizontal, 360, Frame1);
-    Place(HScroll1, 4200, 7440, 8055, 255);
-    VScroll1 = MakeSlider(Qt::Vertical, 90, Frame1);
-    Place(VScroll1, 12240, 240, 255, 7215);
+    saveButton = MakeButton(QStringLiteral("Save Texture"), resultsArea);
+    Place(saveButton, 120, 4440, 1455, 375);
+    yawSlider = MakeSlider(Qt::Horizontal, 360, resultsArea);
+    Place(yawSlider, 4200, 7440, 8055, 255);
+    pitchSlider = MakeSlider(Qt::Vertical, 90, resultsArea);
+    Place(pitchSlider, 12240, 240, 255, 7215);
 
-    Picture3 = new PreviewBox(kPreviewSurfaceSize, Frame1);
-    Place(Picture3, 4200, 240, 8055, 7215);
+    previewBox = new PreviewBox(kPreviewSurfaceSize, resultsArea);
+    Place(previewBox, 4200, 240, 8055, 7215);
 
-    Command4 = MakeButton(QStringLiteral("New"), Frame1);
-    Place(Command4, 120, 7320, 1335, 375);
+    newButton = MakeButton(QStringLiteral("New"), resultsArea);
+    Place(newButton, 120, 7320, 1335, 375);
 
     // The texture's persistent image takes the box's size.
-    Picture2 = new PictureBox(Frame1);
-    Picture2->SetBackColor(kPictureBoxBackground);
-    Picture2->move(Pixels(120), Pixels(240));
-    Picture2->SetOuterHeightTwips(3975.0f);
-    Picture2->SetOuterWidthTwips(3975.0f);
+    textureBox = new PictureBox(resultsArea);
+    textureBox->SetBackColor(kPictureBoxBackground);
+    textureBox->move(Pixels(120), Pixels(240));
+    textureBox->SetOuterHeightTwips(3975.0f);
+    textureBox->SetOuterWidthTwips(3975.0f);
 
-    Label3 = MakeLabel(Frame1);
-    Place(Label3, 2040, 7440, 1455, 255);
-    Label3->setText(QStringLiteral("VELDRAKE 1.0"));
+    resultsCreditLabel = MakeLabel(resultsArea);
+    Place(resultsCreditLabel, 2040, 7440, 1455, 255);
+    resultsCreditLabel->setText(QStringLiteral("VELDRAKE 1.0"));
 
-    Label1 = MakeLabel(Frame1);
-    Place(Label1, 1680, 4560, 2295, 255);
-    Label1->setFont(StatusFont());
+    statusLabel = MakeLabel(resultsArea);
+    Place(statusLabel, 1680, 4560, 2295, 255);
+    statusLabel->setFont(StatusFont());
+
+    // The numbered names the controls have always had.
+    for (const auto &[control, name] : std::initializer_list<std::pair<QWidget *, const char *>>{
+             {resultsArea, "Frame1"},       {saveButton, "Command7"},
+             {yawSlider, "HScroll1"},       {pitchSlider, "VScroll1"},
+             {previewBox, "Picture3"},      {newButton, "Command4"},
+             {textureBox, "Picture2"},      {resultsCreditLabel, "Label3"},
+             {statusLabel, "Label1"},       {generate256Button, "Command6"},
+             {generate128Button, "Command5"}, {generate64Button, "Command3"},
+             {quitButton, "Command2"},      {pasteButton, "Command1"},
+             {pictureBox, "Picture1"},      {invertBox, "Check1"},
+             {legendBox, "Picture4"},       {inputCreditLabel, "Label4"},
+             {descriptionLabel, "Label2"}})
+        control->setObjectName(QLatin1String(name));
 
     // Labels lie on their container's surface, beneath its controls; the
     // sliders lie over the preview's edge.
-    Stack({Command7, HScroll1, VScroll1, Picture3, Command4, Picture2, Label3, Label1});
-    Stack({Frame1, Command6, Command5, Command3, Command2, Command1, Picture1, Check1, Picture4, Label4,
-           Label2});
+    Stack({saveButton, yawSlider, pitchSlider, previewBox, newButton, textureBox, resultsCreditLabel, statusLabel});
+    Stack({resultsArea, generate256Button, generate128Button, generate64Button, quitButton, pasteButton, pictureBox, invertBox, legendBox, inputCreditLabel,
+           descriptionLabel});
 }
 
-void Form1::ConnectControls()
+void MainWindow::ConnectControls()
 {
-    connect(Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    connect(invertBox, &QCheckBox::toggled, this, &MainWindow::OnInvertToggled);
+    connect(pasteButton, &QPushButton::clicked, this, &MainWindow::OnPasteClicked);
+    connect(quitButton, &QPushButton::clicked, this, &MainWindow::OnQuitClicked);
+    connect(generate64Button, &QPushButton::clicked, this, &MainWindow::OnGenerate64Clicked);
+    connect(newButton, &QPushButton::clicked, this, &MainWindow::OnNewClicked);
+    connect(generate128Button, &QPushButton::clicked, this, &MainWindow::OnGenerate128Clicked);
+    connect(generate256Button, &QPushButton::clicked, this, &MainWindow::OnGenerate256Clicked);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::OnSaveClicked);
+    connect(yawSlider, &QScrollBar::valueChanged, this, &MainWindow::OnYawSliderChanged);
+    connect(pitchSlider, &QScrollBar::valueChanged, this, &MainWindow::OnPitchSliderChanged);
 }
 
-void Form1::Form_Load()
+void MainWindow::OnLoad()
 {
-    Label2->setText(QStringLiteral(
+    descriptionLabel->setText(QStringLiteral(
         "This tool generates the embossed model and the Second Life sculpties texture from the picture of "
         "your choice. Your picture will be interpreted as a grey scale."));
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Form_Terminate();
+    OnTerminate();
 }
 
 } // namespace veldrake

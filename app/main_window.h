@@ -1,14 +1,15 @@
 #pragma once
 // How a click flows: Qt emits a control's signal (clicked, toggled, or a
 // slider's valueChanged, which setValue emits at once, nested, when the
-// position really changes); the pointer-to-member connection made in the
-// constructor calls the handler of the same name in commands.cpp
-// (Command3_Click, HScroll1_Change, ...); the handler writes the shared
+// position really changes); the pointer-to-member connection made in
+// ConnectControls calls the control's handler in commands.cpp
+// (OnGenerate64Clicked, OnYawSliderChanged, ...); the handler writes the shared
 // ModelState and calls GenAndDraw or Draw3D, which run the relief core and
 // hand the result to a picture box, which stores it and repaints itself.
 
 #include "app/picture_surface.h"
 #include "model/model_state.h"
+#include "preview/generation.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -39,38 +40,39 @@ struct Services {
 [[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
-// and the results area Frame1 above it. Control names and places are those
-// the builders' instructions refer to.
-class Form1 : public QWidget {
+// and the results area above it, which hides the input area while it is
+// shown. Each control keeps its old numbered name ("Command3", "Picture2",
+// ...) as its Qt object name, so that it can still be found by that name.
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds the window hidden, with every control in its start state, and
     // runs Load. The window keeps `state` for its whole life.
-    explicit Form1(ModelState &state, Services services);
+    explicit MainWindow(ModelState &state, Services services);
 
-    // Results area.
-    QGroupBox *Frame1 = nullptr;
-    QPushButton *Command7 = nullptr; // "Save Texture"
-    QScrollBar *HScroll1 = nullptr;  // view azimuth, degrees
-    QScrollBar *VScroll1 = nullptr;  // view elevation, degrees
-    PreviewBox *Picture3 = nullptr;  // wireframe preview
-    QPushButton *Command4 = nullptr; // "New"
-    PictureBox *Picture2 = nullptr;  // sculpt texture
-    QLabel *Label3 = nullptr;        // credit line
-    QLabel *Label1 = nullptr;        // status
+    // Results area ("Frame1").
+    QGroupBox *resultsArea = nullptr;
+    QPushButton *saveButton = nullptr;    // "Save Texture"
+    QScrollBar *yawSlider = nullptr;      // view azimuth, degrees
+    QScrollBar *pitchSlider = nullptr;    // view elevation, degrees
+    PreviewBox *previewBox = nullptr;     // wireframe preview
+    QPushButton *newButton = nullptr;     // "New"
+    PictureBox *textureBox = nullptr;     // sculpt texture
+    QLabel *resultsCreditLabel = nullptr; // "VELDRAKE 1.0"
+    QLabel *statusLabel = nullptr;        // "Saved !" after a save
 
     // Input area.
-    QPushButton *Command6 = nullptr; // "Generate 256 X256"
-    QPushButton *Command5 = nullptr; // "Generate 128 X 128"
-    QPushButton *Command3 = nullptr; // "Generate 64 X 64"
-    QPushButton *Command2 = nullptr; // "Quit"
-    QPushButton *Command1 = nullptr; // "Paste image =>"
-    PictureBox *Picture1 = nullptr;  // the picture to convert
-    QCheckBox *Check1 = nullptr;     // "invert"
-    PictureBox *Picture4 = nullptr;  // "High"/"Deep" legend
-    QLabel *Label4 = nullptr;        // credit line
-    QLabel *Label2 = nullptr;        // description
+    QPushButton *generate256Button = nullptr; // "Generate 256 X256"
+    QPushButton *generate128Button = nullptr; // "Generate 128 X 128"
+    QPushButton *generate64Button = nullptr;  // "Generate 64 X 64"
+    QPushButton *quitButton = nullptr;        // "Quit"
+    QPushButton *pasteButton = nullptr;       // "Paste image =>"
+    PictureBox *pictureBox = nullptr;         // the picture to convert
+    QCheckBox *invertBox = nullptr;           // "invert"
+    PictureBox *legendBox = nullptr;          // "High"/"Deep" legend
+    QLabel *inputCreditLabel = nullptr;       // "VELDRAKE 1.0"
+    QLabel *descriptionLabel = nullptr;       // what the tool does
 
     // The four procedures the handlers share.
     void GenModel();
@@ -89,18 +91,18 @@ private:
     void ConnectControls();
 
     // Handlers (commands.cpp, apart from Load).
-    void Form_Load();
-    void Form_Terminate();
-    void Check1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void OnLoad();
+    void OnTerminate();
+    void OnInvertToggled();
+    void OnPasteClicked();
+    void OnQuitClicked();
+    void OnGenerate64Clicked();
+    void OnNewClicked();
+    void OnGenerate128Clicked();
+    void OnGenerate256Clicked();
+    void OnSaveClicked();
+    void OnYawSliderChanged();
+    void OnPitchSliderChanged();
 
     void Generate(const GeneratePreset &preset);
     void AssignPicture(QImage picture);

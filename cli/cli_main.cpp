@@ -4,15 +4,12 @@
 
 #include "files/texture_file.h"
 #include "model/arith16.h"
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
-#include "preview/wireframe.h"
+#include "preview/generation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +30,6 @@ using namespace veldrake;
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-
-// The preview surface of the window, inside its border.
 
 const char *const kUsage =
     "Usage: veldrake-cli [--size 64|128|256] [--invert] [--preview FILE.png [--yaw DEG] [--pitch DEG]]\n"
@@ -230,39 +225,22 @@ int Run(const Options &options)
         return kExitFailure;
     }
 
-    QImage texture;
-    QImage preview;
+    Generation made;
     try {
-        // The same steps as a generate button on the picture pasted into the
-        // source box: preset and start view, sampling, texture, preview.
         ModelState state;
-        state.InvertHeights = options.invert;
-        BeginGenerate(state, options.preset);
-        state.MeshSpacing = options.preset.MeshSpacing;
-        const PictureReader reader(load.picture, kPictureBoxBackground);
-        GenModel(state, reader);
-        texture = MakeTexture(state);
-        if (!options.preview.isNull()) {
-            // A slider the builder moved sets its angle from its position.
-            if (options.yaw)
-                state.Yaw = PositionToAngle(*options.yaw);
-            if (options.pitch)
-                state.Pitch = PositionToAngle(*options.pitch);
-            PreviewCanvas canvas(kPreviewSurfaceSize);
-            Draw3D(state, canvas);
-            preview = canvas.Image();
-        }
+        made = Generate(state, load.picture,
+                        {options.preset, options.invert, !options.preview.isNull(), options.yaw, options.pitch});
     } catch (const RuntimeFailure &failure) {
         PrintError(QStringLiteral("cannot make the texture of '%1': %2").arg(options.input, QString::fromUtf8(failure.what())));
         return kExitFailure;
     }
 
-    if (const FileResult written = WriteTextureFile(texture, options.output, options.format); !written.ok()) {
+    if (const FileResult written = WriteTextureFile(made.texture, options.output, options.format); !written.ok()) {
         PrintError(written.error);
         return kExitFailure;
     }
-    if (!preview.isNull()) {
-        if (const FileResult written = WritePreviewFile(preview, options.preview); !written.ok()) {
+    if (!made.preview.isNull()) {
+        if (const FileResult written = WritePreviewFile(made.preview, options.preview); !written.ok()) {
             PrintError(written.error);
             return kExitFailure;
         }

@@ -4,6 +4,7 @@
 #include "app/picture_surface.h"
 
 #include "model/height_sampling.h"
+#include "preview/generation.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@ protected:
 
     ModelState state;
     Recorder recorder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace veldrake::test

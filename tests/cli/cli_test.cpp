@@ -3,7 +3,7 @@
 // and the files it leaves.
 
 #include "files/texture_file.h"
-#include "image_files.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
