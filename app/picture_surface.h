@@ -30,7 +30,6 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void SetBackColor(QColor color);
-    [[nodiscard]] QColor BackColor() const { return backColor_; }
 
     void SetAutoSize(bool on) { autoSize_ = on; }
 

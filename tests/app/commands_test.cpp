@@ -3,9 +3,8 @@
 
 #include "window_fixture.h"
 
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +19,6 @@
 
 namespace veldrake::test {
 namespace {
-
-// The texture the relief core makes of `picture` at `preset`, away from the window.
-QImage ExpectedTexture(const QImage &picture, const GeneratePreset &preset, bool invert)
-{
-    ModelState state;
-    state.LastIndex = preset.LastIndex;
-    state.InvertHeights = invert;
-    veldrake::GenModel(state, PictureReader(picture, kPictureBoxBackground));
-    return MakeTexture(state);
-}
 
 QImage UniformGrey(int v)
 {
@@ -130,7 +119,7 @@ TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
     EXPECT_EQ(state.LastIndex, c.preset.LastIndex);
     EXPECT_EQ(state.MeshSpacing, c.preset.MeshSpacing);
     EXPECT_EQ(form->textureBox->size(), QSize(side, side));
-    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.preset, false));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.preset.LastIndex + 1, false));
     EXPECT_FALSE(form->resultsArea->isHidden());
     EXPECT_TRUE(form->statusLabel->text().isEmpty());
 }
@@ -153,14 +142,14 @@ TEST_F(Generate, SmallerTextureAfterALargerOneIsResizedAndRepaintedWhole)
     form->pictureBox->SetPicture(UniformGrey(90));
     form->generate64Button->click();
     EXPECT_EQ(form->textureBox->size(), QSize(64, 64));
-    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), kPreset64, false));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), 64, false));
     // Cells beyond the smaller grid keep the larger run's heights.
     EXPECT_EQ(state.HeightGrid(100, 100), 200);
     EXPECT_EQ(state.HeightGrid(62, 62), 90);
 
     form->generate256Button->click();
     EXPECT_EQ(form->textureBox->size(), QSize(256, 256));
-    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), kPreset256, false));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), 256, false));
 }
 
 TEST_F(Generate, InvertChangesOnlyTheFlagUntilTheNextGenerate)
@@ -179,7 +168,7 @@ TEST_F(Generate, InvertChangesOnlyTheFlagUntilTheNextGenerate)
     form->generate64Button->click();
     EXPECT_EQ(state.HeightGrid(10, 10), 155);
     EXPECT_EQ(state.HeightGrid(0, 10), 0);
-    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(100), kPreset64, true));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(100), 64, true));
 
     form->invertBox->click();
     EXPECT_FALSE(state.InvertHeights);
@@ -300,7 +289,7 @@ TEST_F(Generate, PreviewShowsItsLastDrawingAfterBeingCoveredOrMinimised)
     form->resultsArea->show();
 
     const QImage shown = form->previewBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.copy(QRect(2, 2, 533, 477)), drawing);
+    EXPECT_EQ(shown.copy(QRect(QPoint(2, 2), kPreviewSurfaceSize)), drawing);
     EXPECT_EQ(form->RedrawCount(), 2 + 1 + 1);
 }
 

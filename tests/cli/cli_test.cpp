@@ -4,6 +4,7 @@
 
 #include "files/texture_file.h"
 #include "support/image_files.h"
+#include "preview/wireframe.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
     const QImage preview(Path("view.png"));
-    ASSERT_EQ(preview.size(), QSize(533, 477));
+    ASSERT_EQ(preview.size(), kPreviewSurfaceSize);
     EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
     EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
 }
