@@ -81,6 +81,12 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
     slider->setValue(0);
     // A dragged thumb sets nothing until it is released.
     slider->setTracking(false);
+    // The style paints the whole bar, groove included, so a moved thumb needs
+    // nothing beneath it repainted: neither the results area nor the
+    // preview's edge that the bar lies over. Polishing sets the bar's own
+    // attributes, so it comes first.
+    slider->ensurePolished();
+    slider->setAttribute(Qt::WA_OpaquePaintEvent);
     return slider;
 }
 

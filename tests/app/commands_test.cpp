@@ -9,6 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMap>
+#include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -271,6 +281,50 @@ TEST_F(Sliders, ADraggedThumbActsOnlyWhenReleased)
     form->yawSlider->setSliderDown(false);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
     EXPECT_EQ(state.Yaw, 120 * 3.14159 / 180);
+}
+
+// Which widgets paint, and where, while the window brings itself up to date.
+class PaintWatcher : public QObject {
+public:
+    QMap<QString, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched->objectName()] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(Sliders, AStepRepaintsOnlyTheMovedSliderAndThePreviewsCanvas)
+{
+    form->generate256Button->click();
+    QCoreApplication::processEvents();
+    PaintWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    // Ten degrees, so that the thumb visibly moves.
+    form->yawSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_EQ(watcher.painted.keys(), (QStringList{QStringLiteral("HScroll1"), QStringLiteral("Picture3")}));
+    EXPECT_EQ(watcher.painted.value(QStringLiteral("Picture3")),
+              QRegion(QRect(QPoint(kSunkenBorder, kSunkenBorder), kPreviewSurfaceSize)));
+}
+
+TEST_F(Sliders, PaintEveryPixelOfTheirBarsSoNothingBeneathNeedsPainting)
+{
+    for (QScrollBar *slider : {form->yawSlider, form->pitchSlider}) {
+        QImage shown(slider->size(), QImage::Format_RGB32);
+        shown.fill(Qt::red);
+        slider->render(&shown);
+        int unpainted = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                unpainted += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        EXPECT_EQ(unpainted, 0) << slider->objectName().toStdString();
+    }
 }
 
 // --- The preview keeps its drawing -------------------------------------------

@@ -9,8 +9,6 @@
 #include <QTest>
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QScrollBar>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -166,52 +164,6 @@ TEST_F(WindowLayout, LabelsLieBeneathTheirContainersControls)
             EXPECT_LT(Level(label), Level(control));
     }
 }
-
-struct SliderCase {
-    const char *name;
-    QScrollBar *MainWindow::*slider;
-    int maximum; // degrees
-};
-
-void PrintTo(const SliderCase &c, std::ostream *os) { *os << c.name; }
-
-class SliderTravel : public WindowTest, public ::testing::WithParamInterface<SliderCase> {};
-
-// What a builder gets from a slider: a degree per arrow click, ten per page,
-// a travel from 0 to its maximum, and one redraw when a dragged thumb is let
-// go, not while it moves.
-TEST_P(SliderTravel, StepsByADegreeOrTenAndRedrawsOnlyWhenTheThumbIsLetGo)
-{
-    QScrollBar *slider = (*form).*GetParam().slider;
-    form->resultsArea->show();
-    slider->setValue(40);
-
-    int redraws = form->RedrawCount();
-    slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(slider->value(), 41);
-    slider->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(slider->value(), 31);
-    EXPECT_EQ(form->RedrawCount(), redraws + 2);
-
-    slider->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(slider->value(), GetParam().maximum);
-    slider->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(slider->value(), 0);
-
-    redraws = form->RedrawCount();
-    slider->setSliderDown(true);
-    slider->setSliderPosition(20);
-    slider->setSliderPosition(25);
-    EXPECT_EQ(form->RedrawCount(), redraws);
-    slider->setSliderDown(false);
-    EXPECT_EQ(slider->value(), 25);
-    EXPECT_EQ(form->RedrawCount(), redraws + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Window, SliderTravel,
-                         ::testing::Values(SliderCase{"Yaw", &MainWindow::yawSlider, 360},
-                                           SliderCase{"Pitch", &MainWindow::pitchSlider, 90}),
-                         [](const ::testing::TestParamInfo<SliderCase> &info) { return std::string(info.param.name); });
 
 TEST_F(WindowLayout, ControlsFoundByTheirNumberedNames)
 {
