@@ -312,9 +312,10 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
         QByteArray out;
         QBuffer buffer(&out);
         buffer.open(QIODevice::WriteOnly);
-        // RGB32 is saved as 8-bit RGB without alpha; quality 0 asks for the
-        // strongest compression, which PNG does without loss.
-        if (!AsRgb32(image).save(&buffer, "PNG", 0))
+        // RGB32 is saved as 8-bit RGB without alpha. Every compression level
+        // is lossless; the strongest took several times as long to write a
+        // preview, for a file only a sixth smaller.
+        if (!AsRgb32(image).save(&buffer, "PNG"))
             return {};
         return out;
     }
