@@ -34,6 +34,33 @@ if ! grep -q '^Copyright (c) 2026 The VELDRAKE developers$' "$prefix/share/doc/v
   status=1
 fi
 
+# The desktop entry and the metainfo name what the install holds: the program
+# the entry starts, its icon, the entry itself and the programs provided.
+desktop="$prefix/share/applications/veldrake.desktop"
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+binaries=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
+for program in $exec_program $binaries; do
+  if [ ! -x "$prefix/bin/$program" ]; then
+    echo "expected bin/$program, named by the desktop entry or the metainfo"
+    status=1
+  fi
+done
+if [ -z "$binaries" ]; then
+  echo "the metainfo provides no program"
+  status=1
+fi
+if [ -z "$icon" ] || [ "$(ls "$prefix"/share/icons/hicolor/*/apps/"$icon".png 2>/dev/null | wc -l)" -ne 8 ]; then
+  echo "expected the icon '$icon' of the desktop entry at all 8 theme sizes"
+  status=1
+fi
+if [ "$launchable" != "$(basename "$desktop")" ]; then
+  echo "the metainfo launches '$launchable' but the desktop entry is $(basename "$desktop")"
+  status=1
+fi
+
 # The same check lintian makes of a package's manual pages.
 for page in "$prefix"/share/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
