@@ -927,7 +927,7 @@ struct IconEntry {
     QByteArray data;
 };
 
-[[nodiscard]] IconEntry IconFileImage(const veldrake::assets::IconFileImage &image) {
+[[nodiscard]] IconEntry IconEntryFor(const veldrake::assets::IconFileImage &image) {
     switch (image.storage) {
     case IconStorage::Palette: {
         const IconImage icon = image.bitsPerPixel == 1 ? TwoColourIcon(image.size) : SixteenColourIcon(image.size);
@@ -995,7 +995,7 @@ int main(int argc, char **argv) {
 
     std::vector<IconEntry> icons;
     for (const veldrake::assets::IconFileImage &image : veldrake::assets::kIconFileImages) {
-        icons.push_back(IconFileImage(image));
+        icons.push_back(IconEntryFor(image));
     }
     WriteBytes(IconFile(icons), folder, "veldrake.ico");
     for (const int size : veldrake::assets::kDesktopIconSizes) {
