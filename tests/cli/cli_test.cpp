@@ -22,8 +22,16 @@
 #include <string>
 #include <vector>
 
+// A full disk is played with a limit on the size of files the command may
+// write, which only POSIX systems offer; elsewhere those tests are skipped.
+#if __has_include(<sys/resource.h>)
 #include <signal.h>
 #include <sys/resource.h>
+#define VELDRAKE_TEST_FILE_SIZE_LIMIT 1
+using FileSizeLimit = rlim_t;
+#else
+using FileSizeLimit = unsigned long long;
+#endif
 
 #ifndef VELDRAKE_CLI_PATH
 #error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
@@ -70,10 +78,11 @@ protected:
 
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
-    CliRun Run(const QStringList &args, std::optional<rlim_t> limitFileBytes = std::nullopt) const
+    CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
     {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
+#ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
         if (limitFileBytes) {
             const rlim_t limit = *limitFileBytes;
             process.setChildProcessModifier([limit] {
@@ -82,6 +91,10 @@ protected:
                 ::setrlimit(RLIMIT_FSIZE, &size);
             });
         }
+#else
+        if (limitFileBytes)
+            ADD_FAILURE() << "no file size limit on this system";
+#endif
         process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
         CliRun run;
         if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
@@ -408,17 +421,20 @@ TEST_F(CliTest, FailedRunLeavesAnExistingOutputAsItWas)
 // whole and no temporary file is left beside it.
 TEST_F(CliTest, WriteFailingPartWayLeavesNoPartialFile)
 {
+#ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
+    GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
     WriteSourcePicture();
     ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
     const QStringList before = Entries();
 
-    const CliRun run = Run({"in.png", "out.bmp"}, rlim_t{4096}); // the bitmap needs 12342 bytes
+    const CliRun run = Run({"in.png", "out.bmp"}, FileSizeLimit{4096}); // the bitmap needs 12342 bytes
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot write texture 'out.bmp': "))) << run;
     EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
     EXPECT_EQ(Entries(), before);
 
-    const CliRun fresh = Run({"in.png", "new.tga"}, rlim_t{4096});
+    const CliRun fresh = Run({"in.png", "new.tga"}, FileSizeLimit{4096});
     EXPECT_EQ(fresh.exitCode, 1) << fresh;
     EXPECT_EQ(Entries(), before) << "a new file may not appear half written";
 }
