@@ -67,7 +67,7 @@ std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services)
     form->yawSlider->setValue(AngleToPosition(state.Yaw));
     form->pitchSlider->setValue(AngleToPosition(state.Pitch));
 
-    form->setWindowTitle(QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion));
+    form->setWindowTitle(ProgramTitle());
     form->resultsArea->hide();
     form->show();
     form->invertBox->setChecked(false);

@@ -1,6 +1,7 @@
 #include "app/commands.h"
 #include "files/texture_file.h"
 #include "model/model_state.h"
+#include "veldrake_version.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(veldrake::kProgramName));
-    QApplication::setApplicationVersion(QString::fromLatin1(veldrake::kProgramVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(veldrake::kVersion));
     // Pasted photographs of tens of megapixels are normal; Qt's default limit
     // would refuse them.
     QImageReader::setAllocationLimit(veldrake::kPictureAllocationLimitMB);

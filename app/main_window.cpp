@@ -2,6 +2,7 @@
 
 #include "model/height_sampling.h"
 #include "preview/wireframe.h"
+#include "veldrake_version.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -27,6 +28,11 @@ static void RegisterAssets()
 }
 
 namespace veldrake {
+
+QString ProgramTitle()
+{
+    return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kShortVersion);
+}
 
 namespace {
 
@@ -164,7 +170,7 @@ void MainWindow::BuildControls()
 
     inputCreditLabel = MakeLabel(this);
     Place(inputCreditLabel, 120, 7680, 1695, 255);
-    inputCreditLabel->setText(QStringLiteral("VELDRAKE 1.0"));
+    inputCreditLabel->setText(ProgramTitle());
 
     descriptionLabel = MakeLabel(this);
     Place(descriptionLabel, 120, 2640, 1575, 2295);
@@ -198,7 +204,7 @@ void MainWindow::BuildControls()
 
     resultsCreditLabel = MakeLabel(resultsArea);
     Place(resultsCreditLabel, 2040, 7440, 1455, 255);
-    resultsCreditLabel->setText(QStringLiteral("VELDRAKE 1.0"));
+    resultsCreditLabel->setText(ProgramTitle());
 
     statusLabel = MakeLabel(resultsArea);
     Place(statusLabel, 1680, 4560, 2295, 255);

@@ -27,7 +27,9 @@ class QCloseEvent;
 namespace veldrake {
 
 inline constexpr const char *kProgramName = "VELDRAKE";
-inline constexpr const char *kProgramVersion = "1.0";
+
+// "VELDRAKE 1.0": the window's title and its two credit lines.
+[[nodiscard]] QString ProgramTitle();
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {

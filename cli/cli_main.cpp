@@ -6,6 +6,7 @@
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
+#include "veldrake_version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -270,7 +271,7 @@ int main(int argc, char *argv[])
             std::fputs(kUsage, stdout);
             return kExitOk;
         case Request::Version:
-            std::puts("veldrake-cli 1.0");
+            std::printf("veldrake-cli %s\n", kVersion);
             return kExitOk;
         case Request::Run:
             break;

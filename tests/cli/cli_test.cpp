@@ -5,6 +5,7 @@
 #include "files/texture_file.h"
 #include "support/image_files.h"
 #include "preview/wireframe.h"
+#include "veldrake_version.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +297,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
 
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version;
-    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli 1.0\n")) << version;
+    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli %1\n").arg(QLatin1String(kVersion))) << version;
     EXPECT_TRUE(version.err.isEmpty()) << version;
 }
 
