@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -20,11 +21,13 @@
 #include <QList>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QObject>
 #include <QPalette>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -70,6 +73,43 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
+// Opens the picture named at start once the window is first in view and
+// painted, so that the builder sees the window, under the busy cursor,
+// while a large picture loads; opening it earlier would keep the window
+// from appearing at all until the picture is read.
+class OpenOnceInView : public QObject {
+public:
+    OpenOnceInView(MainWindow &form, QString picture)
+        : QObject(&form), form_(form), picture_(std::move(picture))
+    {
+        if (form.windowHandle()->isExposed())
+            Open();
+        else
+            form.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && form_.windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            Open();
+        }
+        return false;
+    }
+
+private:
+    void Open()
+    {
+        // Queued behind the painting of the exposed window.
+        QTimer::singleShot(0, &form_, [form = &form_, picture = picture_] { form->OpenPictureFile(picture); });
+        deleteLater();
+    }
+
+    MainWindow &form_;
+    QString picture_;
+};
+
 } // namespace
 
 Services DefaultServices()
@@ -103,12 +143,8 @@ std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services, const 
     form->show();
     form->invertBox->setChecked(false);
 
-    // A picture named on the command line arrives once the event loop runs,
-    // so that it loads in a window that is up and shows the busy cursor.
-    if (!picture.isEmpty()) {
-        MainWindow *window = form.get();
-        QTimer::singleShot(0, window, [window, picture] { window->OpenPictureFile(picture); });
-    }
+    if (!picture.isEmpty())
+        new OpenOnceInView(*form, picture); // owned by the window
     return form;
 }
 

@@ -26,6 +26,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QVariant>
 #include <QWindow>
@@ -137,12 +138,23 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
     const QImage sample = StartUp(state, recorder.MakeServices())->pictureBox->Image();
     ModelState startState;
     Recorder startRecorder;
+    MainWindow *shown = nullptr;
+    std::vector<bool> inViewWhenRead;
+    startRecorder.readPicture = [&](const QString &file) {
+        inViewWhenRead.push_back(shown != nullptr && shown->windowHandle()->isExposed());
+        return LoadPicture(file);
+    };
 
     const auto form = StartUp(startState, startRecorder.MakeServices(), path);
-    // Start-up itself is as without a picture: the window is up first.
+    shown = form.get();
+    // Start-up itself is as without a picture, and the picture waits for
+    // the window to be in view, so that the builder sees it load.
     EXPECT_EQ(form->RedrawCount(), 2);
     EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(inViewWhenRead.empty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QCoreApplication::processEvents();
+    EXPECT_EQ(inViewWhenRead, std::vector<bool>{true});
 
     EXPECT_EQ(startRecorder.endCount, 0);
     EXPECT_EQ(form->RedrawCount(), 2);
@@ -184,6 +196,7 @@ TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
     ModelState state;
     Recorder recorder;
     const auto form = StartUp(state, recorder.MakeServices(), WritePng(dir, "relief.png"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QCoreApplication::processEvents();
     form->generate64Button->click();
     // Pixel (0, 0) of the picture is black: cell (1, 1) samples it.
