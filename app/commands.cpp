@@ -64,6 +64,18 @@ const QColor kSavedColor(0, 150, 0);
     return !QImageReader::imageFormat(path).isEmpty();
 }
 
+// Whether a drop of `data` would bring a picture: picture data, or a local
+// file that is named or made like a picture.
+[[nodiscard]] bool DropOffersPicture(const QMimeData *data)
+{
+    if (data == nullptr)
+        return false;
+    if (data->hasImage())
+        return true;
+    const std::optional<QString> file = CopiedFile(data);
+    return file && NamedOrMadeLikePicture(*file);
+}
+
 // The wait cursor over the program's windows for as long as it lives.
 class BusyCursor {
 public:
@@ -219,16 +231,6 @@ void MainWindow::AssignPicture(QImage picture)
     pictureBox->SetPicture(std::move(picture));
 }
 
-bool MainWindow::OffersPicture(const QMimeData *data) const
-{
-    if (data == nullptr)
-        return false;
-    if (data->hasImage())
-        return true;
-    const std::optional<QString> file = CopiedFile(data);
-    return file && NamedOrMadeLikePicture(*file);
-}
-
 PictureLoad MainWindow::ReadPictureFile(const QString &path)
 {
     const BusyCursor busy;
@@ -254,7 +256,7 @@ PictureLoad MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource
         }
     }
     // Only the clipboard gets here: a drop is let in only with picture data
-    // or a file (OffersPicture).
+    // or a file (DropOffersPicture).
     return {{},
             tr("The clipboard holds no picture. Copy a picture or a picture file, "
                "then press \"Paste image =>\" again.")};
@@ -280,7 +282,7 @@ void MainWindow::OpenPictureFile(const QString &path)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (resultsArea->isHidden() && OffersPicture(event->mimeData()))
+    if (resultsArea->isHidden() && DropOffersPicture(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -288,7 +290,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (!resultsArea->isHidden() || !OffersPicture(event->mimeData())) {
+    if (!resultsArea->isHidden() || !DropOffersPicture(event->mimeData())) {
         event->ignore();
         return;
     }

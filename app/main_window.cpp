@@ -3,8 +3,8 @@
 #include "model/height_sampling.h"
 #include "preview/wireframe.h"
 
-#include <QCloseEvent>
 #include <QAbstractSlider>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>

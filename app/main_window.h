@@ -109,7 +109,8 @@ protected:
     // the input area is in view, arrives as a paste would.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Follows the results area being shown and hidden.
+    // Follows the results area being shown and hidden, and gives the
+    // sliders' keys the direction of their arrows.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -142,13 +143,10 @@ private:
     // Where a picture comes from, as the builder's messages name it.
     enum class PictureSource { Clipboard, Drop };
 
-    // Whether a drop of `data` would bring a picture: picture data, or a
-    // local file that is named or made like a picture.
-    [[nodiscard]] bool OffersPicture(const QMimeData *data) const;
-
-    // One arrival path for pasted, dropped and named pictures: the picture
-    // data, else the first local file, else the reason nothing came. Runs
-    // under the busy cursor, which is gone again before any message shows.
+    // The one way in for a pasted or dropped picture: the picture data, else
+    // the first local file, else the reason nothing came. A picture named at
+    // start takes the file part alone (ReadPictureFile). Both read under the
+    // busy cursor, which is gone again before any message shows.
     [[nodiscard]] PictureLoad ReadArrivingPicture(const QMimeData *data, PictureSource source);
     [[nodiscard]] PictureLoad ReadPictureFile(const QString &path);
     // Shows the picture or tells the builder why there is none; the shown
