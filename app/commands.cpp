@@ -8,15 +8,26 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <QVariant>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -40,6 +51,77 @@ const QColor kSavedColor(0, 150, 0);
     return std::nullopt;
 }
 
+// A file a drop may bring: one whose name ends like a picture, or whose
+// first bytes a picture decoder knows. A damaged "x.png" still counts, so
+// that a drop of it is told what a paste of it is told.
+[[nodiscard]] bool NamedOrMadeLikePicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+        return true;
+    return !QImageReader::imageFormat(path).isEmpty();
+}
+
+// Whether a drop of `data` would bring a picture: picture data, or a local
+// file that is named or made like a picture.
+[[nodiscard]] bool DropOffersPicture(const QMimeData *data)
+{
+    if (data == nullptr)
+        return false;
+    if (data->hasImage())
+        return true;
+    const std::optional<QString> file = CopiedFile(data);
+    return file && NamedOrMadeLikePicture(*file);
+}
+
+// The wait cursor over the program's windows for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// Opens the picture named at start once the window is first in view and
+// painted, so that the builder sees the window, under the busy cursor,
+// while a large picture loads; opening it earlier would keep the window
+// from appearing at all until the picture is read.
+class OpenOnceInView : public QObject {
+public:
+    OpenOnceInView(MainWindow &form, QString picture)
+        : QObject(&form), form_(form), picture_(std::move(picture))
+    {
+        if (form.windowHandle()->isExposed())
+            Open();
+        else
+            form.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && form_.windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            Open();
+        }
+        return false;
+    }
+
+private:
+    void Open()
+    {
+        // Queued behind the painting of the exposed window.
+        QTimer::singleShot(0, &form_, [form = &form_, picture = picture_] { form->OpenPictureFile(picture); });
+        deleteLater();
+    }
+
+    MainWindow &form_;
+    QString picture_;
+};
+
 } // namespace
 
 Services DefaultServices()
@@ -50,10 +132,11 @@ Services DefaultServices()
         [](QWidget *parent, const QString &text) {
             QMessageBox::warning(parent, QString::fromLatin1(kProgramName), text);
         },
+        [](const QString &path) { return LoadPicture(path); },
     };
 }
 
-std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services)
+std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services, const QString &picture)
 {
     state.LastIndex = kPreset64.LastIndex;
     state.ViewDistance = kStartViewDistance;
@@ -71,6 +154,9 @@ std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services)
     form->resultsArea->hide();
     form->show();
     form->invertBox->setChecked(false);
+
+    if (!picture.isEmpty())
+        new OpenOnceInView(*form, picture); // owned by the window
     return form;
 }
 
@@ -120,6 +206,7 @@ void MainWindow::Generate(const GeneratePreset &preset)
 {
     Run([&] {
         statusLabel->setText(QString());
+        statusLabel->setToolTip(IdleStatusToolTip());
         const bool goesOn = StartGeneration(state_, preset, [this] {
             // A slider that stood elsewhere redraws at once; a failure in
             // that redraw ends the program, and the generation with it.
@@ -144,30 +231,80 @@ void MainWindow::AssignPicture(QImage picture)
     pictureBox->SetPicture(std::move(picture));
 }
 
+PictureLoad MainWindow::ReadPictureFile(const QString &path)
+{
+    const BusyCursor busy;
+    return services_.readPicture(path);
+}
+
+PictureLoad MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
+{
+    const BusyCursor busy;
+    if (data != nullptr) {
+        // Decoding the data is what takes the time for a large photograph.
+        if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
+            return {std::move(picture), {}};
+        if (const std::optional<QString> file = CopiedFile(data))
+            return services_.readPicture(*file);
+        if (data->hasImage()) {
+            return {{},
+                    source == PictureSource::Clipboard
+                        ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
+                             "The picture shown is kept.")
+                        : tr("The dropped picture cannot be read: it is damaged or too large. "
+                             "The picture shown is kept.")};
+        }
+    }
+    // Only the clipboard gets here: a drop is let in only with picture data
+    // or a file (DropOffersPicture).
+    return {{},
+            tr("The clipboard holds no picture. Copy a picture or a picture file, "
+               "then press \"Paste image =>\" again.")};
+}
+
+void MainWindow::TakeArrival(PictureLoad arrival)
+{
+    if (arrival.ok())
+        AssignPicture(std::move(arrival.picture));
+    else
+        services_.tellBuilder(this, arrival.error);
+}
+
 void MainWindow::OnPasteClicked()
 {
+    Run([&] { TakeArrival(ReadArrivingPicture(QGuiApplication::clipboard()->mimeData(), PictureSource::Clipboard)); });
+}
+
+void MainWindow::OpenPictureFile(const QString &path)
+{
+    Run([&] { TakeArrival(ReadPictureFile(path)); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (resultsArea->isHidden() && DropOffersPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!resultsArea->isHidden() || !DropOffersPicture(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
     Run([&] {
-        const QClipboard *clipboard = QGuiApplication::clipboard();
-        const QMimeData *data = clipboard->mimeData();
-        if (QImage picture = clipboard->image(); !picture.isNull()) {
-            AssignPicture(std::move(picture));
+        // The dropped data lives only as long as the drop, so the picture is
+        // read now. A message waits until the drop has ended: a message box
+        // inside it would keep the program the picture came from waiting.
+        PictureLoad arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
+        if (arrival.ok()) {
+            TakeArrival(std::move(arrival));
             return;
         }
-        if (const std::optional<QString> file = CopiedFile(data)) {
-            PictureLoad load = LoadPicture(*file);
-            if (load.ok())
-                AssignPicture(std::move(load.picture));
-            else
-                services_.tellBuilder(this, load.error);
-            return;
-        }
-        if (data != nullptr && data->hasImage()) {
-            services_.tellBuilder(this, tr("The picture on the clipboard cannot be read: it is damaged or too "
-                                           "large. The picture shown is kept."));
-            return;
-        }
-        services_.tellBuilder(this, tr("The clipboard holds no picture. Copy a picture or a picture file, "
-                                       "then press \"Paste image =>\" again."));
+        QTimer::singleShot(0, this, [this, arrival = std::move(arrival)] { Run([&] { TakeArrival(arrival); }); });
     });
 }
 
@@ -216,6 +353,8 @@ void MainWindow::OnSaveClicked()
         palette.setColor(QPalette::WindowText, kSavedColor);
         statusLabel->setPalette(palette);
         statusLabel->setText(QStringLiteral("Saved !"));
+        // The caption stays short; the tooltip says where the file went.
+        statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
     });
 }
 

@@ -4,12 +4,18 @@
 #include "preview/wireframe.h"
 #include "veldrake_version.h"
 
+#include <QAbstractSlider>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QObject>
 #include <QPalette>
+#include <QShortcut>
 #include <QtGlobal>
 #include <QRect>
 #include <QSize>
@@ -18,6 +24,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 // The built-in pictures and the icon are compiled into this library; a
@@ -115,6 +122,33 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
     return font;
 }
 
+// What a key does to a slider: the same as a click on the arrow or the
+// track on that side. Left and Up go towards 0, Right and Down towards the
+// end, on either slider. Qt's own scroll bar turns Left and Right round.
+[[nodiscard]] std::optional<QAbstractSlider::SliderAction> SliderActionForKey(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(ModelState &state, Services services)
@@ -123,7 +157,10 @@ MainWindow::MainWindow(ModelState &state, Services services)
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
     BuildControls();
+    DescribeControls();
     ConnectControls();
+    ArrangeFocus();
+    setAcceptDrops(true);
     OnLoad();
 }
 
@@ -231,6 +268,118 @@ void MainWindow::BuildControls()
            descriptionLabel});
 }
 
+QString MainWindow::IdleStatusToolTip()
+{
+    return tr("Says \"Saved !\" once the texture is written; point here then to see where.");
+}
+
+void MainWindow::DescribeControls()
+{
+    setAccessibleName(QString::fromLatin1(kProgramName));
+
+    pasteButton->setToolTip(tr("Take the picture on the clipboard, or a copied picture file, as the picture to "
+                               "convert (Ctrl+V). You can also drop a picture file on the window."));
+    invertBox->setToolTip(tr("Tick to turn the relief inside out: dark parts of the picture stand high and light "
+                             "parts sink. Takes effect at the next Generate."));
+    generate64Button->setToolTip(tr("Make a 64 x 64 sculpt texture and its relief from the picture. This is the "
+                                    "size to upload: Second Life builds at most 33 x 33 points from any sculpt map, "
+                                    "so 64 x 64 gives the whole shape and is stored without loss."));
+    generate128Button->setToolTip(tr("Make a 128 x 128 sculpt texture and its relief from the picture. Second Life "
+                                     "stores maps over 128 x 128 lossy when they are uploaded and reads at most "
+                                     "128 x 128 of a map, but builds at most 33 x 33 points from any map: "
+                                     "64 x 64 gives the same shape, without loss."));
+    generate256Button->setToolTip(tr("Make a 256 x 256 sculpt texture and its relief from the picture, for a finer "
+                                     "preview. Second Life stores maps over 128 x 128 lossy when they are uploaded, "
+                                     "reads at most 128 x 128 of a map and builds at most 33 x 33 points from any "
+                                     "map: 64 x 64 gives the same shape, without loss."));
+    quitButton->setToolTip(tr("End VELDRAKE (Ctrl+Q). Nothing is asked: save your texture first."));
+    pictureBox->setToolTip(tr("The picture to convert; its grey levels become the heights. Paste one (Ctrl+V), "
+                              "drop a picture file on the window, or name one at start: veldrake picture.jpg"));
+    pictureBox->setAccessibleName(tr("Picture to convert"));
+    legendBox->setToolTip(tr("Light parts of the picture stand high, dark parts lie deep; the other way round "
+                             "with invert ticked."));
+    legendBox->setAccessibleName(tr("Height legend: light is high, dark is deep"));
+    descriptionLabel->setToolTip(tr("Any picture will do: its colours are read as grey, from black, the deepest, "
+                                    "to white, the highest."));
+    inputCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+
+    resultsArea->setToolTip(tr("The result of the last Generate. Press New (Escape) to go back to the picture."));
+    textureBox->setToolTip(tr("The sculpt texture: red runs across the shape, green up it, blue is the height. "
+                              "Save it and upload it as the sculpt map of a sculpted prim."));
+    textureBox->setAccessibleName(tr("Sculpt texture"));
+    saveButton->setToolTip(tr("Save the sculpt texture as a 24-bit bitmap named after the date and time, in the "
+                              "folder VELDRAKE was started from (Ctrl+S)."));
+    statusLabel->setToolTip(IdleStatusToolTip());
+    previewBox->setToolTip(tr("The relief as a wireframe. Turn it with the slider below, tilt it with the slider "
+                              "on the right."));
+    previewBox->setAccessibleName(tr("Relief preview"));
+    yawSlider->setToolTip(tr("Turn the relief around, 0 to 360 degrees. Arrow keys move it a degree, Page Up and "
+                             "Page Down ten, Home and End to either end."));
+    yawSlider->setAccessibleName(tr("Turn the view"));
+    pitchSlider->setToolTip(tr("Tilt the view, 0 to 90 degrees. Arrow keys move it a degree, Page Up and Page Down "
+                               "ten, Home and End to either end."));
+    pitchSlider->setAccessibleName(tr("Tilt the view"));
+    newButton->setToolTip(tr("Back to the picture, to change it or generate again (Escape)."));
+    resultsCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+}
+
+void MainWindow::ArrangeFocus()
+{
+    // Scroll bars take no focus by default; these are the view's controls
+    // and answer the arrow keys, Page Up/Down and Home/End.
+    yawSlider->setFocusPolicy(Qt::StrongFocus);
+    pitchSlider->setFocusPolicy(Qt::StrongFocus);
+    yawSlider->installEventFilter(this);
+    pitchSlider->installEventFilter(this);
+
+    // Tab runs down the input area's column of controls, then through the
+    // results area: its column of buttons, then the view's two sliders.
+    // Controls out of sight are passed over.
+    const std::initializer_list<QWidget *> order{pasteButton, invertBox, generate64Button, generate128Button,
+                                                 generate256Button, quitButton, saveButton, newButton,
+                                                 yawSlider, pitchSlider};
+    for (auto it = order.begin(); std::next(it) != order.end(); ++it)
+        setTabOrder(*it, *std::next(it));
+
+    resultsArea->installEventFilter(this);
+    FollowResultsArea(!resultsArea->isHidden());
+}
+
+void MainWindow::FollowResultsArea(bool shown)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{pasteButton, invertBox, generate64Button,
+                                                             generate128Button, generate256Button, quitButton})
+        control->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
+    pasteKey->setEnabled(!shown);
+
+    // A focus left on a covered button, or in the hidden results, moves to
+    // the first control in sight.
+    QWidget *focused = focusWidget();
+    const bool focusInResults = focused != nullptr && resultsArea->isAncestorOf(focused);
+    if (shown && !focusInResults)
+        saveButton->setFocus(Qt::OtherFocusReason);
+    else if (!shown && (focused == nullptr || focusInResults))
+        pasteButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == yawSlider || watched == pitchSlider) && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (const std::optional<QAbstractSlider::SliderAction> action = SliderActionForKey(*key)) {
+            static_cast<QScrollBar *>(watched)->triggerAction(*action);
+            return true;
+        }
+    }
+    if (watched == resultsArea) {
+        if (event->type() == QEvent::ShowToParent)
+            FollowResultsArea(true);
+        else if (event->type() == QEvent::HideToParent)
+            FollowResultsArea(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::ConnectControls()
 {
     connect(invertBox, &QCheckBox::toggled, this, &MainWindow::OnInvertToggled);
@@ -243,6 +392,25 @@ void MainWindow::ConnectControls()
     connect(saveButton, &QPushButton::clicked, this, &MainWindow::OnSaveClicked);
     connect(yawSlider, &QScrollBar::valueChanged, this, &MainWindow::OnYawSliderChanged);
     connect(pitchSlider, &QScrollBar::valueChanged, this, &MainWindow::OnPitchSliderChanged);
+
+    // Qt passes over a shortcut whose widget is hidden, so the results
+    // area's keys live on it; "Paste image =>" lies on the window itself
+    // and its key is switched with the results area (FollowResultsArea).
+    // The keys are named outright: the desktop's standard keys differ
+    // between desktops, and some have none for Quit.
+    pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this);
+    saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), resultsArea);
+    newKey = new QShortcut(QKeySequence(Qt::Key_Escape), resultsArea);
+    quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    for (QShortcut *key : {pasteKey, saveKey, newKey, quitKey}) {
+        // A held key must not paste or save over and over.
+        key->setAutoRepeat(false);
+        key->setContext(Qt::WindowShortcut);
+    }
+    connect(pasteKey, &QShortcut::activated, this, &MainWindow::OnPasteClicked);
+    connect(saveKey, &QShortcut::activated, this, &MainWindow::OnSaveClicked);
+    connect(newKey, &QShortcut::activated, this, &MainWindow::OnNewClicked);
+    connect(quitKey, &QShortcut::activated, this, &MainWindow::OnQuitClicked);
 }
 
 void MainWindow::OnLoad()

@@ -8,6 +8,7 @@
 // hand the result to a picture box, which stores it and repaints itself.
 
 #include "app/picture_surface.h"
+#include "files/texture_file.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
 
@@ -23,6 +24,12 @@
 #include <functional>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QEvent;
+class QMimeData;
+class QObject;
+class QShortcut;
 
 namespace veldrake {
 
@@ -36,9 +43,10 @@ struct Services {
     std::function<QDateTime()> now;                             // one reading of the clock
     std::function<void(int status)> endProgram;                 // ends the program at once with this exit status
     std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
+    std::function<PictureLoad(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
 };
 
-// The clock, QCoreApplication::exit and a QMessageBox.
+// The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
 [[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
@@ -85,12 +93,37 @@ public:
     // How often the preview has been redrawn since the window was made.
     [[nodiscard]] int RedrawCount() const { return redrawCount_; }
 
+    // Shows the picture file at `path` in the picture box exactly as a paste
+    // of that file would, message included when it cannot be read.
+    void OpenPictureFile(const QString &path);
+
+    // The keys that stand for buttons. None of them is a button's own
+    // shortcut, so no caption changes. Ctrl+V works while the input area is
+    // in view, Ctrl+S and Escape while the results are, Ctrl+Q always.
+    QShortcut *pasteKey = nullptr; // Ctrl+V: "Paste image =>"
+    QShortcut *saveKey = nullptr;  // Ctrl+S: "Save Texture"
+    QShortcut *newKey = nullptr;   // Escape: "New"
+    QShortcut *quitKey = nullptr;  // Ctrl+Q: "Quit"
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A picture file or picture data dropped anywhere on the window, while
+    // the input area is in view, arrives as a paste would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Follows the results area being shown and hidden, and gives the
+    // sliders' keys the direction of their arrows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
+    void DescribeControls();
+    void ArrangeFocus();
     void ConnectControls();
+
+    // While the results lie over the input area, its controls take no focus,
+    // so no key can reach a button the builder cannot see.
+    void FollowResultsArea(bool shown);
 
     // Handlers (commands.cpp, apart from Load).
     void OnLoad();
@@ -108,6 +141,22 @@ private:
 
     void Generate(const GeneratePreset &preset);
     void AssignPicture(QImage picture);
+
+    // Where a picture comes from, as the builder's messages name it.
+    enum class PictureSource { Clipboard, Drop };
+
+    // The one way in for a pasted or dropped picture: the picture data, else
+    // the first local file, else the reason nothing came. A picture named at
+    // start takes the file part alone (ReadPictureFile). Both read under the
+    // busy cursor, which is gone again before any message shows.
+    [[nodiscard]] PictureLoad ReadArrivingPicture(const QMimeData *data, PictureSource source);
+    [[nodiscard]] PictureLoad ReadPictureFile(const QString &path);
+    // Shows the picture or tells the builder why there is none; the shown
+    // picture stays in that case.
+    void TakeArrival(PictureLoad arrival);
+
+    // The status line's tooltip while it names no saved file.
+    [[nodiscard]] static QString IdleStatusToolTip();
 
     // Runs a handler's body. A failure of the relief arithmetic cannot happen
     // with the presets; should one occur, the builder is told its name and

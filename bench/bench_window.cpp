@@ -25,7 +25,10 @@ using namespace veldrake;
 
 Services QuietServices()
 {
-    return Services{[] { return QDateTime::currentDateTime(); }, [](int) {}, [](QWidget *, const QString &) {}};
+    Services services = DefaultServices();
+    services.endProgram = [](int) {};
+    services.tellBuilder = [](QWidget *, const QString &) {};
+    return services;
 }
 
 // One step of the horizontal slider after a 256 x 256 generation, then every

@@ -12,8 +12,10 @@
 #include <QList>
 #include <QMimeData>
 #include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <string>
@@ -40,6 +42,22 @@ struct PasteCase {
 };
 
 void PrintTo(const PasteCase &c, std::ostream *os) { *os << c.name; }
+
+// Another program's clipboard whose picture cannot be decoded: Qt offers a
+// picture and hands over a null one.
+class DamagedPicture : public QMimeData {
+public:
+    [[nodiscard]] QStringList formats() const override
+    {
+        return {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png")};
+    }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        return format == QLatin1String("application/x-qt-image") ? QVariant(QImage()) : QVariant();
+    }
+};
 
 QMimeData *FileUrl(const QString &path)
 {
@@ -112,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"CopiedFileThatIsGone",
                   [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); },
                   false, "gone.png"},
+        PasteCase{"DamagedPicture", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPicture; }, false,
+                  "picture on the clipboard cannot be read"},
         PasteCase{"Text",
                   [](const QTemporaryDir &) {
                       auto *data = new QMimeData;

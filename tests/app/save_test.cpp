@@ -79,6 +79,7 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                           },
                                           services.endProgram,
                                           services.tellBuilder,
+                                          services.readPicture,
                                       });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();
