@@ -5,15 +5,13 @@
 #include "files/file_system.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
-#include "preview/wireframe.h"
+#include "preview/generation.h"
+#include "veldrake_version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +32,6 @@ using namespace veldrake;
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-
-// The preview surface of the window, inside its border.
 
 const char *const kUsage =
     "Usage: veldrake-cli [--size 64|128|256] [--invert] [--preview FILE.png [--yaw DEG] [--pitch DEG]]\n"
@@ -254,28 +250,11 @@ int Run(const Options &options)
         return kExitFailure;
     }
 
-    QImage texture;
-    QImage preview;
+    Generation made;
     try {
-        // The same steps as a generate button on the picture pasted into the
-        // source box: preset and start view, sampling, texture, preview.
         ModelState state;
-        state.InvertHeights = options.invert;
-        BeginGenerate(state, options.preset);
-        state.MeshSpacing = options.preset.MeshSpacing;
-        const PictureReader reader(load.picture, kPictureBoxBackground);
-        GenModel(state, reader);
-        texture = MakeTexture(state);
-        if (!options.preview.isNull()) {
-            // A slider the builder moved sets its angle from its position.
-            if (options.yaw)
-                state.Yaw = PositionToAngle(*options.yaw);
-            if (options.pitch)
-                state.Pitch = PositionToAngle(*options.pitch);
-            PreviewCanvas canvas(kPreviewSurfaceSize);
-            Draw3D(state, canvas);
-            preview = canvas.Image();
-        }
+        made = Generate(state, load.picture,
+                        {options.preset, options.invert, !options.preview.isNull(), options.yaw, options.pitch});
     } catch (const RuntimeFailure &failure) {
         PrintError(QStringLiteral("cannot make the texture of '%1': %2").arg(options.input, QString::fromUtf8(failure.what())));
         return kExitFailure;
@@ -284,7 +263,7 @@ int Run(const Options &options)
     // Both files or neither: a preview that cannot be written leaves the
     // texture that was there before, too.
     if (const FileResult written =
-            WriteTextureAndPreviewFiles(texture, options.output, options.format, preview, options.preview);
+            WriteTextureAndPreviewFiles(made.texture, options.output, options.format, made.preview, options.preview);
         !written.ok()) {
         PrintError(written.error);
         return kExitFailure;
@@ -314,7 +293,7 @@ int main(int argc, char *argv[])
             std::fputs(kUsage, stdout);
             return kExitOk;
         case Request::Version:
-            std::puts("veldrake-cli 1.0");
+            std::printf("veldrake-cli %s\n", kVersion);
             return kExitOk;
         case Request::Run:
             break;

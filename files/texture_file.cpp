@@ -3,6 +3,7 @@
 #include "files/file_system.h"
 #include "files/pending_file.h"
 #include "files/picture_checks.h"
+#include "files/little_endian.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -189,18 +190,6 @@ std::optional<TextureFormat> TextureFormatForPath(const QString &path)
 
 namespace {
 
-void Put16(QByteArray &out, int offset, std::uint16_t v)
-{
-    out[offset] = static_cast<char>(v & 0xff);
-    out[offset + 1] = static_cast<char>(v >> 8);
-}
-
-void Put32(QByteArray &out, int offset, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-}
-
 // The texture's pixels as opaque 0xffRRGGBB, whatever the image's format.
 QImage AsRgb32(const QImage &image)
 {
@@ -241,20 +230,20 @@ QByteArray EncodeBmp24(const QImage &texture)
     QByteArray out(kHeaderSize + static_cast<qsizetype>(dataSize), '\0');
     out[0] = 'B';
     out[1] = 'M';
-    Put32(out, 2, kHeaderSize + dataSize); // file size
-    Put32(out, 6, 0);                      // two reserved words
-    Put32(out, 10, kHeaderSize);           // offset of the pixel data
-    Put32(out, 14, 40);                    // size of the information header
-    Put32(out, 18, static_cast<std::uint32_t>(width));
-    Put32(out, 22, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
-    Put16(out, 26, 1);                                  // colour planes
-    Put16(out, 28, 24);                                 // bits per pixel
-    Put32(out, 30, 0);                                  // no compression
-    Put32(out, 34, dataSize);
-    Put32(out, 38, kBmpPixelsPerMetre);
-    Put32(out, 42, kBmpPixelsPerMetre);
-    Put32(out, 46, 0); // no palette
-    Put32(out, 50, 0); // every colour important
+    StoreLe32(out, 2, kHeaderSize + dataSize); // file size
+    StoreLe32(out, 6, 0);                      // two reserved words
+    StoreLe32(out, 10, kHeaderSize);           // offset of the pixel data
+    StoreLe32(out, 14, 40);                    // size of the information header
+    StoreLe32(out, 18, static_cast<std::uint32_t>(width));
+    StoreLe32(out, 22, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
+    StoreLe16(out, 26, 1);                                  // colour planes
+    StoreLe16(out, 28, 24);                                 // bits per pixel
+    StoreLe32(out, 30, 0);                                  // no compression
+    StoreLe32(out, 34, dataSize);
+    StoreLe32(out, 38, kBmpPixelsPerMetre);
+    StoreLe32(out, 42, kBmpPixelsPerMetre);
+    StoreLe32(out, 46, 0); // no palette
+    StoreLe32(out, 50, 0); // every colour important
     PutRowsBottomUp(out, kHeaderSize, rgb, padding);
     return out;
 }
@@ -271,10 +260,10 @@ QByteArray EncodeTga24(const QImage &texture)
     out[2] = 2; // uncompressed true-colour
     // Bytes 3..7: first entry, length and entry size of the colour map, all
     // zero without one.
-    Put16(out, 8, 0);  // x origin
-    Put16(out, 10, 0); // y origin
-    Put16(out, 12, static_cast<std::uint16_t>(rgb.width()));
-    Put16(out, 14, static_cast<std::uint16_t>(rgb.height()));
+    StoreLe16(out, 8, 0);  // x origin
+    StoreLe16(out, 10, 0); // y origin
+    StoreLe16(out, 12, static_cast<std::uint16_t>(rgb.width()));
+    StoreLe16(out, 14, static_cast<std::uint16_t>(rgb.height()));
     out[16] = 24; // bits per pixel
     out[17] = 0;  // no alpha bits, first row stored is the bottom one
     PutRowsBottomUp(out, kHeaderSize, rgb, 0);
@@ -294,9 +283,10 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
         QByteArray out;
         QBuffer buffer(&out);
         buffer.open(QIODevice::WriteOnly);
-        // RGB32 is saved as 8-bit RGB without alpha; quality 0 asks for the
-        // strongest compression, which PNG does without loss.
-        if (!AsRgb32(image).save(&buffer, "PNG", 0))
+        // RGB32 is saved as 8-bit RGB without alpha. Every compression level
+        // is lossless; the strongest took several times as long to write a
+        // preview, for a file only a sixth smaller.
+        if (!AsRgb32(image).save(&buffer, "PNG"))
             return {};
         return out;
     }

@@ -5,7 +5,7 @@
 // from geometry here, so the output is the same byte for byte on every run.
 //   veldrake-make-fuzz-corpus <source dir>/fuzz/corpus/picture
 
-#include "tests/files/picture_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -32,7 +32,7 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QColor StatusColour(const Form1 &form) { return form.Label1->palette().color(QPalette::WindowText); }
+QColor StatusColour(const MainWindow &form) { return form.statusLabel->palette().color(QPalette::WindowText); }
 
 // Each test works in a fresh folder of its own and goes back afterwards.
 class Save : public WindowTest {
@@ -51,18 +51,18 @@ protected:
 
 TEST_F(Save, WritesTheTextureUnderTheDateAndTimeAndSaysSavedInGreen)
 {
-    form->Command3->click();
+    form->generate64Button->click();
     const QColor before = StatusColour(*form);
-    form->Command7->click();
+    form->saveButton->click();
 
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
     ASSERT_TRUE(QFile::exists(path));
     const QByteArray bytes = ReadAll(path);
     EXPECT_EQ(bytes.size(), 12342);
-    EXPECT_EQ(bytes, EncodeBmp24(form->Picture2->Image()));
+    EXPECT_EQ(bytes, EncodeBmp24(form->textureBox->Image()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")});
 
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     EXPECT_EQ(StatusColour(*form), QColor(0, 150, 0));
     EXPECT_NE(before, QColor(0, 150, 0));
     EXPECT_TRUE(recorder.messages.isEmpty());
@@ -83,9 +83,10 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                           },
                                           services.endProgram,
                                           services.tellBuilder,
+                                          services.readPicture,
                                       });
-    tickingForm->Command3->click();
-    tickingForm->Command7->click();
+    tickingForm->generate64Button->click();
+    tickingForm->saveButton->click();
 
     EXPECT_EQ(readings, 1);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("MyWork_05-03-2007_23-59-59.bmp"))));
@@ -93,20 +94,20 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
 
 TEST_F(Save, SavingAgainInTheSameSecondTakesTheNextNameAndMovingTheViewChangesNothing)
 {
-    form->Command6->click();
+    form->generate256Button->click();
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
-    form->Command7->click();
+    form->saveButton->click();
     const QByteArray first = ReadAll(path);
     ASSERT_EQ(first.size(), 196662);
 
-    form->HScroll1->setValue(10);
-    form->VScroll1->setValue(3);
-    form->Command7->click();
+    form->yawSlider->setValue(10);
+    form->pitchSlider->setValue(3);
+    form->saveButton->click();
     EXPECT_EQ(ReadAll(path), first);
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp"))), first);
 
     recorder.now = recorder.now.addSecs(1);
-    form->Command7->click();
+    form->saveButton->click();
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp"))), first);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp",
@@ -117,22 +118,22 @@ TEST_F(Save, SavingAgainInTheSameSecondTakesTheNextNameAndMovingTheViewChangesNo
 // textures are kept, each under its own name, and each save says so.
 TEST_F(Save, TwoTexturesSavedInOneSecondAreBothKept)
 {
-    form->Command3->click();
-    form->Command7->click();
-    const QByteArray small = EncodeBmp24(form->Picture2->Image());
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
-    form->Command4->click();
-    form->Command5->click();
-    ASSERT_TRUE(form->Label1->text().isEmpty());
-    form->Command7->click();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    form->generate64Button->click();
+    form->saveButton->click();
+    const QByteArray small = EncodeBmp24(form->textureBox->Image());
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+    form->newButton->click();
+    form->generate128Button->click();
+    ASSERT_TRUE(form->statusLabel->text().isEmpty());
+    form->saveButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
 
     const QByteArray first = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
     const QByteArray second = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp")));
     EXPECT_EQ(first.size(), 12342);
     EXPECT_EQ(first, small);
     EXPECT_EQ(second.size(), 49206);
-    EXPECT_EQ(second, EncodeBmp24(form->Picture2->Image()));
+    EXPECT_EQ(second, EncodeBmp24(form->textureBox->Image()));
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
@@ -154,13 +155,13 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
     QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     const QByteArray earlier = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
 
-    form->Command3->click();
-    form->Command7->click();
+    form->generate64Button->click();
+    form->saveButton->click();
 
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(' ').toStdString();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     const QString expected = QString::fromLatin1(GetParam().expectedName);
-    EXPECT_EQ(ReadAll(dir.filePath(expected)), EncodeBmp24(form->Picture2->Image()));
+    EXPECT_EQ(ReadAll(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
     before.append(expected);
     before.sort();
@@ -191,17 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 {
-    form->Command3->click();
-    form->Command7->click();
-    form->Command4->click();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !")); // "New" keeps it
+    form->generate64Button->click();
+    form->saveButton->click();
+    form->newButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !")); // "New" keeps it
 
-    form->Command5->click();
-    EXPECT_TRUE(form->Label1->text().isEmpty());
+    form->generate128Button->click();
+    EXPECT_TRUE(form->statusLabel->text().isEmpty());
     EXPECT_EQ(StatusColour(*form), QColor(0, 150, 0));
 
-    form->Command7->click();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    form->saveButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
 }
 
 // A save that cannot be written tells the builder which file and why, and
@@ -233,13 +234,13 @@ protected:
 
 TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
 {
-    form->Command3->click();
-    form->Label1->setText(QStringLiteral("before"));
+    form->generate64Button->click();
+    form->statusLabel->setText(QStringLiteral("before"));
     const QColor colour = StatusColour(*form);
-    const QImage texture = form->Picture2->Image();
+    const QImage texture = form->textureBox->Image();
 
     GetParam().block(dir);
-    form->Command7->click();
+    form->saveButton->click();
 
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(recorder.messages[0].toStdString(),
@@ -247,13 +248,13 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
                   .arg(QString::fromLatin1(GetParam().reason).replace(QLatin1String("%1"), dir.path()))
                   .toStdString());
     EXPECT_EQ(recorder.endCount, 0);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("before"));
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("before"));
     EXPECT_EQ(StatusColour(*form), colour);
-    EXPECT_EQ(form->Picture2->Image(), texture);
+    EXPECT_EQ(form->textureBox->Image(), texture);
 
     // Still running: the builder can generate again.
-    form->Command5->click();
-    EXPECT_EQ(form->Picture2->Image().width(), 128);
+    form->generate128Button->click();
+    EXPECT_EQ(form->textureBox->Image().width(), 128);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,8 +3,10 @@
 // and the files it leaves.
 
 #include "files/texture_file.h"
-#include "image_files.h"
-#include "picture_fixtures.h"
+#include "support/image_files.h"
+#include "support/picture_fixtures.h"
+#include "preview/wireframe.h"
+#include "veldrake_version.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +25,19 @@
 #include <string>
 #include <vector>
 
+// A full disk is played with a limit on the size of files the command may
+// write, which only POSIX systems offer; elsewhere those tests are skipped.
+#if __has_include(<sys/resource.h>)
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#define VELDRAKE_TEST_FILE_SIZE_LIMIT 1
+using FileSizeLimit = rlim_t;
+#else
+using FileSizeLimit = unsigned long long;
+#endif
 
 #ifndef VELDRAKE_CLI_PATH
 #error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
@@ -95,10 +105,11 @@ protected:
 
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
-    CliRun Run(const QStringList &args, std::optional<rlim_t> limitFileBytes = std::nullopt) const
+    CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
     {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
+#ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
         if (limitFileBytes) {
             const rlim_t limit = *limitFileBytes;
             process.setChildProcessModifier([limit] {
@@ -107,6 +118,10 @@ protected:
                 ::setrlimit(RLIMIT_FSIZE, &size);
             });
         }
+#else
+        if (limitFileBytes)
+            ADD_FAILURE() << "no file size limit on this system";
+#endif
         process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
         CliRun run;
         if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
@@ -316,7 +331,7 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
     const QImage preview(Path("view.png"));
-    ASSERT_EQ(preview.size(), QSize(533, 477));
+    ASSERT_EQ(preview.size(), kPreviewSurfaceSize);
     EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
     EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
 }
@@ -345,7 +360,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
 
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version;
-    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli 1.0\n")) << version;
+    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli %1\n").arg(QLatin1String(kVersion))) << version;
     EXPECT_TRUE(version.err.isEmpty()) << version;
 }
 
@@ -499,17 +514,20 @@ TEST_F(CliTest, FailedRunLeavesAnExistingOutputAsItWas)
 // whole and no temporary file is left beside it.
 TEST_F(CliTest, WriteFailingPartWayLeavesNoPartialFile)
 {
+#ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
+    GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
     WriteSourcePicture();
     ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
     const QStringList before = Entries();
 
-    const CliRun run = Run({"in.png", "out.bmp"}, rlim_t{4096}); // the bitmap needs 12342 bytes
+    const CliRun run = Run({"in.png", "out.bmp"}, FileSizeLimit{4096}); // the bitmap needs 12342 bytes
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot write texture 'out.bmp': "))) << run;
     EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
     EXPECT_EQ(Entries(), before);
 
-    const CliRun fresh = Run({"in.png", "new.tga"}, rlim_t{4096});
+    const CliRun fresh = Run({"in.png", "new.tga"}, FileSizeLimit{4096});
     EXPECT_EQ(fresh.exitCode, 1) << fresh;
     EXPECT_EQ(Entries(), before) << "a new file may not appear half written";
 }

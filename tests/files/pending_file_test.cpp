@@ -5,7 +5,7 @@
 
 #include "files/pending_file.h"
 #include "files/texture_file.h"
-#include "image_files.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "files/picture_checks.h"
 #include "files/texture_file.h"
-#include "image_files.h"
-#include "picture_fixtures.h"
+#include "support/image_files.h"
+#include "support/picture_fixtures.h"
 
 #include <gtest/gtest.h>
 
