@@ -341,8 +341,10 @@ void MainWindow::OnSaveClicked()
     Run([&] {
         // Date and time from one reading: a save at midnight never joins
         // yesterday's date to today's time.
+        // A second save within the same second, or another window saving in
+        // the same folder, takes the next free name instead of replacing.
         const QString name = TextureFileName(services_.now());
-        const FileResult result = WriteTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
+        const WrittenFile result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
         if (!result.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.

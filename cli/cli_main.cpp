@@ -2,6 +2,7 @@
 // texture the window makes of the same picture, and on request the
 // wireframe preview the window shows beside it. Needs no display.
 
+#include "files/file_system.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
@@ -214,8 +215,31 @@ private:
     int saved_ = -1;
 };
 
+// The texture or the preview written over the picture it is made from would
+// destroy the picture, and one written over the other would lose the first:
+// names are compared by the file they lead to, through links of any kind.
+std::optional<QString> FileClash(const Options &options)
+{
+    if (SameFile(options.input, options.output))
+        return QStringLiteral("the texture '%1' is the picture '%2' itself; writing it would destroy the picture")
+            .arg(options.output, options.input);
+    if (options.preview.isNull())
+        return std::nullopt;
+    if (SameFile(options.input, options.preview))
+        return QStringLiteral("the preview '%1' is the picture '%2' itself; writing it would destroy the picture")
+            .arg(options.preview, options.input);
+    if (SameFile(options.output, options.preview))
+        return QStringLiteral("the texture '%1' and the preview '%2' are the same file").arg(options.output, options.preview);
+    return std::nullopt;
+}
+
 int Run(const Options &options)
 {
+    if (const std::optional<QString> clash = FileClash(options)) {
+        PrintError(*clash);
+        return kExitUsage;
+    }
+
     PictureLoad load;
     {
         const QuietStandardError quiet;
@@ -236,15 +260,13 @@ int Run(const Options &options)
         return kExitFailure;
     }
 
-    if (const FileResult written = WriteTextureFile(made.texture, options.output, options.format); !written.ok()) {
+    // Both files or neither: a preview that cannot be written leaves the
+    // texture that was there before, too.
+    if (const FileResult written =
+            WriteTextureAndPreviewFiles(made.texture, options.output, options.format, made.preview, options.preview);
+        !written.ok()) {
         PrintError(written.error);
         return kExitFailure;
-    }
-    if (!made.preview.isNull()) {
-        if (const FileResult written = WritePreviewFile(made.preview, options.preview); !written.ok()) {
-            PrintError(written.error);
-            return kExitFailure;
-        }
     }
     return kExitOk;
 }

@@ -114,7 +114,8 @@ TEST_F(SavedTooltip, AFailedSaveLeavesTheTooltipAsItWas)
     form->saveButton->click();
     const QString first = form->statusLabel->toolTip();
     recorder.now = recorder.now.addSecs(1);
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp")));
+    // The working folder goes away under the window: nothing can be saved.
+    ASSERT_TRUE(QDir(dir.path()).removeRecursively());
 
     form->saveButton->click();
 

@@ -1,5 +1,6 @@
 // "Save Texture": the file's name from one reading of the clock, its bytes,
-// the green "Saved !", and a save that cannot be written.
+// the green "Saved !", saves within one second that each keep their file,
+// and a save that cannot be written.
 
 #include "window_fixture.h"
 
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace veldrake::test {
 namespace {
@@ -88,7 +92,7 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("MyWork_05-03-2007_23-59-59.bmp"))));
 }
 
-TEST_F(Save, SavingAgainReplacesTheFileAndMovingTheViewChangesNothing)
+TEST_F(Save, SavingAgainInTheSameSecondTakesTheNextNameAndMovingTheViewChangesNothing)
 {
     form->generate256Button->click();
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
@@ -100,11 +104,91 @@ TEST_F(Save, SavingAgainReplacesTheFileAndMovingTheViewChangesNothing)
     form->pitchSlider->setValue(3);
     form->saveButton->click();
     EXPECT_EQ(ReadAll(path), first);
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp"))), first);
 
     recorder.now = recorder.now.addSecs(1);
     form->saveButton->click();
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp"))), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp",
+                           "MyWork_05-03-2007_21-07-10.bmp"}));
 }
+
+// Generate 64, Save, New, Generate 128, Save, all in one second: both
+// textures are kept, each under its own name, and each save says so.
+TEST_F(Save, TwoTexturesSavedInOneSecondAreBothKept)
+{
+    form->generate64Button->click();
+    form->saveButton->click();
+    const QByteArray small = EncodeBmp24(form->textureBox->Image());
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+    form->newButton->click();
+    form->generate128Button->click();
+    ASSERT_TRUE(form->statusLabel->text().isEmpty());
+    form->saveButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+
+    const QByteArray first = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+    const QByteArray second = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp")));
+    EXPECT_EQ(first.size(), 12342);
+    EXPECT_EQ(first, small);
+    EXPECT_EQ(second.size(), 49206);
+    EXPECT_EQ(second, EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// The name of the second is taken by something that is no texture of this
+// window: the save goes to the next free name and leaves it alone.
+struct TakenCase {
+    const char *name;
+    void (*take)(const QDir &dir);
+    const char *expectedName;
+};
+
+void PrintTo(const TakenCase &c, std::ostream *os) { *os << c.name; }
+
+class SaveNameTaken : public Save, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
+{
+    GetParam().take(QDir(dir.path()));
+    QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QByteArray earlier = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+
+    form->generate64Button->click();
+    form->saveButton->click();
+
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(' ').toStdString();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+    const QString expected = QString::fromLatin1(GetParam().expectedName);
+    EXPECT_EQ(ReadAll(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
+    before.append(expected);
+    before.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taken, SaveNameTaken,
+    ::testing::Values(
+        TakenCase{"ByAnotherWindowsTexture",
+                  [](const QDir &dir) {
+                      QFile file(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+                      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("another window's texture") > 0);
+                  },
+                  "MyWork_05-03-2007_21-07-09_2.bmp"},
+        TakenCase{"ByAFolder",
+                  [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))); },
+                  "MyWork_05-03-2007_21-07-09_2.bmp"},
+        TakenCase{"FirstTwoNames",
+                  [](const QDir &dir) {
+                      for (const char *name : {"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp"}) {
+                          QFile file(dir.filePath(QLatin1String(name)));
+                          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("taken") > 0);
+                      }
+                  },
+                  "MyWork_05-03-2007_21-07-09_3.bmp"}),
+    [](const ::testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
 TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 {
@@ -126,11 +210,27 @@ TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 struct FailureCase {
     const char *name;
     void (*block)(const QTemporaryDir &dir);
+    // The reason, with %1 for the working folder.
+    const char *reason;
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
-class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {};
+class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override
+    {
+        Save::SetUp();
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &fileSizeLimit), 0);
+    }
+    void TearDown() override
+    {
+        ::setrlimit(RLIMIT_FSIZE, &fileSizeLimit);
+        Save::TearDown();
+    }
+
+    rlimit fileSizeLimit{};
+};
 
 TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
 {
@@ -143,8 +243,10 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
     form->saveButton->click();
 
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(recorder.messages[0].contains(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")))
-        << recorder.messages[0].toStdString();
+    EXPECT_EQ(recorder.messages[0].toStdString(),
+              QStringLiteral("The texture was not saved.\ncannot write texture 'MyWork_05-03-2007_21-07-09.bmp': %1")
+                  .arg(QString::fromLatin1(GetParam().reason).replace(QLatin1String("%1"), dir.path()))
+                  .toStdString());
     EXPECT_EQ(recorder.endCount, 0);
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("before"));
     EXPECT_EQ(StatusColour(*form), colour);
@@ -157,13 +259,20 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
 
 INSTANTIATE_TEST_SUITE_P(
     NoPlaceToWrite, SaveFailure,
-    ::testing::Values(FailureCase{"FolderOfThatName",
-                                  [](const QTemporaryDir &dir) {
-                                      ASSERT_TRUE(QDir(dir.path()).mkdir(
-                                          QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
-                                  }},
-                      FailureCase{"WorkingFolderRemoved",
-                                  [](const QTemporaryDir &dir) { ASSERT_TRUE(QDir(dir.path()).removeRecursively()); }}),
+    ::testing::Values(FailureCase{"WorkingFolderRemoved",
+                                  [](const QTemporaryDir &dir) { ASSERT_TRUE(QDir(dir.path()).removeRecursively()); },
+                                  "the working folder '%1' no longer exists"},
+                      // The system's limit on a file's size stands in for a disk
+                      // that fills up: the 12342 bytes do not fit in 4096.
+                      FailureCase{"DiskFull",
+                                  [](const QTemporaryDir &) {
+                                      std::signal(SIGXFSZ, SIG_IGN);
+                                      rlimit limit{};
+                                      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+                                      limit.rlim_cur = 4096;
+                                      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+                                  },
+                                  "file too large"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 } // namespace

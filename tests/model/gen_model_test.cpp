@@ -204,7 +204,10 @@ TEST(HeightGridTest, IndexOutsideTheGridFails)
     EXPECT_EQ(std::as_const(state).HeightGrid(0, 0), -3);
 
     const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {261, 0}, {0, 261}, {261, 261}, {-1000, 5}};
-    for (const auto &[x, y] : outside) {
+    for (const std::pair<int, int> &cell : outside) {
+        // Plain copies: clang before 16 cannot capture a structured binding.
+        const int x = cell.first;
+        const int y = cell.second;
         EXPECT_TRUE(FailsWith([&] { state.HeightGrid(x, y) = 1; }, "Subscript out of range"))
             << "writing (" << x << ", " << y << ")";
         EXPECT_TRUE(FailsWith([&] { (void)std::as_const(state).HeightGrid(x, y); }, "Subscript out of range"))
