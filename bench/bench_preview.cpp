@@ -1,8 +1,8 @@
 // Speed of the relief preview: one full redraw, as every slider step makes
 // it, against drawing the same segments one by one through QPainter.
 
-#include "model/height_sampling.h"
 #include "model/model_state.h"
+#include "preview/generation.h"
 #include "preview/wireframe.h"
 
 #include <benchmark/benchmark.h>
@@ -50,10 +50,7 @@ std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
 {
     auto state = std::make_unique<ModelState>();
     const GeneratePreset preset = PresetForSide(static_cast<int>(lastIndex) + 1).value();
-    BeginGenerate(*state, preset);
-    state->MeshSpacing = preset.MeshSpacing;
-    const QImage picture = ReliefPicture();
-    GenModel(*state, PictureReader(picture, kPictureBoxBackground));
+    (void)Generate(*state, ReliefPicture(), {preset});
     state->Yaw = PositionToAngle(300);
     state->Pitch = PositionToAngle(55);
     return state;

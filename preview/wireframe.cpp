@@ -40,9 +40,11 @@ void Draw3D(ModelState &state, PreviewCanvas &canvas)
     const LineRaster raster = canvas.Raster();
     const QRgb green = ToQRgb(kPreviewLines);
     ForEachPlacedSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
-                         [&raster, green](ScreenPoint from, ScreenPoint to) {
+                         // An init-capture: clang and GCC disagree on whether
+                         // a constant needs capturing.
+                         [&raster, colour = green](ScreenPoint from, ScreenPoint to) {
                              raster.Line(std::int64_t{from.X}, std::int64_t{from.Y}, std::int64_t{to.X},
-                                         std::int64_t{to.Y}, green);
+                                         std::int64_t{to.Y}, colour);
                          });
 }
 
