@@ -3,6 +3,7 @@
 // which way the triangles face, the reduction of a lossy map and the
 // placeholder sphere.
 
+#include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld_test_support.h"
 #include "world_sampling_reference.h"
@@ -412,6 +413,24 @@ TEST(LossyMap, HalvingABlockyMapGivesBackTheSmallOne)
         EXPECT_TRUE(fromBlocky.Approximate);
         EXPECT_EQ(fromBlocky.Points, fromSmall.Points) << "level " << level;
     }
+}
+
+// Halving by hand on a 3 x 3 map: each whole 2 x 2 block averaged, halves
+// rounded up (red 2 / 4 gives 1, green 1018 / 4 gives 255); the right column
+// and bottom row, left over, averaged over the pixels they have.
+TEST(LossyMap, HalvingAveragesEachBlockAndWhatIsLeftAtAnOddEdge)
+{
+    const int red[3][3] = {{0, 1, 10}, {0, 1, 11}, {200, 201, 7}}; // [row][x]
+    const QImage map = DrawnMap(3, 3, [&red](int x, int row) { return qRgb(red[row][x], 255 - red[row][x], 3 * x); });
+    const SculptMapPixels half = SculptMapPixels(map).Halved();
+    ASSERT_EQ(half.Size(), QSize(2, 2));
+    const QRgb expected[2][2] = {{qRgb(1, 255, 2), qRgb(11, 245, 6)}, {qRgb(201, 55, 2), qRgb(7, 248, 6)}};
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 2; ++x) {
+            const QRgb got = half.At(x, row);
+            EXPECT_EQ(got & 0xffffff, expected[row][x] & 0xffffff)
+                << "(" << x << ", " << row << "): rgb(" << qRed(got) << ", " << qGreen(got) << ", " << qBlue(got) << ")";
+        }
 }
 
 // Halving a side of odd length keeps its last pixel, the right column and
