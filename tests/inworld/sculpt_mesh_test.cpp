@@ -481,24 +481,6 @@ QImage JustBelowTheSmallestArea() { return FlatRectangle(10, 13); } // 130 / 650
 QImage JustAboveTheSmallestArea() { return FlatRectangle(131, 1); } // 131 / 65025 = 0.0020146
 QImage Hill64() { return VeldrakeTexture(HillPicture(), 64); }
 
-// Every sampled point jumps between three far corners of the box, in turn
-// along both directions, so that all three corners of every triangle differ:
-// 2048 triangles of side sqrt(2) at level 3.
-QImage ThreeCornerZigzag()
-{
-    const auto step = [](int pixel) { return pixel == 63 ? 32 : pixel / 2; }; // the grid step sampling a pixel
-    return DrawnMap(64, 64, [step](int x, int row) {
-        switch ((step(x) + step(63 - row)) % 3) {
-        case 0:
-            return qRgb(255, 0, 0);
-        case 1:
-            return qRgb(0, 255, 0);
-        default:
-            return qRgb(0, 0, 255);
-        }
-    });
-}
-
 class PlaceholderTest : public testing::TestWithParam<PlaceholderCase> {};
 
 TEST_P(PlaceholderTest, OnlyAtLevelsTwoAndThree)
@@ -518,8 +500,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{"OneColourLevel3", OneColour, 3, Placeholder::AlmostFlat},
                     PlaceholderCase{"JustBelowSmallestArea", JustBelowTheSmallestArea, 3, Placeholder::AlmostFlat},
                     PlaceholderCase{"JustAboveSmallestArea", JustAboveTheSmallestArea, 3, Placeholder::None},
-                    PlaceholderCase{"ZigzagLevel3", ThreeCornerZigzag, 3, Placeholder::TooLarge},
-                    PlaceholderCase{"ZigzagLevel1", ThreeCornerZigzag, 1, Placeholder::None},
+                    PlaceholderCase{"ZigzagLevel3", ThreeCornerZigzagMap, 3, Placeholder::TooLarge},
+                    PlaceholderCase{"ZigzagLevel1", ThreeCornerZigzagMap, 1, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel3", Hill64, 3, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel2", Hill64, 2, Placeholder::None}),
     [](const testing::TestParamInfo<PlaceholderCase> &info) { return std::string(info.param.name); });
@@ -529,7 +511,7 @@ TEST(SculptMeshArea, SumOfTheTrianglesAreas)
     EXPECT_NEAR(BuiltMesh(FlatRectangle(10, 13), SculptOptions{}).SurfaceArea, 130.0 / 65025.0, 1e-7);
     EXPECT_NEAR(BuiltMesh(RegularGridMap64([](int, int) { return 77; }), SculptOptions{}).SurfaceArea,
                 252.0 * 252.0 / 65025.0, 1e-6);
-    EXPECT_NEAR(BuiltMesh(ThreeCornerZigzag(), SculptOptions{}).SurfaceArea, 2048 * std::sqrt(3.0) / 2, 1e-3);
+    EXPECT_NEAR(BuiltMesh(ThreeCornerZigzagMap(), SculptOptions{}).SurfaceArea, 2048 * std::sqrt(3.0) / 2, 1e-3);
 }
 
 // ---------------------------------------------------------------------------
