@@ -1,0 +1,271 @@
+#include "cli_command_line.h"
+
+#include "veldrake_version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLatin1Char>
+#include <QLatin1String>
+
+#include <utility>
+
+namespace veldrake::cli {
+
+namespace {
+
+const char *const kHelp =
+    "Usage: veldrake-cli [options] INPUT OUTPUT\n"
+    "       veldrake-cli [options] --output-dir DIR INPUT...\n"
+    "\n"
+    "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
+    "red = position across, green = position up, blue = height (the grey level).\n"
+    "OUTPUT ends in .bmp (24-bit bitmap, as the window saves it), .png or .tga.\n"
+    "\n"
+    "  --size 64|128|256   side of the texture in pixels (default 64)\n"
+    "  --invert            dark parts high instead of light parts\n"
+    "  --preview FILE.png  also write the 533 x 477 wireframe preview of the relief\n"
+    "  --yaw DEG           turn the preview to the horizontal slider's DEG, 0..360\n"
+    "                      (default: the view right after generating)\n"
+    "  --pitch DEG         tilt the preview to the vertical slider's DEG, 0..90\n"
+    "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
+    "                      picture's file name without its ending, on all cores;\n"
+    "                      the other options hold for every picture\n"
+    "  --format bmp|png|tga  with --output-dir, the files' format (default bmp)\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n";
+
+const char *const kUsageLine = "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT...\n";
+
+QString Refusal(const QString &reason)
+{
+    return QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), reason) + QLatin1String(kUsageLine)
+        + QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1String(kCommandName));
+}
+
+struct UsageError {
+    QString reason;
+};
+
+// A slider position: whole degrees written in plain digits, within 0..max.
+std::optional<Int16> ParseDegrees(const QString &text, int max)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value > max)
+        return std::nullopt;
+    return static_cast<Int16>(value);
+}
+
+// An option's name as a word on the command line carries it: "--size=7"
+// and "-size" both give "size".
+QString OptionNameOf(const QString &argument)
+{
+    QString name = argument;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    return equals < 0 ? name : name.left(equals);
+}
+
+// The parser's complaint in the command's own words. It names an unknown
+// option without its dashes, so the word as the builder typed it is found
+// again; a value missing can only be the last word's, since an option that
+// takes a value takes the next word whatever it is.
+QString ParserComplaint(const QCommandLineParser &parser, const QStringList &words,
+                        const QList<QCommandLineOption> &valued)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (const QString &word : words) {
+            if (word == QLatin1String("--"))
+                break;
+            if (word.startsWith(QLatin1Char('-')) && OptionNameOf(word) == unknown.front())
+                return QStringLiteral("unknown option '%1'").arg(word);
+        }
+        return QStringLiteral("unknown option '%1'").arg(unknown.front());
+    }
+    if (!words.isEmpty()) {
+        const QString last = words.back();
+        for (const QCommandLineOption &option : valued)
+            if (last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='))
+                && option.names().contains(OptionNameOf(last)))
+                return QStringLiteral("%1 needs a value").arg(last);
+    }
+    // "--invert=yes": a value given to an option that takes none.
+    QString text = parser.errorText().trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// The one value of a single-valued option, or nothing when it is not given.
+std::optional<QString> OneValue(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    const QStringList values = parser.values(option);
+    if (values.isEmpty())
+        return std::nullopt;
+    if (values.size() > 1)
+        throw UsageError{QStringLiteral("--%1 is given twice").arg(option.names().front())};
+    return values.front();
+}
+
+CliCommand Read(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto option = [](const char *name, const char *valueName = nullptr) {
+        QCommandLineOption o(QString::fromLatin1(name));
+        if (valueName != nullptr)
+            o.setValueName(QString::fromLatin1(valueName));
+        return o;
+    };
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption invert = option("invert");
+    const QList<QCommandLineOption> valued{option("size", "SIDE"),       option("preview", "FILE.png"),
+                                           option("yaw", "DEG"),         option("pitch", "DEG"),
+                                           option("output-dir", "DIR"), option("format", "FORMAT")};
+    const QCommandLineOption &size = valued[0];
+    const QCommandLineOption &preview = valued[1];
+    const QCommandLineOption &yaw = valued[2];
+    const QCommandLineOption &pitch = valued[3];
+    const QCommandLineOption &outputDir = valued[4];
+    const QCommandLineOption &format = valued[5];
+    parser.addOptions({help, version, invert});
+    parser.addOptions(valued);
+
+    const bool understood = parser.parse(arguments);
+    CliCommand command;
+    if (parser.isSet(help)) {
+        command.kind = CliCommand::Kind::ShowHelp;
+        command.text = HelpText();
+        return command;
+    }
+    if (parser.isSet(version)) {
+        command.kind = CliCommand::Kind::ShowVersion;
+        command.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kCommandName), QLatin1String(kVersion));
+        return command;
+    }
+    if (!understood)
+        throw UsageError{ParserComplaint(parser, arguments.mid(1), valued)};
+
+    GeneratePreset preset = kPreset64;
+    if (const std::optional<QString> value = OneValue(parser, size)) {
+        bool whole = false;
+        const std::optional<GeneratePreset> chosen = PresetForSide(value->toInt(&whole));
+        if (!whole || !chosen || *value != QString::number(chosen->LastIndex + 1))
+            throw UsageError{QStringLiteral("--size must be 64, 128 or 256, not '%1'").arg(*value)};
+        preset = *chosen;
+    }
+    const bool inverted = parser.isSet(invert);
+    const std::optional<QString> previewName = OneValue(parser, preview);
+    if (previewName && !previewName->endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        throw UsageError{
+            QStringLiteral("the preview is written as PNG; its name must end in .png, not '%1'").arg(*previewName)};
+    std::optional<Int16> yawDegrees;
+    if (const std::optional<QString> value = OneValue(parser, yaw)) {
+        yawDegrees = ParseDegrees(*value, 360);
+        if (!yawDegrees)
+            throw UsageError{QStringLiteral("--yaw takes whole degrees from 0 to 360, not '%1'").arg(*value)};
+    }
+    std::optional<Int16> pitchDegrees;
+    if (const std::optional<QString> value = OneValue(parser, pitch)) {
+        pitchDegrees = ParseDegrees(*value, 90);
+        if (!pitchDegrees)
+            throw UsageError{QStringLiteral("--pitch takes whole degrees from 0 to 90, not '%1'").arg(*value)};
+    }
+    if ((yawDegrees || pitchDegrees) && !previewName)
+        throw UsageError{QStringLiteral("--yaw and --pitch turn the preview; give --preview FILE.png too")};
+
+    const QStringList positional = parser.positionalArguments();
+    const std::optional<QString> folder = OneValue(parser, outputDir);
+    const std::optional<QString> formatName = OneValue(parser, format);
+
+    if (folder) {
+        if (folder->isEmpty())
+            throw UsageError{QStringLiteral("--output-dir needs a folder's name")};
+        // One preview file cannot hold the views of many pictures.
+        if (previewName)
+            throw UsageError{QStringLiteral("--preview names one file and cannot go with --output-dir")};
+        if (positional.isEmpty())
+            throw UsageError{QStringLiteral("--output-dir needs at least one INPUT")};
+        command.kind = CliCommand::Kind::Batch;
+        command.batch = BatchOptions{preset, inverted, *folder, TextureFormat::Bmp, positional};
+        if (formatName) {
+            const std::optional<TextureFormat> chosen = TextureFormatForPath(QLatin1Char('.') + *formatName);
+            if (!chosen || formatName->toLower() != *formatName)
+                throw UsageError{QStringLiteral("--format must be bmp, png or tga, not '%1'").arg(*formatName)};
+            command.batch.format = *chosen;
+        }
+        for (const QString &input : positional)
+            if (input.isEmpty())
+                throw UsageError{QStringLiteral("an INPUT's name is empty")};
+        return command;
+    }
+
+    if (formatName)
+        throw UsageError{QStringLiteral("--format goes with --output-dir; OUTPUT's ending gives its format")};
+    if (positional.size() != 2)
+        throw UsageError{positional.size() < 2 ? QStringLiteral("INPUT and OUTPUT are needed")
+                                               : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'")
+                                                     .arg(positional[2])};
+    ConvertOptions convert{preset,
+                           inverted,
+                           positional[0],
+                           positional[1],
+                           TextureFormat::Bmp,
+                           previewName.value_or(QString()),
+                           yawDegrees,
+                           pitchDegrees};
+    const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.output);
+    if (!outputFormat)
+        throw UsageError{
+            QStringLiteral("OUTPUT must end in .bmp, .png or .tga, not '%1'").arg(QFileInfo(convert.output).fileName())};
+    convert.format = *outputFormat;
+    if (!convert.preview.isNull()
+        && QFileInfo(convert.preview).absoluteFilePath() == QFileInfo(convert.output).absoluteFilePath())
+        throw UsageError{QStringLiteral("the texture and the preview cannot be the same file")};
+    command.kind = CliCommand::Kind::Convert;
+    command.convert = std::move(convert);
+    return command;
+}
+
+} // namespace
+
+QString HelpText() { return QString::fromLatin1(kHelp); }
+
+CliCommand ReadCliCommandLine(const QStringList &arguments)
+{
+    try {
+        return Read(arguments);
+    } catch (const UsageError &error) {
+        CliCommand refused;
+        refused.kind = CliCommand::Kind::Refuse;
+        refused.text = Refusal(error.reason);
+        return refused;
+    }
+}
+
+QString BatchOutputPath(const QString &outputDir, const QString &input, TextureFormat format)
+{
+    const QFileInfo info(input);
+    QString name = info.completeBaseName();
+    if (name.isEmpty())
+        name = info.fileName();
+    const char *ending = format == TextureFormat::Png ? ".png" : format == TextureFormat::Tga ? ".tga" : ".bmp";
+    QString folder = outputDir;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + name + QLatin1String(ending);
+}
+
+} // namespace veldrake::cli
