@@ -201,10 +201,12 @@ CliCommand Read(const QStringList &arguments)
         command.kind = CliCommand::Kind::Batch;
         command.batch = BatchOptions{preset, inverted, *folder, TextureFormat::Bmp, positional};
         if (formatName) {
-            const std::optional<TextureFormat> chosen = TextureFormatForPath(QLatin1Char('.') + *formatName);
-            if (!chosen || formatName->toLower() != *formatName)
+            if (*formatName == QLatin1String("png"))
+                command.batch.format = TextureFormat::Png;
+            else if (*formatName == QLatin1String("tga"))
+                command.batch.format = TextureFormat::Tga;
+            else if (*formatName != QLatin1String("bmp"))
                 throw UsageError{QStringLiteral("--format must be bmp, png or tga, not '%1'").arg(*formatName)};
-            command.batch.format = *chosen;
         }
         for (const QString &input : positional)
             if (input.isEmpty())
