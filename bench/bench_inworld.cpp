@@ -1,0 +1,98 @@
+// Speed of the in-world shape: building the mesh the world builds from a
+// texture, measuring its departure, and drawing the shaded view at level 3,
+// as every new generation and every step of a drag in the in-world window
+// would.
+
+#include "inworld/inworld_shape.h"
+#include "inworld/sculpt_map.h"
+#include "inworld/sculpt_mesh.h"
+#include "inworld/shaded_view.h"
+#include "model/model_state.h"
+#include "preview/generation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPointF>
+#include <QRgb>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using namespace veldrake;
+
+// A relief with gentle slopes, a round plateau with a cliff and fine ripples,
+// so the mesh has faces turned every way and the departure has something
+// to find.
+QImage ReliefPicture()
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const double bump = 90.0 * std::exp(-((x - 260.0) * (x - 260.0) + (y - 120.0) * (y - 120.0)) / 4000.0);
+            const bool disc = (x - 120) * (x - 120) + (y - 180) * (y - 180) < 60 * 60;
+            const double ripple = 12.0 * std::sin(x * 0.3) * std::cos(y * 0.25);
+            const int v = std::clamp(static_cast<int>(x * 0.3 + y * 0.2 + bump + ripple) + (disc ? 70 : 0), 0, 255);
+            row[x] = qRgb(v, v, v);
+        }
+    }
+    return picture;
+}
+
+QImage VeldrakeTexture(int side)
+{
+    auto state = std::make_unique<ModelState>();
+    GenerationRequest request;
+    request.preset = PresetForSide(side).value();
+    return Generate(*state, ReliefPicture(), request).texture;
+}
+
+void BM_BuildSculptMesh(benchmark::State &bench)
+{
+    const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
+    const SculptOptions options; // level 3, plane
+    for (auto _ : bench) {
+        const SculptMeshResult built = BuildSculptMesh(texture, options);
+        benchmark::DoNotOptimize(built.mesh.Points.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildSculptMesh)->Name("BuildSculptMesh")->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The mesh with its height departure: what a new generation costs the window.
+void BM_BuildInWorldShape(benchmark::State &bench)
+{
+    const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
+    const SculptOptions options;
+    for (auto _ : bench) {
+        const InWorldShapeResult built = BuildInWorldShape(texture, options);
+        benchmark::DoNotOptimize(built.shape.Departure.Mean);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// One step of a drag: the level 3 mesh (2048 triangles) shaded at the size
+// of a window's view, turned a little further each time.
+void BM_RenderShaded(benchmark::State &bench)
+{
+    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(64), SculptOptions{}).mesh;
+    ShadedView view;
+    view.Wire = bench.range(0) != 0;
+    const QSize size(640, 480);
+    for (auto _ : bench) {
+        view = Dragged(view, QPointF(3, 0));
+        const QImage image = RenderShaded(mesh, view, size);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RenderShaded)->Name("RenderShaded")->ArgName("wire")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

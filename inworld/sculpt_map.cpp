@@ -1,0 +1,62 @@
+#include "sculpt_map.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace veldrake {
+
+SculptMapPixels::SculptMapPixels(const QImage &map)
+{
+    if (map.isNull())
+        return;
+    // Both 32-bit layouts without premultiplication hold the channels as
+    // stored; any other format is widened to one of them first.
+    const bool direct = map.format() == QImage::Format_RGB32 || map.format() == QImage::Format_ARGB32;
+    const QImage image = direct ? map : map.convertToFormat(QImage::Format_ARGB32);
+    width_ = image.width();
+    height_ = image.height();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int row = 0; row < height_; ++row)
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_),
+                    image.constScanLine(row), static_cast<std::size_t>(width_) * sizeof(QRgb));
+}
+
+SculptMapPixels SculptMapPixels::Halved() const
+{
+    SculptMapPixels half;
+    half.width_ = (width_ + 1) / 2;
+    half.height_ = (height_ + 1) / 2;
+    half.pixels_.resize(static_cast<std::size_t>(half.width_) * static_cast<std::size_t>(half.height_));
+    for (int row = 0; row < half.height_; ++row) {
+        const int top = 2 * row;
+        const int bottom = std::min(top + 1, height_ - 1);
+        for (int x = 0; x < half.width_; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width_ - 1);
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int u = left; u <= right; ++u) {
+                    const QRgb p = At(u, y);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                    ++n;
+                }
+            half.pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_)
+                         + static_cast<std::size_t>(x)] = qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+        }
+    }
+    return half;
+}
+
+SculptMapPixels SculptMapPixels::AsReadByTheWorld() const
+{
+    if (!IsStoredLossy(Size()))
+        return *this;
+    SculptMapPixels read = Halved();
+    while (IsStoredLossy(read.Size()))
+        read = read.Halved();
+    return read;
+}
+
+} // namespace veldrake

@@ -1,0 +1,68 @@
+#pragma once
+// A shaded picture of the in-world shape, drawn in software into an image so
+// that it needs no graphics card and can be checked offscreen: flat shading
+// under one light, triangles painted back to front, the wire on top on
+// request.
+
+#include "inworld/sculpt_mesh.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRgb>
+#include <QSize>
+
+namespace veldrake {
+
+// Where the view looks from. The eye circles the prim's centre: at yaw 0 and
+// pitch 0 it looks from -Y towards +Y with +Z up the screen and +X to the
+// right; a positive yaw carries the eye counter-clockwise round the Z axis
+// seen from above, a positive pitch lifts it, up to 90 straight above (+X
+// right, +Y up the screen, the way the picture lies) and down to -90
+// straight below. The projection is orthographic: at zoom 1 the prim's whole
+// 1 x 1 x 1 box fits the shorter side of the image however it is turned.
+struct ShadedView {
+    double YawDegrees = -30.0;
+    double PitchDegrees = 50.0;
+    double Zoom = 1.0;
+    bool Wire = false;
+};
+
+inline constexpr double kMinZoom = 0.25;
+inline constexpr double kMaxZoom = 8.0;
+inline constexpr double kDegreesPerDragPixel = 0.5;
+inline constexpr double kZoomPerWheelStep = 1.15; // one notch of a wheel, 120 eighths of a degree
+
+// The view after a mouse drag of (dx, dy) pixels: dragging right turns the
+// shape to the right, dragging down tips its top towards the viewer. The yaw
+// stays within [0, 360), the pitch within [-90, 90].
+[[nodiscard]] ShadedView Dragged(const ShadedView &view, QPointF drag);
+
+// The view after the wheel turned by `angleDelta` eighths of a degree
+// (positive away from the user zooms in), the zoom kept within kMinZoom to
+// kMaxZoom.
+[[nodiscard]] ShadedView Wheeled(const ShadedView &view, int angleDelta);
+
+inline constexpr QRgb kShadedBackground = qRgb(36, 40, 48);
+inline constexpr QRgb kShadedFront = qRgb(222, 214, 196); // outside faces, at full light
+// Faces seen from inside, at full light: a shape built inside out shows red
+// where a builder expects the outside.
+inline constexpr QRgb kShadedBack = qRgb(214, 64, 56);
+inline constexpr QRgb kShadedWire = qRgb(16, 16, 16);
+// Share of a face's colour that it keeps when turned away from the light.
+inline constexpr double kAmbientLight = 0.3;
+
+// The shape of `mesh` seen with `view`, in an image of `size` (Format_RGB32),
+// centred on the prim's centre. Each triangle is filled in one colour: its
+// base colour, the front one when its counter-clockwise side faces the eye
+// and the back one otherwise, times the light it receives, kAmbientLight
+// plus the rest in proportion to the cosine between its normal and a light
+// that comes from over the viewer's left shoulder and turns with the view.
+// Triangles whose corners coincide or lie on one line are skipped. The
+// triangles are painted in the order of their centres' distance from the
+// eye, farthest first, each with its outline in kShadedWire when the wire is
+// on, so nearer faces hide the wire behind them. Nothing is antialiased:
+// every pixel is the background, the wire or the colour of one face. An
+// empty size gives a null image.
+[[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size);
+
+} // namespace veldrake

@@ -1,0 +1,72 @@
+#include "inworld_test_support.h"
+
+#include "model/model_state.h"
+#include "preview/generation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace veldrake::test {
+
+QImage GreyPicture(int width, int height, const std::function<int(int, int)> &grey)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int v = grey(x, y);
+            picture.setPixel(x, y, qRgb(v, v, v));
+        }
+    return picture;
+}
+
+QImage HillPicture()
+{
+    return GreyPicture(300, 300, [](int x, int y) {
+        const double dx = (x - 150) / 150.0, dy = (y - 150) / 150.0;
+        return std::clamp(static_cast<int>(std::lround(230.0 * std::exp(-2.5 * (dx * dx + dy * dy)))), 0, 255);
+    });
+}
+
+QImage VeldrakeTexture(const QImage &picture, int side)
+{
+    const std::optional<GeneratePreset> preset = PresetForSide(side);
+    EXPECT_TRUE(preset.has_value()) << "no texture of " << side << " pixels";
+    if (!preset)
+        return {};
+    auto state = std::make_unique<ModelState>(); // the height grid is too large for the stack of a test
+    GenerationRequest request;
+    request.preset = *preset;
+    return Generate(*state, picture, request).texture;
+}
+
+QImage DrawnMap(int width, int height, const std::function<QRgb(int, int)> &colour)
+{
+    QImage map(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row)
+        for (int x = 0; x < width; ++x)
+            map.setPixel(x, row, colour(x, row));
+    return map;
+}
+
+QImage RegularGridMap64(const std::function<int(int, int)> &blue)
+{
+    return DrawnMap(64, 64, [&blue](int x, int row) { return qRgb(4 * x, 4 * (63 - row), blue(x, row)); });
+}
+
+std::string Describe(const SculptOptions &options)
+{
+    return "level " + std::to_string(options.Level) + ", " + StitchingName(options.Stitch).toStdString()
+        + (options.Mirror ? ", mirror" : "") + (options.InsideOut ? ", inside out" : "");
+}
+
+SculptMesh BuiltMesh(const QImage &map, const SculptOptions &options)
+{
+    SculptMeshResult built = BuildSculptMesh(map, options);
+    EXPECT_TRUE(built.ok()) << "a " << map.width() << " x " << map.height() << " map at " << Describe(options)
+                            << " failed: " << built.error.toStdString();
+    return std::move(built.mesh);
+}
+
+} // namespace veldrake::test
