@@ -17,6 +17,8 @@ namespace {
 const char *const kHelp =
     "Usage: veldrake-cli [options] INPUT OUTPUT\n"
     "       veldrake-cli [options] --output-dir DIR INPUT...\n"
+    "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
+    "                         [--mirror] [--inside-out] MAP OUTPUT.obj\n"
     "\n"
     "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
     "red = position across, green = position up, blue = height (the grey level).\n"
@@ -28,23 +30,41 @@ const char *const kHelp =
     "  --yaw DEG           turn the preview to the horizontal slider's DEG, 0..360\n"
     "                      (default: the view right after generating)\n"
     "  --pitch DEG         tilt the preview to the vertical slider's DEG, 0..90\n"
+    "  --obj FILE.obj      also write the mesh the world builds from the texture,\n"
+    "                      as Wavefront OBJ, with plane stitching\n"
+    "  --lod 0|1|2|3       the mesh's level of detail, 3 the finest (default 3)\n"
     "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
     "                      picture's file name without its ending, on all cores;\n"
     "                      the other options hold for every picture\n"
     "  --format bmp|png|tga  with --output-dir, the files' format (default bmp)\n"
     "  --help              show this text\n"
-    "  --version           show the version\n";
+    "  --version           show the version\n"
+    "\n"
+    "mesh reads any sculpt map MAP (.bmp, .png or .tga) and writes the mesh the world\n"
+    "builds from it to OUTPUT.obj:\n"
+    "\n"
+    "  --lod 0|1|2|3       level of detail, 3 the finest (default 3)\n"
+    "  --stitch plane|sphere|torus|cylinder\n"
+    "                      how the map's edges are joined (default plane)\n"
+    "  --mirror            mirrored, as the world's mirror flag\n"
+    "  --inside-out        faces turned inwards, as the world's invert flag\n"
+    "\n"
+    "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
+    "read or written (with --output-dir: when any picture fails), 2 when the\n"
+    "command line cannot be followed.\n";
 
 const char *const kUsageLine = "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT...\n";
+const char *const kMeshUsageLine = "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj\n";
 
-QString Refusal(const QString &reason)
+QString Refusal(const QString &reason, const char *usageLine)
 {
-    return QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), reason) + QLatin1String(kUsageLine)
+    return QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), reason) + QLatin1String(usageLine)
         + QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1String(kCommandName));
 }
 
 struct UsageError {
     QString reason;
+    const char *usageLine = kUsageLine;
 };
 
 // A slider position: whole degrees written in plain digits, within 0..max.
@@ -62,6 +82,16 @@ std::optional<Int16> ParseDegrees(const QString &text, int max)
         return std::nullopt;
     return static_cast<Int16>(value);
 }
+
+// A level of detail: one digit, 0..3.
+int ParseLevel(const QString &text, const char *usageLine)
+{
+    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('0' + kMaxLevelOfDetail))
+        return text[0].unicode() - '0';
+    throw UsageError{QStringLiteral("--lod must be 0, 1, 2 or 3, not '%1'").arg(text), usageLine};
+}
+
+bool IsObjName(const QString &name) { return name.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive); }
 
 // An option's name as a word on the command line carries it: "--size=7"
 // and "-size" both give "size".
@@ -108,48 +138,112 @@ QString ParserComplaint(const QCommandLineParser &parser, const QStringList &wor
 }
 
 // The one value of a single-valued option, or nothing when it is not given.
-std::optional<QString> OneValue(const QCommandLineParser &parser, const QCommandLineOption &option)
+std::optional<QString> OneValue(const QCommandLineParser &parser, const QCommandLineOption &option,
+                                const char *usageLine = kUsageLine)
 {
     const QStringList values = parser.values(option);
     if (values.isEmpty())
         return std::nullopt;
     if (values.size() > 1)
-        throw UsageError{QStringLiteral("--%1 is given twice").arg(option.names().front())};
+        throw UsageError{QStringLiteral("--%1 is given twice").arg(option.names().front()), usageLine};
     return values.front();
+}
+
+QCommandLineOption Option(const char *name, const char *valueName = nullptr)
+{
+    QCommandLineOption o(QString::fromLatin1(name));
+    if (valueName != nullptr)
+        o.setValueName(QString::fromLatin1(valueName));
+    return o;
+}
+
+CliCommand ShowHelp()
+{
+    CliCommand command;
+    command.kind = CliCommand::Kind::ShowHelp;
+    command.text = HelpText();
+    return command;
+}
+
+// `veldrake-cli mesh ...`, `arguments` beginning with the program's path
+// and the word "mesh".
+CliCommand ReadMesh(const QStringList &arguments)
+{
+    const char *const usage = kMeshUsageLine;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption mirror = Option("mirror");
+    const QCommandLineOption insideOut = Option("inside-out");
+    const QList<QCommandLineOption> valued{Option("lod", "LEVEL"), Option("stitch", "KIND")};
+    parser.addOptions({help, mirror, insideOut});
+    parser.addOptions(valued);
+    const QStringList words = arguments.mid(1);
+    const bool understood = parser.parse(words); // "mesh" stands where the program's path is expected
+    if (parser.isSet(help))
+        return ShowHelp();
+    if (!understood)
+        throw UsageError{ParserComplaint(parser, words.mid(1), valued), usage};
+
+    MeshOptions options;
+    if (const std::optional<QString> level = OneValue(parser, valued[0], usage))
+        options.sculpt.Level = ParseLevel(*level, usage);
+    if (const std::optional<QString> stitch = OneValue(parser, valued[1], usage)) {
+        const std::optional<Stitching> chosen = StitchingFromName(*stitch);
+        if (!chosen || *stitch != StitchingName(*chosen))
+            throw UsageError{
+                QStringLiteral("--stitch must be plane, sphere, torus or cylinder, not '%1'").arg(*stitch), usage};
+        options.sculpt.Stitch = *chosen;
+    }
+    options.sculpt.Mirror = parser.isSet(mirror);
+    options.sculpt.InsideOut = parser.isSet(insideOut);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        throw UsageError{positional.size() < 2 ? QStringLiteral("mesh needs MAP and OUTPUT.obj")
+                                               : QStringLiteral("mesh takes only MAP and OUTPUT.obj, not '%1'")
+                                                     .arg(positional[2]),
+                         usage};
+    options.map = positional[0];
+    options.output = positional[1];
+    if (!IsObjName(options.output))
+        throw UsageError{QStringLiteral("the mesh is written as OBJ; its name must end in .obj, not '%1'")
+                             .arg(QFileInfo(options.output).fileName()),
+                         usage};
+    CliCommand command;
+    command.kind = CliCommand::Kind::Mesh;
+    command.mesh = options;
+    return command;
 }
 
 CliCommand Read(const QStringList &arguments)
 {
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("mesh"))
+        return ReadMesh(arguments);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const auto option = [](const char *name, const char *valueName = nullptr) {
-        QCommandLineOption o(QString::fromLatin1(name));
-        if (valueName != nullptr)
-            o.setValueName(QString::fromLatin1(valueName));
-        return o;
-    };
+    const auto option = [](const char *name, const char *valueName = nullptr) { return Option(name, valueName); };
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption invert = option("invert");
     const QList<QCommandLineOption> valued{option("size", "SIDE"),       option("preview", "FILE.png"),
                                            option("yaw", "DEG"),         option("pitch", "DEG"),
-                                           option("output-dir", "DIR"), option("format", "FORMAT")};
+                                           option("output-dir", "DIR"), option("format", "FORMAT"),
+                                           option("obj", "FILE.obj"),   option("lod", "LEVEL")};
     const QCommandLineOption &size = valued[0];
     const QCommandLineOption &preview = valued[1];
     const QCommandLineOption &yaw = valued[2];
     const QCommandLineOption &pitch = valued[3];
     const QCommandLineOption &outputDir = valued[4];
     const QCommandLineOption &format = valued[5];
+    const QCommandLineOption &obj = valued[6];
+    const QCommandLineOption &lod = valued[7];
     parser.addOptions({help, version, invert});
     parser.addOptions(valued);
 
     const bool understood = parser.parse(arguments);
     CliCommand command;
-    if (parser.isSet(help)) {
-        command.kind = CliCommand::Kind::ShowHelp;
-        command.text = HelpText();
-        return command;
-    }
+    if (parser.isSet(help))
+        return ShowHelp();
     if (parser.isSet(version)) {
         command.kind = CliCommand::Kind::ShowVersion;
         command.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kCommandName), QLatin1String(kVersion));
@@ -189,6 +283,16 @@ CliCommand Read(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     const std::optional<QString> folder = OneValue(parser, outputDir);
     const std::optional<QString> formatName = OneValue(parser, format);
+    const std::optional<QString> objName = OneValue(parser, obj);
+    if (objName && !IsObjName(*objName))
+        throw UsageError{QStringLiteral("the mesh is written as OBJ; its name must end in .obj, not '%1'")
+                             .arg(QFileInfo(*objName).fileName())};
+    int level = kMaxLevelOfDetail;
+    if (const std::optional<QString> value = OneValue(parser, lod)) {
+        if (!objName)
+            throw UsageError{QStringLiteral("--lod is the mesh's level of detail; give --obj FILE.obj too")};
+        level = ParseLevel(*value, kUsageLine);
+    }
 
     if (folder) {
         if (folder->isEmpty())
@@ -196,6 +300,8 @@ CliCommand Read(const QStringList &arguments)
         // One preview file cannot hold the views of many pictures.
         if (previewName)
             throw UsageError{QStringLiteral("--preview names one file and cannot go with --output-dir")};
+        if (objName)
+            throw UsageError{QStringLiteral("--obj names one file and cannot go with --output-dir")};
         if (positional.isEmpty())
             throw UsageError{QStringLiteral("--output-dir needs at least one INPUT")};
         command.kind = CliCommand::Kind::Batch;
@@ -227,7 +333,9 @@ CliCommand Read(const QStringList &arguments)
                            TextureFormat::Bmp,
                            previewName.value_or(QString()),
                            yawDegrees,
-                           pitchDegrees};
+                           pitchDegrees,
+                           objName.value_or(QString()),
+                           level};
     const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.output);
     if (!outputFormat)
         throw UsageError{
@@ -236,6 +344,11 @@ CliCommand Read(const QStringList &arguments)
     if (!convert.preview.isNull()
         && QFileInfo(convert.preview).absoluteFilePath() == QFileInfo(convert.output).absoluteFilePath())
         throw UsageError{QStringLiteral("the texture and the preview cannot be the same file")};
+    const auto sameName = [](const QString &a, const QString &b) {
+        return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    };
+    if (!convert.obj.isNull() && (sameName(convert.obj, convert.output) || sameName(convert.obj, convert.preview)))
+        throw UsageError{QStringLiteral("the mesh cannot be the same file as the texture or the preview")};
     command.kind = CliCommand::Kind::Convert;
     command.convert = std::move(convert);
     return command;
@@ -252,7 +365,7 @@ CliCommand ReadCliCommandLine(const QStringList &arguments)
     } catch (const UsageError &error) {
         CliCommand refused;
         refused.kind = CliCommand::Kind::Refuse;
-        refused.text = Refusal(error.reason);
+        refused.text = Refusal(error.reason, error.usageLine);
         return refused;
     }
 }

@@ -4,6 +4,7 @@
 // reading of a command line is tested without starting a process.
 
 #include "files/texture_file.h"
+#include "inworld/sculpt_mesh.h"
 #include "model/arith16.h"
 #include "preview/generation.h"
 
@@ -30,6 +31,8 @@ struct ConvertOptions {
     QString preview; // null: no preview
     std::optional<Int16> yaw;
     std::optional<Int16> pitch;
+    QString obj; // null: no mesh
+    int lod = kMaxLevelOfDetail;
 };
 
 // Many pictures in, each texture into one folder under the picture's name.
@@ -41,10 +44,18 @@ struct BatchOptions {
     QStringList inputs;
 };
 
+// `veldrake-cli mesh`: any sculpt map in, the mesh the world builds of it out.
+struct MeshOptions {
+    SculptOptions sculpt;
+    QString map;
+    QString output;
+};
+
 struct CliCommand {
     enum class Kind {
         Convert,     // `convert`
         Batch,       // `batch`
+        Mesh,        // `mesh`
         ShowHelp,    // print `text` on standard output, end with kExitOk
         ShowVersion, // print `text` on standard output, end with kExitOk
         Refuse,      // print `text` on standard error, end with kExitUsage
@@ -52,6 +63,7 @@ struct CliCommand {
     Kind kind = Kind::Refuse;
     ConvertOptions convert;
     BatchOptions batch;
+    MeshOptions mesh;
     QString text; // ends with a newline
 };
 
@@ -62,7 +74,9 @@ struct CliCommand {
 // stand anywhere among the file names, as "--name value" or "--name=value";
 // "--" ends them, so that a file name may begin with a dash. A single dash
 // word counts as one option ("-help"), never as a row of letters. Help and
-// version win over every mistake in the rest of the line. A refusal reads
+// version win over every mistake in the rest of the line. "mesh" as the
+// first word starts the mesh command, with options of its own (a picture
+// named "mesh" is given as "./mesh" or after "--"). A refusal reads
 // "veldrake-cli: REASON", the one-line usage and "Try 'veldrake-cli --help'
 // for more information.", as GNU tools write it.
 [[nodiscard]] CliCommand ReadCliCommandLine(const QStringList &arguments);

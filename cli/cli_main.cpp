@@ -1,6 +1,7 @@
 // veldrake-cli: the batch command. Turns a picture file into the sculpt
 // texture the window makes of the same picture, and on request the
-// wireframe preview the window shows beside it; or many pictures at once
+// wireframe preview the window shows beside it and the mesh the world
+// builds from it; or the mesh of any sculpt map; or many pictures at once
 // into one folder. Needs no display.
 
 #include "cli/cli_command_line.h"
@@ -33,6 +34,10 @@ int main(int argc, char *argv[])
         case CliCommand::Kind::Convert: {
             const StandardErrorAside aside;
             return RunConvert(command.convert, aside.Stream());
+        }
+        case CliCommand::Kind::Mesh: {
+            const StandardErrorAside aside;
+            return RunMesh(command.mesh, aside.Stream());
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;

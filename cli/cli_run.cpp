@@ -1,7 +1,11 @@
 #include "cli_run.h"
 
 #include "files/file_system.h"
+#include "files/pending_file.h"
 #include "files/texture_file.h"
+#include "files/tga_picture.h"
+#include "inworld/inworld_shape.h"
+#include "inworld/obj_text.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
 
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -79,6 +84,18 @@ void Say(std::FILE *messages, const QString &sentence)
     std::fflush(messages);
 }
 
+void Warn(std::FILE *messages, QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("Warning: ")))
+        text.remove(0, 9);
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    Say(messages, QStringLiteral("warning: ") + text);
+}
+
 namespace {
 
 QString MakeFailure(const QString &input, const QString &reason)
@@ -125,11 +142,56 @@ std::optional<QString> FileClash(const ConvertOptions &options)
     return std::nullopt;
 }
 
+std::optional<QString> MeshClash(const ConvertOptions &options)
+{
+    if (options.obj.isNull())
+        return std::nullopt;
+    if (SameFile(options.input, options.obj))
+        return QStringLiteral("the mesh '%1' is the picture '%2' itself; writing it would destroy the picture")
+            .arg(options.obj, options.input);
+    if (SameFile(options.output, options.obj))
+        return QStringLiteral("the texture '%1' and the mesh '%2' are the same file").arg(options.output, options.obj);
+    if (!options.preview.isNull() && SameFile(options.preview, options.obj))
+        return QStringLiteral("the preview '%1' and the mesh '%2' are the same file").arg(options.preview, options.obj);
+    return std::nullopt;
+}
+
+// The words a builder reads after the files are written: the world's lossy
+// reading of a large map, and the placeholder it draws for a shape it
+// refuses.
+void WarnAboutTheShape(std::FILE *messages, const InWorldShape &shape)
+{
+    if (shape.Mesh.Approximate)
+        Warn(messages, LossyUploadAdvice());
+    if (const QString placeholder = PlaceholderWarning(shape.Mesh); !placeholder.isEmpty())
+        Warn(messages, placeholder);
+}
+
+// Files written in full, then all given their names or none.
+struct OutFile {
+    QString path;
+    QString what;
+    QByteArray bytes;
+};
+
+FileResult WriteTogether(const std::vector<OutFile> &files)
+{
+    std::vector<std::unique_ptr<PendingFile>> pending;
+    std::vector<PendingFile *> all;
+    for (const OutFile &file : files) {
+        pending.push_back(std::make_unique<PendingFile>(file.path, file.what, Placement::Replace));
+        if (const FileResult written = pending.back()->Write(file.bytes); !written.ok())
+            return written;
+        all.push_back(pending.back().get());
+    }
+    return CommitTogether(all);
+}
+
 } // namespace
 
 int RunConvert(const ConvertOptions &options, std::FILE *messages)
 {
-    if (const std::optional<QString> clash = FileClash(options)) {
+    if (std::optional<QString> clash = FileClash(options); clash || (clash = MeshClash(options))) {
         Say(messages, *clash);
         return kExitUsage;
     }
@@ -139,14 +201,65 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
         Say(messages, made.error);
         return kExitFailure;
     }
-    // Both files or neither: a preview that cannot be written leaves the
-    // texture that was there before, too.
-    if (const FileResult written = WriteTextureAndPreviewFiles(made.generation.texture, options.output, options.format,
-                                                               made.generation.preview, options.preview);
+    if (options.obj.isNull()) {
+        // Both files or neither: a preview that cannot be written leaves the
+        // texture that was there before, too.
+        if (const FileResult written = WriteTextureAndPreviewFiles(made.generation.texture, options.output,
+                                                                   options.format, made.generation.preview,
+                                                                   options.preview);
+            !written.ok()) {
+            Say(messages, written.error);
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
+
+    // The mesh the world builds from the texture as it is uploaded, with the
+    // stitching of a relief: a plane.
+    const InWorldShapeResult shape =
+        BuildInWorldShape(made.generation.texture, SculptOptions{options.lod, Stitching::Plane, false, false});
+    if (!shape.ok()) {
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.input, shape.error));
+        return kExitFailure;
+    }
+    std::vector<OutFile> files{{options.output, QStringLiteral("texture"),
+                                EncodeImage(made.generation.texture, options.format)}};
+    if (!options.preview.isNull())
+        files.push_back({options.preview, QStringLiteral("preview"),
+                         EncodeImage(made.generation.preview, TextureFormat::Png)});
+    files.push_back(
+        {options.obj, QStringLiteral("mesh"), ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.input))});
+    if (const FileResult written = WriteTogether(files); !written.ok()) {
+        Say(messages, written.error);
+        return kExitFailure;
+    }
+    WarnAboutTheShape(messages, shape.shape);
+    return kExitOk;
+}
+
+int RunMesh(const MeshOptions &options, std::FILE *messages)
+{
+    if (SameFile(options.map, options.output)) {
+        Say(messages, QStringLiteral("the mesh '%1' is the sculpt map '%2' itself; writing it would destroy the map")
+                          .arg(options.output, options.map));
+        return kExitUsage;
+    }
+    const PictureLoad load = LoadSculptMap(options.map);
+    if (!load.ok()) {
+        Say(messages, load.error);
+        return kExitFailure;
+    }
+    const InWorldShapeResult shape = BuildInWorldShape(load.picture, options.sculpt);
+    if (!shape.ok()) {
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.map, shape.error));
+        return kExitFailure;
+    }
+    if (const FileResult written = WriteTogether({{options.output, QStringLiteral("mesh"), ObjText(shape.shape, options.map)}});
         !written.ok()) {
         Say(messages, written.error);
         return kExitFailure;
     }
+    WarnAboutTheShape(messages, shape.shape);
     return kExitOk;
 }
 

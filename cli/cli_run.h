@@ -36,7 +36,18 @@ private:
 // Writes "veldrake-cli: SENTENCE" and a line break.
 void Say(std::FILE *messages, const QString &sentence);
 
+// Writes "veldrake-cli: warning: TEXT", TEXT's first letter made small and
+// its full stop dropped, as the command's other sentences read.
+void Warn(std::FILE *messages, QString text);
+
+// The texture, and the preview and the mesh where asked for, written
+// together or not at all. With a mesh, the world's lossy reading of a
+// 256-pixel texture and a placeholder shape are warned of after the files
+// are written; the status stays kExitOk.
 [[nodiscard]] int RunConvert(const ConvertOptions &options, std::FILE *messages);
+
+// The mesh of a sculpt map, with the same warnings.
+[[nodiscard]] int RunMesh(const MeshOptions &options, std::FILE *messages);
 
 // Every input to its own texture in the output folder, as many at once as
 // there are cores. Refused with kExitUsage before anything is read when a
