@@ -78,13 +78,14 @@ void BM_BuildInWorldShape(benchmark::State &bench)
 }
 BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 
-// One step of a drag: the level 3 mesh (2048 triangles) shaded at the size
-// of a window's view, turned a little further each time.
+// One step of a drag: the level 3 mesh (2048 triangles) of a 64 or a 256
+// texture shaded at the size of a window's view, turned a little further
+// each time, with or without the wire.
 void BM_RenderShaded(benchmark::State &bench)
 {
-    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(64), SculptOptions{}).mesh;
+    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).mesh;
     ShadedView view;
-    view.Wire = bench.range(0) != 0;
+    view.Wire = bench.range(1) != 0;
     const QSize size(640, 480);
     for (auto _ : bench) {
         view = Dragged(view, QPointF(3, 0));
@@ -93,6 +94,10 @@ void BM_RenderShaded(benchmark::State &bench)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_RenderShaded)->Name("RenderShaded")->ArgName("wire")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderShaded)
+    ->Name("RenderShaded")
+    ->ArgNames({"side", "wire"})
+    ->ArgsProduct({{64, 256}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

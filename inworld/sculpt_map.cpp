@@ -27,10 +27,26 @@ SculptMapPixels SculptMapPixels::Halved() const
     half.width_ = (width_ + 1) / 2;
     half.height_ = (height_ + 1) / 2;
     half.pixels_.resize(static_cast<std::size_t>(half.width_) * static_cast<std::size_t>(half.height_));
+    // Whole 2 x 2 blocks, the usual case, summed directly; only the last
+    // column or row of an odd side takes the general way below.
+    const int wholeColumns = width_ / 2, wholeRows = height_ / 2;
+    for (int row = 0; row < wholeRows; ++row) {
+        const QRgb *upper = pixels_.data() + static_cast<std::size_t>(2 * row) * static_cast<std::size_t>(width_);
+        const QRgb *lower = upper + width_;
+        QRgb *out = half.pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_);
+        for (int x = 0; x < wholeColumns; ++x) {
+            const QRgb a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+            out[x] = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                          (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                          (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4);
+        }
+    }
     for (int row = 0; row < half.height_; ++row) {
+        if (row < wholeRows && wholeColumns == half.width_)
+            continue;
         const int top = 2 * row;
         const int bottom = std::min(top + 1, height_ - 1);
-        for (int x = 0; x < half.width_; ++x) {
+        for (int x = row < wholeRows ? wholeColumns : 0; x < half.width_; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, width_ - 1);
             int r = 0, g = 0, b = 0, n = 0;

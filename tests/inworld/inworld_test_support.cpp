@@ -55,6 +55,21 @@ QImage RegularGridMap64(const std::function<int(int, int)> &blue)
     return DrawnMap(64, 64, [&blue](int x, int row) { return qRgb(4 * x, 4 * (63 - row), blue(x, row)); });
 }
 
+QImage ThreeCornerZigzagMap()
+{
+    const auto step = [](int pixel) { return pixel == 63 ? 32 : pixel / 2; }; // the grid step sampling a pixel
+    return DrawnMap(64, 64, [step](int x, int row) {
+        switch ((step(x) + step(63 - row)) % 3) {
+        case 0:
+            return qRgb(255, 0, 0);
+        case 1:
+            return qRgb(0, 255, 0);
+        default:
+            return qRgb(0, 0, 255);
+        }
+    });
+}
+
 std::string Describe(const SculptOptions &options)
 {
     return "level " + std::to_string(options.Level) + ", " + StitchingName(options.Stitch).toStdString()

@@ -33,6 +33,12 @@ namespace veldrake::test {
 // that neighbouring places lie 4 channel steps apart, and blue from `blue`.
 [[nodiscard]] QImage RegularGridMap64(const std::function<int(int, int)> &blue);
 
+// A 64 x 64 map whose every sampled point at level 3 jumps between three far
+// corners of the box, in turn along both directions, so that all three
+// corners of every triangle differ: 2048 triangles of side sqrt(2), a
+// surface of about 1774 square prim units, far too large for the world.
+[[nodiscard]] QImage ThreeCornerZigzagMap();
+
 // The coordinate a channel value stands for: value / 255 - 0.5.
 [[nodiscard]] inline double Coordinate(int channel)
 {

@@ -3,6 +3,7 @@
 // which way the triangles face, the reduction of a lossy map and the
 // placeholder sphere.
 
+#include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld_test_support.h"
 #include "world_sampling_reference.h"
@@ -414,6 +415,24 @@ TEST(LossyMap, HalvingABlockyMapGivesBackTheSmallOne)
     }
 }
 
+// Halving by hand on a 3 x 3 map: each whole 2 x 2 block averaged, halves
+// rounded up (red 2 / 4 gives 1, green 1018 / 4 gives 255); the right column
+// and bottom row, left over, averaged over the pixels they have.
+TEST(LossyMap, HalvingAveragesEachBlockAndWhatIsLeftAtAnOddEdge)
+{
+    const int red[3][3] = {{0, 1, 10}, {0, 1, 11}, {200, 201, 7}}; // [row][x]
+    const QImage map = DrawnMap(3, 3, [&red](int x, int row) { return qRgb(red[row][x], 255 - red[row][x], 3 * x); });
+    const SculptMapPixels half = SculptMapPixels(map).Halved();
+    ASSERT_EQ(half.Size(), QSize(2, 2));
+    const QRgb expected[2][2] = {{qRgb(1, 255, 2), qRgb(11, 245, 6)}, {qRgb(201, 55, 2), qRgb(7, 248, 6)}};
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 2; ++x) {
+            const QRgb got = half.At(x, row);
+            EXPECT_EQ(got & 0xffffff, expected[row][x] & 0xffffff)
+                << "(" << x << ", " << row << "): rgb(" << qRed(got) << ", " << qGreen(got) << ", " << qBlue(got) << ")";
+        }
+}
+
 // Halving a side of odd length keeps its last pixel, the right column and
 // the bottom row, on its own: they still carry red 255 and green 0, so the
 // shape still reaches X = 0.5 and Y = -0.5, where the averaged first column
@@ -462,24 +481,6 @@ QImage JustBelowTheSmallestArea() { return FlatRectangle(10, 13); } // 130 / 650
 QImage JustAboveTheSmallestArea() { return FlatRectangle(131, 1); } // 131 / 65025 = 0.0020146
 QImage Hill64() { return VeldrakeTexture(HillPicture(), 64); }
 
-// Every sampled point jumps between three far corners of the box, in turn
-// along both directions, so that all three corners of every triangle differ:
-// 2048 triangles of side sqrt(2) at level 3.
-QImage ThreeCornerZigzag()
-{
-    const auto step = [](int pixel) { return pixel == 63 ? 32 : pixel / 2; }; // the grid step sampling a pixel
-    return DrawnMap(64, 64, [step](int x, int row) {
-        switch ((step(x) + step(63 - row)) % 3) {
-        case 0:
-            return qRgb(255, 0, 0);
-        case 1:
-            return qRgb(0, 255, 0);
-        default:
-            return qRgb(0, 0, 255);
-        }
-    });
-}
-
 class PlaceholderTest : public testing::TestWithParam<PlaceholderCase> {};
 
 TEST_P(PlaceholderTest, OnlyAtLevelsTwoAndThree)
@@ -499,8 +500,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{"OneColourLevel3", OneColour, 3, Placeholder::AlmostFlat},
                     PlaceholderCase{"JustBelowSmallestArea", JustBelowTheSmallestArea, 3, Placeholder::AlmostFlat},
                     PlaceholderCase{"JustAboveSmallestArea", JustAboveTheSmallestArea, 3, Placeholder::None},
-                    PlaceholderCase{"ZigzagLevel3", ThreeCornerZigzag, 3, Placeholder::TooLarge},
-                    PlaceholderCase{"ZigzagLevel1", ThreeCornerZigzag, 1, Placeholder::None},
+                    PlaceholderCase{"ZigzagLevel3", ThreeCornerZigzagMap, 3, Placeholder::TooLarge},
+                    PlaceholderCase{"ZigzagLevel1", ThreeCornerZigzagMap, 1, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel3", Hill64, 3, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel2", Hill64, 2, Placeholder::None}),
     [](const testing::TestParamInfo<PlaceholderCase> &info) { return std::string(info.param.name); });
@@ -510,7 +511,7 @@ TEST(SculptMeshArea, SumOfTheTrianglesAreas)
     EXPECT_NEAR(BuiltMesh(FlatRectangle(10, 13), SculptOptions{}).SurfaceArea, 130.0 / 65025.0, 1e-7);
     EXPECT_NEAR(BuiltMesh(RegularGridMap64([](int, int) { return 77; }), SculptOptions{}).SurfaceArea,
                 252.0 * 252.0 / 65025.0, 1e-6);
-    EXPECT_NEAR(BuiltMesh(ThreeCornerZigzag(), SculptOptions{}).SurfaceArea, 2048 * std::sqrt(3.0) / 2, 1e-3);
+    EXPECT_NEAR(BuiltMesh(ThreeCornerZigzagMap(), SculptOptions{}).SurfaceArea, 2048 * std::sqrt(3.0) / 2, 1e-3);
 }
 
 // ---------------------------------------------------------------------------

@@ -90,6 +90,16 @@ TEST(ShapeStatusLine, WarnsOfThePlaceholderSphere)
     EXPECT_TRUE(PlaceholderWarning(Shape(flat, 1).Mesh).isEmpty()) << "no placeholder below level 2";
 }
 
+TEST(ShapeStatusLine, WarnsOfTheZigzagsSurfaceFarTooLarge)
+{
+    const InWorldShape shape = Shape(ThreeCornerZigzagMap());
+    ASSERT_EQ(shape.Mesh.PlaceholderShape, Placeholder::TooLarge);
+    const QString warning = PlaceholderWarning(shape.Mesh);
+    EXPECT_TRUE(Says(warning, QStringLiteral("far too large (total area 1774, above 384)")));
+    EXPECT_TRUE(Says(ShapeStatusLine(shape), warning));
+    EXPECT_TRUE(PlaceholderWarning(Shape(ThreeCornerZigzagMap(), 1).Mesh).isEmpty()) << "no placeholder below level 2";
+}
+
 TEST(ShapeStatusLine, WarnsOfASurfaceFarTooLarge)
 {
     SculptMesh mesh;
