@@ -209,4 +209,17 @@ bool SameFile(const QString &a, const QString &b)
     return targetA && targetB && *targetA == *targetB;
 }
 
+std::optional<FileIdentity> IdentityOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return FileIdentity{static_cast<unsigned long long>(status.st_dev),
+                            static_cast<unsigned long long>(status.st_ino)};
+#else
+    Q_UNUSED(path);
+#endif
+    return std::nullopt;
+}
+
 } // namespace veldrake

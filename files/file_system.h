@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <compare>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -63,5 +64,20 @@ struct Entry {
 // both exist and the system has them, else the same WriteTarget. Hard links
 // and links to the same file count as one.
 [[nodiscard]] bool SameFile(const QString &a, const QString &b);
+
+// The file a name leads to, links followed, as the system numbers it: two
+// names with the same identity are one file, hard links included. Lets many
+// names be matched against many others by sorting or hashing, where SameFile
+// would compare every pair.
+struct FileIdentity {
+    unsigned long long Device = 0;
+    unsigned long long File = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+    friend auto operator<=>(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// Nothing where the name leads to nothing, or on a system that does not
+// number its files.
+[[nodiscard]] std::optional<FileIdentity> IdentityOf(const QString &path);
 
 } // namespace veldrake

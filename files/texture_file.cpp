@@ -17,6 +17,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 namespace veldrake {
@@ -48,19 +49,28 @@ QString Reason(QString text)
 // Collects what the image decoders say while one picture is read, so that
 // their warnings neither clutter the builder's terminal nor go unheeded: a
 // JPEG decoder that runs out of data says so only in a warning and fills the
-// rest of the picture with grey. The program has one thread, and the
-// previous handler is back in place when the reading ends.
+// rest of the picture with grey. Pictures may be read on many threads at
+// once (the batch command converts a folder on every core): the decoder
+// speaks on the thread that reads, so each thread has its own collector, and
+// one handler serves them all for as long as any of them reads. Messages of
+// threads that are not reading go on to the handler that was there before.
 class DecoderMessages {
 public:
-    DecoderMessages()
+    DecoderMessages() : outer_(active_)
     {
         active_ = this;
-        previous_ = qInstallMessageHandler(&Record);
+        const std::lock_guard lock(mutex_);
+        if (readers_++ == 0)
+            previous_ = qInstallMessageHandler(&Record);
     }
     ~DecoderMessages()
     {
-        qInstallMessageHandler(previous_);
-        active_ = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (--readers_ == 0)
+                qInstallMessageHandler(previous_);
+        }
+        active_ = outer_;
     }
     DecoderMessages(const DecoderMessages &) = delete;
     DecoderMessages &operator=(const DecoderMessages &) = delete;
@@ -80,12 +90,20 @@ private:
             active_->messages_.append(message);
             return;
         }
-        if (previous_ != nullptr)
-            previous_(type, context, message);
+        QtMessageHandler previous = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            previous = previous_;
+        }
+        if (previous != nullptr)
+            previous(type, context, message);
     }
 
-    static inline DecoderMessages *active_ = nullptr;
+    static thread_local inline DecoderMessages *active_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline int readers_ = 0;
     static inline QtMessageHandler previous_ = nullptr;
+    DecoderMessages *outer_;
     QStringList messages_;
 };
 

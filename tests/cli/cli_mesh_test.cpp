@@ -1,0 +1,313 @@
+// The mesh the world builds, from the batch command: `--obj` beside a
+// texture, and `mesh` on any sculpt map. The OBJ files are read back and
+// held to the viewer's sampling rules worked out here by hand: which pixel
+// the first and the last point take, and how many points and faces there are.
+
+#include "cli_process.h"
+
+#include "files/texture_file.h"
+#include "support/image_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace veldrake {
+namespace {
+
+using test::CliRun;
+using test::EntriesOf;
+using test::ExpectedTexture;
+using test::ReadBytes;
+using test::VariedPicture;
+using test::WriteBytes;
+
+const char *const kLossyWarning =
+    "veldrake-cli: warning: the world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, "
+    "so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly\n";
+
+struct Obj {
+    QStringList comments;
+    QStringList vertices; // "x y z" as written
+    QList<QList<int>> faces;
+};
+
+Obj ReadObj(const QByteArray &text)
+{
+    Obj obj;
+    for (const QString &line : QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("# "))
+            obj.comments.append(line.mid(2));
+        else if (line.startsWith("v "))
+            obj.vertices.append(line.mid(2));
+        else if (line.startsWith("f ")) {
+            QList<int> face;
+            for (const QString &index : line.mid(2).split(' '))
+                face.append(index.toInt());
+            obj.faces.append(face);
+        } else
+            ADD_FAILURE() << "unexpected line: " << line.toStdString();
+    }
+    return obj;
+}
+
+// A pixel as a point, worked out in single precision and written as the
+// file writes it, six decimals; `mirror` negates X.
+QString PointOf(QRgb pixel, bool mirror = false)
+{
+    const auto unit = [](int channel) { return float(channel) / 255.0f - 0.5f; };
+    const float x = mirror ? -unit(qRed(pixel)) : unit(qRed(pixel));
+    char text[96];
+    std::snprintf(text, sizeof text, "%.6f %.6f %.6f", double(x), double(unit(qGreen(pixel))),
+                  double(unit(qBlue(pixel))));
+    return QString::fromLatin1(text);
+}
+
+// Every pixel a different colour, so that the pixel a point took is known.
+QImage NumberedMap(int width, int height)
+{
+    QImage map(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            map.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 13) % 256));
+    return map;
+}
+
+class CliMeshTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
+    [[nodiscard]] CliRun Run(const QStringList &args) const { return test::RunCli(dir_.path(), args); }
+    [[nodiscard]] std::string Snapshot() const
+    {
+        std::string text;
+        for (const QString &name : EntriesOf(dir_.path()))
+            text += name.toStdString() + ": " + ReadBytes(Path(name)).toHex().left(64).toStdString() + "\n";
+        return text;
+    }
+    QTemporaryDir dir_;
+};
+
+// ---- --obj beside the texture ----------------------------------------------
+
+struct LevelCase {
+    const char *name;
+    QStringList args;
+    int points, triangles, level;
+};
+
+void PrintTo(const LevelCase &c, std::ostream *os) { *os << c.name; }
+
+class CliObjLevelTest : public CliMeshTest, public testing::WithParamInterface<LevelCase> {};
+
+// A 64-pixel texture: vertices = min(sides^2, 64 x 64 / 4) makes a square
+// grid of sides x sides cells.
+TEST_P(CliObjLevelTest, WritesTheWorldsGridOfTheTexture)
+{
+    const LevelCase &c = GetParam();
+    const QImage picture = VariedPicture(150, 100);
+    ASSERT_TRUE(picture.save(Path("in.png")));
+    const CliRun run = Run(c.args + QStringList{"--obj", "shape.obj", "in.png", "out.bmp"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+
+    const QImage texture = ExpectedTexture(picture, 64, false);
+    EXPECT_EQ(ReadBytes(Path("out.bmp")), EncodeBmp24(texture)) << "the texture is the one made without --obj";
+    const Obj obj = ReadObj(ReadBytes(Path("shape.obj")));
+    ASSERT_EQ(obj.vertices.size(), c.points);
+    ASSERT_EQ(obj.faces.size(), c.triangles);
+    // Point (0, 0) samples the bottom left pixel; point (S, T) is clamped
+    // onto the top right one.
+    EXPECT_EQ(obj.vertices.front(), PointOf(texture.pixel(0, 63)));
+    EXPECT_EQ(obj.vertices.back(), PointOf(texture.pixel(63, 0)));
+    for (const QList<int> &face : obj.faces) {
+        ASSERT_EQ(face.size(), 3);
+        for (const int index : face)
+            ASSERT_TRUE(index >= 1 && index <= c.points) << index;
+    }
+    EXPECT_TRUE(obj.comments.join('\n').contains(QStringLiteral("level of detail: %1").arg(c.level)));
+    EXPECT_TRUE(obj.comments.join('\n').contains("stitching: plane"));
+    EXPECT_TRUE(obj.comments.join('\n').contains("in.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CliObjLevelTest,
+                         testing::Values(LevelCase{"ThreeByDefault", {}, 33 * 33, 2 * 32 * 32, 3},
+                                         LevelCase{"Level2", {"--lod", "2"}, 17 * 17, 2 * 16 * 16, 2},
+                                         LevelCase{"Level1", {"--lod=1"}, 9 * 9, 2 * 8 * 8, 1},
+                                         LevelCase{"Level0", {"--lod", "0"}, 7 * 7, 2 * 6 * 6, 0}),
+                         [](const testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliMeshTest, AWorldThatReadsLessThanTheTextureIsWarnedOfOnce)
+{
+    ASSERT_TRUE(VariedPicture(150, 100).save(Path("in.png")));
+    const CliRun big = Run({"--size", "256", "--obj", "shape.obj", "in.png", "out.png"});
+    EXPECT_EQ(big.exitCode, 0) << big;
+    EXPECT_EQ(big.err.toStdString(), kLossyWarning);
+    EXPECT_EQ(ReadObj(ReadBytes(Path("shape.obj"))).vertices.size(), 33 * 33);
+    EXPECT_TRUE(ReadBytes(Path("shape.obj")).contains("approximate"));
+
+    const CliRun lossless = Run({"--size", "128", "--obj", "shape.obj", "in.png", "out.png"});
+    EXPECT_EQ(lossless.exitCode, 0) << lossless;
+    EXPECT_TRUE(lossless.err.isEmpty()) << lossless;
+}
+
+// The mesh is the third file written together: when it cannot be put in
+// place, the texture and the preview that were there stay too.
+TEST_F(CliMeshTest, TextureAndPreviewStayWhenTheMeshCannotBeWritten)
+{
+    ASSERT_TRUE(VariedPicture(150, 100).save(Path("in.png")));
+    ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
+    ASSERT_TRUE(WriteBytes(Path("view.png"), "the builder's earlier preview"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("shape.obj"));
+    const std::string before = Snapshot();
+    const CliRun run = Run({"--preview", "view.png", "--obj", "shape.obj", "in.png", "out.bmp"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: cannot write mesh 'shape.obj': it is a folder\n");
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// ---- mesh MAP OUTPUT.obj ---------------------------------------------------
+
+enum class MapFormat { Png, Bmp, Tga };
+
+// The first and the last point of a 64 x 48 map, row 0 of the picture at the
+// top and the world's y = 0 at the bottom.
+struct StitchCase {
+    const char *name;
+    QStringList args;
+    MapFormat format;
+    int firstX, firstRow; // the pixel point (0, 0) takes
+    int lastX, lastRow;   // the pixel point (S, T) takes
+    bool mirror;
+};
+
+void PrintTo(const StitchCase &c, std::ostream *os) { *os << c.name; }
+
+class CliMeshStitchTest : public CliMeshTest, public testing::WithParamInterface<StitchCase> {};
+
+TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
+{
+    const StitchCase &c = GetParam();
+    const QImage map = NumberedMap(64, 48);
+    const char *file = c.format == MapFormat::Png ? "map.png" : c.format == MapFormat::Bmp ? "map.bmp" : "MAP.TGA";
+    const QByteArray bytes = c.format == MapFormat::Tga ? EncodeTga24(map)
+                             : c.format == MapFormat::Bmp ? EncodeBmp24(map)
+                                                          : EncodeImage(map, TextureFormat::Png);
+    ASSERT_TRUE(WriteBytes(Path(file), bytes));
+
+    const CliRun run = Run(QStringList{"mesh"} + c.args + QStringList{file, "shape.obj"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+    const Obj obj = ReadObj(ReadBytes(Path("shape.obj")));
+    // 1024 vertices at most, 64 x 48 / 4 = 768: ratio 4/3, S = int(sqrt(768 / 1.3333)) = 24,
+    // T = 768 div 24 = 32, S = 768 div 32 = 24.
+    ASSERT_EQ(obj.vertices.size(), 25 * 33);
+    ASSERT_EQ(obj.faces.size(), 2 * 24 * 32);
+    EXPECT_EQ(obj.vertices.front(), PointOf(map.pixel(c.firstX, c.firstRow), c.mirror));
+    EXPECT_EQ(obj.vertices.back(), PointOf(map.pixel(c.lastX, c.lastRow), c.mirror));
+    EXPECT_TRUE(obj.comments.join('\n').contains(QLatin1String(file))) << "the header names the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stitchings, CliMeshStitchTest,
+    testing::Values(
+        // x = width and y = height are clamped onto the last column and the top row.
+        StitchCase{"PlaneFromPng", {}, MapFormat::Png, 0, 47, 63, 0, false},
+        // x = width wraps to the first column.
+        StitchCase{"CylinderFromBmp", {"--stitch", "cylinder"}, MapFormat::Bmp, 0, 47, 0, 0, false},
+        // Both wrap: the last point is the first pixel again.
+        StitchCase{"TorusFromTga", {"--stitch=torus"}, MapFormat::Tga, 0, 47, 0, 47, false},
+        // The poles are the middle pixels of the bottom and the top row.
+        StitchCase{"Sphere", {"--stitch", "sphere"}, MapFormat::Png, 32, 47, 32, 0, false},
+        // One of the two flags reads the profile backwards; mirror negates X too.
+        StitchCase{"Mirror", {"--mirror"}, MapFormat::Png, 63, 47, 0, 0, true},
+        StitchCase{"InsideOut", {"--inside-out", "--lod", "3"}, MapFormat::Png, 63, 47, 0, 0, false},
+        StitchCase{"BothFlagsCancel", {"--mirror", "--inside-out"}, MapFormat::Png, 0, 47, 63, 0, true}),
+    [](const testing::TestParamInfo<StitchCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
+{
+    ASSERT_TRUE(WriteBytes(Path("big.tga"), EncodeTga24(NumberedMap(256, 256))));
+    const CliRun big = Run({"mesh", "big.tga", "big.obj"});
+    EXPECT_EQ(big.exitCode, 0) << big;
+    EXPECT_EQ(big.err.toStdString(), kLossyWarning);
+
+    ASSERT_TRUE(WriteBytes(Path("wide.png"), EncodeImage(NumberedMap(128, 128), TextureFormat::Png)));
+    const CliRun fits = Run({"mesh", "wide.png", "wide.obj"});
+    EXPECT_EQ(fits.exitCode, 0) << fits;
+    EXPECT_TRUE(fits.err.isEmpty()) << fits;
+}
+
+struct MeshFailureCase {
+    const char *name;
+    std::function<void(const QDir &dir)> make;
+    QStringList args;
+    int exitCode;
+    const char *message; // the first line
+};
+
+void PrintTo(const MeshFailureCase &c, std::ostream *os) { *os << c.name; }
+
+class CliMeshFailureTest : public CliMeshTest, public testing::WithParamInterface<MeshFailureCase> {};
+
+TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
+{
+    const MeshFailureCase &c = GetParam();
+    ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 64), TextureFormat::Png)));
+    if (c.make)
+        c.make(QDir(dir_.path()));
+    const std::string before = Snapshot();
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.message)))) << run;
+    if (c.exitCode == 2 && !run.err.contains("itself"))
+        EXPECT_TRUE(run.err.contains("Usage: veldrake-cli mesh")) << run;
+    else
+        EXPECT_EQ(run.err.count('\n'), 1) << run;
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliMeshFailureTest,
+    testing::Values(
+        MeshFailureCase{"NoOutput", {}, {"mesh", "map.png"}, 2, "mesh needs MAP and OUTPUT.obj"},
+        MeshFailureCase{"OutputNotObj", {}, {"mesh", "map.png", "shape.stl"}, 2,
+                        "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
+        MeshFailureCase{"StitchUnknown", {}, {"mesh", "--stitch", "cone", "map.png", "s.obj"}, 2,
+                        "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
+        MeshFailureCase{"LevelOutOfRange", {}, {"mesh", "--lod", "4", "map.png", "s.obj"}, 2,
+                        "--lod must be 0, 1, 2 or 3, not '4'"},
+        MeshFailureCase{"TextureOptionsAreNotMeshOptions", {}, {"mesh", "--size", "64", "map.png", "s.obj"}, 2,
+                        "unknown option '--size'"},
+        MeshFailureCase{"OutputLinksToTheMap",
+                        [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
+                        {"mesh", "map.png", "s.obj"}, 2,
+                        "the mesh 's.obj' is the sculpt map 'map.png' itself; writing it would destroy the map"},
+        MeshFailureCase{"MapMissing", {}, {"mesh", "none.tga", "s.obj"}, 1,
+                        "cannot read picture 'none.tga': no such file"},
+        MeshFailureCase{"MapCutShort",
+                        [](const QDir &d) {
+                            ASSERT_TRUE(WriteBytes(d.filePath("cut.tga"), EncodeTga24(NumberedMap(64, 64)).left(500)));
+                        },
+                        {"mesh", "cut.tga", "s.obj"}, 1, "cannot read picture 'cut.tga': the file is cut short"},
+        MeshFailureCase{"MapTooSmall",
+                        [](const QDir &d) {
+                            ASSERT_TRUE(WriteBytes(d.filePath("tiny.bmp"), EncodeBmp24(NumberedMap(3, 3))));
+                        },
+                        {"mesh", "tiny.bmp", "s.obj"}, 1,
+                        "cannot make the mesh of 'tiny.bmp': the sculpt map of 3 x 3 pixels is too small for a "
+                        "shape: "}),
+    [](const testing::TestParamInfo<MeshFailureCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace veldrake

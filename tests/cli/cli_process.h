@@ -1,0 +1,67 @@
+#pragma once
+// The batch command run as the builder runs it, for the newer suites: a
+// fresh process in a folder, judged by its exit code, its words and the
+// files it leaves.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <ostream>
+
+#ifndef VELDRAKE_CLI_PATH
+#error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
+#endif
+
+namespace veldrake::test {
+
+struct CliRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const CliRun &run)
+{
+    return os << "exit " << run.exitCode << (run.crashed ? " (crashed)" : "") << ", stdout \"" << run.out.toStdString()
+              << "\", stderr \"" << run.err.toStdString() << "\"";
+}
+
+// `inChild` runs in the child before the command starts (a limit on file
+// sizes, a terminal for standard error).
+inline CliRun RunCli(const QString &folder, const QStringList &args, const std::function<void()> &inChild = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
+    CliRun run;
+    if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.crashed = true;
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The names in a folder, hidden ones included, sorted: a temporary file
+// left by a failed write would show here.
+inline QStringList EntriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+} // namespace veldrake::test
