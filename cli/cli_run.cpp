@@ -6,6 +6,7 @@
 #include "files/tga_picture.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/obj_text.h"
+#include "inworld/sculpt_map.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QThread>
 
@@ -167,6 +169,14 @@ void WarnAboutTheShape(std::FILE *messages, const InWorldShape &shape)
         Warn(messages, placeholder);
 }
 
+// Whether the world stores a texture of this preset lossy: a builder who
+// asked for 256 x 256 is told once what the world makes of it.
+[[nodiscard]] bool StoredLossy(const GeneratePreset &preset)
+{
+    const int side = preset.LastIndex + 1;
+    return IsStoredLossy(QSize(side, side));
+}
+
 // Files written in full, then all given their names or none.
 struct OutFile {
     QString path;
@@ -211,6 +221,8 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
             Say(messages, written.error);
             return kExitFailure;
         }
+        if (StoredLossy(options.preset))
+            Warn(messages, LossyUploadAdvice());
         return kExitOk;
     }
 
@@ -434,6 +446,8 @@ int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress)
         work();
     }
     report.End();
+    if (StoredLossy(options.preset))
+        Warn(messages, LossyUploadAdvice());
     return anyFailed ? kExitFailure : kExitOk;
 }
 

@@ -156,6 +156,20 @@ struct SizeCase {
     int side;
 };
 
+// A texture the world stores losslessly runs in silence; for a 256 x 256
+// one the builder is told once that the world stores it lossy.
+void ExpectWarningsForSide(const CliRun &run, int side)
+{
+    if (side <= 128) {
+        EXPECT_TRUE(run.err.isEmpty()) << run;
+        return;
+    }
+    EXPECT_TRUE(run.err.startsWith("veldrake-cli: warning: the world stores a sculpt map over 128 x 128 pixels lossy"))
+        << run;
+    EXPECT_TRUE(run.err.contains("64 x 64")) << run;
+    EXPECT_EQ(run.err.count('\n'), 1) << run;
+}
+
 class CliBmpTest : public CliTest, public testing::WithParamInterface<SizeCase> {};
 
 TEST_P(CliBmpTest, WritesTheBitmapTheWindowSaves)
@@ -164,7 +178,7 @@ TEST_P(CliBmpTest, WritesTheBitmapTheWindowSaves)
     const QImage picture = WriteSourcePicture();
     const CliRun run = Run(GetParam().sizeArgs + QStringList{"in.png", "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
-    EXPECT_TRUE(run.err.isEmpty()) << run;
+    ExpectWarningsForSide(run, side);
 
     const QImage texture = ExpectedTexture(picture, side, false);
     const QByteArray bmp = ReadBytes(Path("out.bmp"));
@@ -329,7 +343,7 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
     const QImage picture = WriteSourcePicture();
     const CliRun run = Run(c.args + QStringList{"--preview", "view.png", "in.png", "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
-    EXPECT_TRUE(run.err.isEmpty()) << run;
+    ExpectWarningsForSide(run, c.side);
     const QImage preview(Path("view.png"));
     ASSERT_EQ(preview.size(), kPreviewSurfaceSize);
     EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
