@@ -27,7 +27,8 @@ case "$what" in
 esac
 jobs=${VELDRAKE_JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-60}
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+checks="address,undefined"
+sanitize="-fsanitize=$checks -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 symbolizer=$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)
 [ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
@@ -72,8 +73,8 @@ if [ "$what" = all ] || [ "$what" = fuzz ]; then
     # system's build and gives none.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVELDRAKE_BUILD_TESTS=OFF -DVELDRAKE_BUILD_BENCH=OFF -DVELDRAKE_BUILD_FUZZ=ON \
-        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitize" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$checks -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$checks" >/dev/null
     cmake --build build-fuzz --parallel "$jobs" --target veldrake-fuzz-picture
     mkdir -p build-fuzz/corpus build-fuzz/findings
     # One process: the run is short, and a finding stops it at once with a
