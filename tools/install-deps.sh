@@ -13,6 +13,10 @@ packages=(
   # manual pages, and a cross resource compiler for the Windows resource
   desktop-file-utils appstream lintian dpkg-dev file man-db
   binutils-mingw-w64-x86-64
+  # the sanitizer build and the picture fuzzer (tools/ci-sanitize.sh):
+  # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for
+  # readable reports
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

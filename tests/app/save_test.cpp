@@ -21,7 +21,12 @@
 #include <csignal>
 #include <string>
 
+// A full disk is played with a limit on the size of files the process may
+// write, which only POSIX systems offer; elsewhere that case is skipped.
+#if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
+#define VELDRAKE_TEST_FILE_SIZE_LIMIT 1
+#endif
 
 namespace veldrake::test {
 namespace {
@@ -218,6 +223,7 @@ void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
 class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {
 protected:
+#ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
     void SetUp() override
     {
         Save::SetUp();
@@ -230,6 +236,7 @@ protected:
     }
 
     rlimit fileSizeLimit{};
+#endif
 };
 
 TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
@@ -240,6 +247,8 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
     const QImage texture = form->textureBox->Image();
 
     GetParam().block(dir);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     form->saveButton->click();
 
     ASSERT_EQ(recorder.messages.size(), 1);
@@ -257,22 +266,26 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
     EXPECT_EQ(form->textureBox->Image().width(), 128);
 }
 
+// A disk that fills up: the 12342 bytes of the texture do not fit in 4096.
+void LimitFileSizeTo4096(const QTemporaryDir &)
+{
+#ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+#else
+    GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     NoPlaceToWrite, SaveFailure,
     ::testing::Values(FailureCase{"WorkingFolderRemoved",
                                   [](const QTemporaryDir &dir) { ASSERT_TRUE(QDir(dir.path()).removeRecursively()); },
                                   "the working folder '%1' no longer exists"},
-                      // The system's limit on a file's size stands in for a disk
-                      // that fills up: the 12342 bytes do not fit in 4096.
-                      FailureCase{"DiskFull",
-                                  [](const QTemporaryDir &) {
-                                      std::signal(SIGXFSZ, SIG_IGN);
-                                      rlimit limit{};
-                                      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-                                      limit.rlim_cur = 4096;
-                                      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-                                  },
-                                  "file too large"}),
+                      FailureCase{"DiskFull", LimitFileSizeTo4096, "file too large"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "files/texture_file.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
+#include "support/special_files.h"
 #include "preview/wireframe.h"
 #include "veldrake_version.h"
 
@@ -30,9 +31,6 @@
 #if __has_include(<sys/resource.h>)
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 #define VELDRAKE_TEST_FILE_SIZE_LIMIT 1
 using FileSizeLimit = rlim_t;
 #else
@@ -90,13 +88,10 @@ protected:
         std::string text;
         for (const QString &name : Entries()) {
             const QFileInfo info(Path(name));
-            struct stat status {};
-            ::lstat(QFile::encodeName(Path(name)).constData(), &status);
-            text += name.toStdString() + ": mode " + std::to_string(status.st_mode) + ", file "
-                + std::to_string(status.st_ino);
+            text += name.toStdString() + ": " + test::EntryState(Path(name));
             if (info.isSymLink())
                 text += ", link to " + info.symLinkTarget().toStdString();
-            else if (S_ISREG(status.st_mode))
+            else if (test::IsRegularEntry(Path(name)))
                 text += ", bytes " + ReadBytes(Path(name)).toHex().toStdString();
             text += "\n";
         }
@@ -438,6 +433,8 @@ TEST_P(CliBadFileTest, SaysWhyInOneSentenceAndWritesNothing)
         c.make(Path(c.file));
     const QStringList before = Entries();
 
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const CliRun run = Run({"--preview", "view.png", c.file, "out.bmp"});
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_FALSE(run.crashed) << run;
@@ -504,7 +501,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
                     "it is a symbolic link to 'nowhere.png', which does not exist"},
         BadFileCase{"NamedPipe", "pipe.png",
-                    [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0644), 0); },
+                    [](const QString &p) {
+                        if (!test::kSpecialFiles)
+                            GTEST_SKIP() << "this system has no named pipes";
+                        ASSERT_TRUE(test::MakeNamedPipe(p));
+                    },
                     "it is not a regular file but a named pipe"},
         BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
                     "it is not a regular file but a character device"},
@@ -582,6 +583,8 @@ TEST_P(CliClashTest, RefusesInOneSentenceAndTouchesNothing)
     WriteSourcePicture();
     if (c.make)
         c.make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
 
     const CliRun run = Run(c.args);
@@ -603,9 +606,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "the texture 'out.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputIsAHardLinkOfTheInput",
                   [](const QDir &d) {
-                      ASSERT_EQ(::link(QFile::encodeName(d.filePath("in.png")).constData(),
-                                       QFile::encodeName(d.filePath("copy.png")).constData()),
-                                0);
+                      if (!test::kSpecialFiles)
+                          GTEST_SKIP() << "this system has no hard links";
+                      ASSERT_TRUE(test::MakeHardLink(d.filePath("in.png"), d.filePath("copy.png")));
                   },
                   {"in.png", "copy.png"},
                   "the texture 'copy.png' is the picture 'in.png' itself; writing it would destroy the picture"},
@@ -653,33 +656,25 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, CliSpecialOutputTest,
     testing::Values(
         SpecialOutputCase{"NamedPipe",
-                          [](const QDir &d) {
-                              return ::mkfifo(QFile::encodeName(d.filePath("out.bmp")).constData(), 0644) == 0;
-                          },
+                          [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
                           "it is not a regular file but a named pipe"},
-        // A node of its own for the device of /dev/null: a run that went
-        // wrong must not replace the system's.
-        SpecialOutputCase{"CharacterDevice",
-                          [](const QDir &d) {
-                              return ::mknod(QFile::encodeName(d.filePath("out.bmp")).constData(), S_IFCHR | 0666,
-                                             makedev(1, 3))
-                                  == 0;
-                          },
+        SpecialOutputCase{"CharacterDevice", [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
                           "it is not a regular file but a character device"}),
     [](const testing::TestParamInfo<SpecialOutputCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, ReplacedOutputKeepsItsMode)
 {
     const QImage picture = WriteSourcePicture();
-    const QByteArray out = QFile::encodeName(Path("out.bmp"));
     ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
-    ASSERT_EQ(::chmod(out.constData(), 0444), 0);
-    const bool mayReplace = ::access(out.constData(), W_OK) == 0; // the superuser may
+    if (!test::kSpecialFiles)
+        GTEST_SKIP() << "this system has no permission bits to keep";
+    ASSERT_TRUE(test::SetPermissionBits(Path("out.bmp"), 0444));
+    const bool mayReplace = test::MayWrite(Path("out.bmp")); // the superuser may
 
     const CliRun run = Run({"in.png", "out.bmp"});
-    struct stat after {};
-    ASSERT_EQ(::stat(out.constData(), &after), 0);
-    EXPECT_EQ(after.st_mode & 07777, 0444u) << "expected mode 444 but got " << std::oct << (after.st_mode & 07777);
+    const std::optional<unsigned> after = test::PermissionBits(Path("out.bmp"));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after, 0444u) << "expected mode 444 but got " << std::oct << *after;
     if (mayReplace) {
         EXPECT_EQ(run.exitCode, 0) << run;
         EXPECT_EQ(ReadBytes(Path("out.bmp")), EncodeBmp24(ExpectedTexture(picture, 64, false)));
@@ -712,14 +707,16 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
     ASSERT_TRUE(WriteBytes(Path("view.png"), "the builder's earlier preview"));
     if (c.make)
         c.make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
 
-    std::optional<rlim_t> limit;
+    std::optional<FileSizeLimit> limit;
     if (c.limitToTheTexture) {
         const qsizetype texture = EncodeBmp24(ExpectedTexture(picture, 64, false)).size();
         const qsizetype preview = EncodeImage(ExpectedPreview(picture, 64, false, {}, {}), TextureFormat::Png).size();
         ASSERT_LT(texture, preview) << "the limit must fall between the two files";
-        limit = rlim_t(texture);
+        limit = FileSizeLimit(texture);
     }
     const CliRun run = Run(c.args, limit);
     EXPECT_EQ(run.exitCode, 1) << run;
@@ -738,7 +735,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "cannot write preview 'view.png': it is a folder"},
         PairFailureCase{"PreviewIsANamedPipe",
                         [](const QDir &d) {
-                            ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("pipe.png")).constData(), 0644), 0);
+                            if (!test::kSpecialFiles)
+                                GTEST_SKIP() << "this system has no named pipes";
+                            ASSERT_TRUE(test::MakeNamedPipe(d.filePath("pipe.png")));
                         },
                         {"--preview", "pipe.png", "in.png", "out.bmp"}, false,
                         "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},

@@ -6,6 +6,7 @@
 #include "files/pending_file.h"
 #include "files/texture_file.h"
 #include "support/image_files.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace veldrake {
 namespace {
@@ -65,13 +62,8 @@ protected:
     [[nodiscard]] std::string Snapshot() const
     {
         std::string text;
-        for (const QString &name : Entries()) {
-            struct stat status {};
-            if (::lstat(QFile::encodeName(Path(name)).constData(), &status) != 0)
-                return "cannot look at " + name.toStdString();
-            text += name.toStdString() + " mode " + std::to_string(status.st_mode) + " file "
-                + std::to_string(status.st_ino) + " device " + std::to_string(status.st_rdev) + "\n";
-        }
+        for (const QString &name : Entries())
+            text += name.toStdString() + ": " + test::EntryState(Path(name)) + "\n";
         return text;
     }
 
@@ -103,7 +95,11 @@ class NameTakenTest : public FolderTest, public testing::WithParamInterface<Take
 TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
 {
     const QString first = Path("MyWork.bmp");
-    ASSERT_TRUE(GetParam().take(QDir(dir_.path()), "MyWork.bmp"));
+    if (!GetParam().take(QDir(dir_.path()), "MyWork.bmp")) {
+        if (!test::kSpecialFiles)
+            GTEST_SKIP() << "this system cannot take a name that way";
+        FAIL() << "fixture";
+    }
     const QFileInfo before(first);
     const QByteArray beforeBytes = before.isFile() ? ReadBytes(first) : QByteArray();
     const QStringList entriesBefore = Entries();
@@ -135,9 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TakenCase{"ByALinkToNothing",
                               [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
                     TakenCase{"ByANamedPipe",
-                              [](const QDir &d, const QString &n) {
-                                  return ::mkfifo(QFile::encodeName(d.filePath(n)).constData(), 0644) == 0;
-                              }}),
+                              [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
     [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
@@ -223,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClaimTest,
 
 // ---- replacing a file ------------------------------------------------------
 
+// Modes, the umask and owners are POSIX's; elsewhere there is nothing of
+// them to keep.
+#ifdef VELDRAKE_TEST_POSIX_FILES
+
 class ModeTest : public FolderTest, public testing::WithParamInterface<mode_t> {};
 
 TEST_P(ModeTest, ReplacedFileKeepsItsMode)
@@ -278,6 +276,8 @@ TEST_F(FolderTest, SuperuserReplacingAnotherUsersFileLeavesItTheirs)
     EXPECT_EQ(after.st_gid, gid_t{65534});
 }
 
+#endif // VELDRAKE_TEST_POSIX_FILES
+
 TEST_F(FolderTest, LinkIsWrittenThroughAndStays)
 {
     ASSERT_TRUE(WriteBytes(Path("real.bmp"), "earlier"));
@@ -314,23 +314,14 @@ TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
 INSTANTIATE_TEST_SUITE_P(
     Outputs, SpecialOutputTest,
     testing::Values(
-        SpecialCase{"NamedPipe",
-                    [](const QDir &d) { return ::mkfifo(QFile::encodeName(d.filePath("out.bmp")).constData(), 0644) == 0; },
+        SpecialCase{"NamedPipe", [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
                     "it is not a regular file but a named pipe"},
         SpecialCase{"LinkToANamedPipe",
                     [](const QDir &d) {
-                        return ::mkfifo(QFile::encodeName(d.filePath("pipe")).constData(), 0644) == 0
-                            && QFile::link("pipe", d.filePath("out.bmp"));
+                        return test::MakeNamedPipe(d.filePath("pipe")) && QFile::link("pipe", d.filePath("out.bmp"));
                     },
                     "it is not a regular file but a named pipe"},
-        // A device node of its own, the same device as /dev/null: a test that
-        // went wrong must not replace the system's.
-        SpecialCase{"CharacterDevice",
-                    [](const QDir &d) {
-                        return ::mknod(QFile::encodeName(d.filePath("out.bmp")).constData(), S_IFCHR | 0666,
-                                       makedev(1, 3))
-                            == 0;
-                    },
+        SpecialCase{"CharacterDevice", [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
                     "it is not a regular file but a character device"},
         SpecialCase{"LinkLoop",
                     [](const QDir &d) {

@@ -6,6 +6,7 @@
 #include "files/texture_file.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <functional>
 #include <string>
 
-#include <sys/stat.h>
 
 namespace veldrake {
 namespace {
@@ -247,6 +247,8 @@ TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = GetParam().make(QDir(dir.path()));
+    if (path.isEmpty() && !test::kSpecialFiles)
+        GTEST_SKIP() << "this system cannot make such a name";
     ASSERT_FALSE(path.isEmpty()) << "fixture";
     const PictureLoad load = LoadPicture(path);
     EXPECT_EQ(load.error.toStdString(),
@@ -270,10 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "too many levels of symbolic links"},
         NameCase{"NamedPipe",
-                 [](const QDir &d) {
-                     return Made(::mkfifo(QFile::encodeName(d.filePath("pipe.png")).constData(), 0644) == 0,
-                                 d.filePath("pipe.png"));
-                 },
+                 [](const QDir &d) { return Made(test::MakeNamedPipe(d.filePath("pipe.png")), d.filePath("pipe.png")); },
                  "it is not a regular file but a named pipe"},
         NameCase{"LinkToACharacterDevice",
                  [](const QDir &d) { return Made(QFile::link("/dev/zero", d.filePath("zero.png")), d.filePath("zero.png")); },
