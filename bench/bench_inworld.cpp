@@ -7,9 +7,8 @@
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld/shaded_view.h"
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
+#include "preview/generation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,10 +48,7 @@ QImage ReliefPicture()
 QImage VeldrakeTexture(int side)
 {
     auto state = std::make_unique<ModelState>();
-    BeginGenerate(*state, PresetForSide(side).value());
-    const QImage picture = ReliefPicture();
-    GenModel(*state, PictureReader(picture, kPictureBoxBackground));
-    return MakeTexture(*state);
+    return Generate(*state, ReliefPicture(), {.preset = PresetForSide(side).value()}).texture;
 }
 
 void BM_BuildSculptMesh(benchmark::State &bench)
