@@ -65,6 +65,11 @@ void ShadedPicture::SetNote(QString note)
     update();
 }
 
+QSize ShadedPicture::sizeHint() const
+{
+    return kStartPictureSize;
+}
+
 void ShadedPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -184,7 +189,6 @@ void InWorldWindow::BuildControls()
 
     picture = new ShadedPicture(this);
     picture->setObjectName(QStringLiteral("InWorldPicture"));
-    picture->resize(kStartPictureSize);
 
     auto *levelLabel = new QLabel(tr("&Level of detail:"), this);
     levelChoice = new QComboBox(this);

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -57,6 +58,9 @@ public:
 
     [[nodiscard]] const QImage &Picture() const { return picture_; }
     [[nodiscard]] const QString &Note() const { return note_; }
+
+    // Room for the shape to be seen well when the window first opens.
+    [[nodiscard]] QSize sizeHint() const override;
 
 signals:
     // The mouse moved by `by` pixels with the left button held, or an arrow
