@@ -194,6 +194,7 @@ void MainWindow::GenAndDraw()
 void MainWindow::DrawTexture()
 {
     textureBox->DrawOnImage([this](QImage &texture) { veldrake::DrawTexture(state_, texture); });
+    emit TextureDrawn(textureBox->Image());
 }
 
 void MainWindow::Draw3D()

@@ -5,7 +5,9 @@
 #include "veldrake_version.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -13,14 +15,18 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QObject>
 #include <QPalette>
+#include <QPoint>
+#include <QScreen>
 #include <QShortcut>
 #include <QtGlobal>
 #include <QRect>
 #include <QSize>
 #include <Qt>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -152,7 +158,7 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 } // namespace
 
 MainWindow::MainWindow(ModelState &state, Services services)
-    : QWidget(nullptr), state_(state), services_(std::move(services))
+    : QWidget(nullptr), state_(state), services_(std::move(services)), inWorld_(std::make_unique<InWorldWindow>())
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
@@ -372,10 +378,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (watched == resultsArea) {
-        if (event->type() == QEvent::ShowToParent)
+        if (event->type() == QEvent::ShowToParent) {
             FollowResultsArea(true);
-        else if (event->type() == QEvent::HideToParent)
+        } else if (event->type() == QEvent::HideToParent) {
             FollowResultsArea(false);
+            emit ResultsPutAway();
+        }
+    }
+    if ((watched == textureBox || watched == previewBox) && event->type() == QEvent::ContextMenu) {
+        OfferInWorldShape(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -411,6 +423,47 @@ void MainWindow::ConnectControls()
     connect(saveKey, &QShortcut::activated, this, &MainWindow::OnSaveClicked);
     connect(newKey, &QShortcut::activated, this, &MainWindow::OnNewClicked);
     connect(quitKey, &QShortcut::activated, this, &MainWindow::OnQuitClicked);
+
+    // The in-world window follows every texture, and is emptied when the
+    // results go out of view. F3 lives on the results area, as Ctrl+S does.
+    connect(this, &MainWindow::TextureDrawn, inWorld_.get(), &InWorldWindow::ShowTexture);
+    connect(this, &MainWindow::ResultsPutAway, inWorld_.get(), &InWorldWindow::Withdraw);
+    inWorldKey = new QShortcut(QKeySequence(Qt::Key_F3), resultsArea);
+    inWorldKey->setAutoRepeat(false);
+    inWorldKey->setContext(Qt::WindowShortcut);
+    connect(inWorldKey, &QShortcut::activated, this, &MainWindow::ShowInWorldShape);
+    textureBox->installEventFilter(this);
+    previewBox->installEventFilter(this);
+}
+
+void MainWindow::OfferInWorldShape(QPoint where)
+{
+    // A passing menu, gone once it closes.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *show = menu->addAction(tr("Show the in-world shape"));
+    show->setShortcut(QKeySequence(Qt::Key_F3));
+    show->setShortcutVisibleInContextMenu(true);
+    connect(show, &QAction::triggered, this, &MainWindow::ShowInWorldShape);
+    menu->popup(where);
+}
+
+void MainWindow::ShowInWorldShape()
+{
+    if (!inWorldPlaced_) {
+        // The first time, beside this window where the screen has room.
+        inWorldPlaced_ = true;
+        inWorld_->adjustSize();
+        if (const QScreen *screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QRect here = frameGeometry();
+            QPoint at(here.right() + 1, here.top());
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - inWorld_->frameGeometry().width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - inWorld_->frameGeometry().height())));
+            inWorld_->move(at);
+        }
+    }
+    inWorld_->Present();
 }
 
 void MainWindow::OnLoad()

@@ -6,7 +6,11 @@
 // (OnGenerate64Clicked, OnYawSliderChanged, ...); the handler writes the shared
 // ModelState and calls GenAndDraw or Draw3D, which run the relief core and
 // hand the result to a picture box, which stores it and repaints itself.
+// DrawTexture also emits TextureDrawn, connected to the in-world window's
+// ShowTexture, which builds the world's mesh of the new texture and gives
+// its shaded image to its own picture in the same way.
 
+#include "app/inworld_window.h"
 #include "app/picture_surface.h"
 #include "files/texture_file.h"
 #include "model/model_state.h"
@@ -22,13 +26,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
 class QMimeData;
+class QMenu;
 class QObject;
+class QPoint;
 class QShortcut;
 
 namespace veldrake {
@@ -105,14 +112,29 @@ public:
     QShortcut *newKey = nullptr;   // Escape: "New"
     QShortcut *quitKey = nullptr;  // Ctrl+Q: "Quit"
 
+    // The in-world shape of the current texture, a window of its own that
+    // this one owns. F3 opens it, or brings it to the front, while the
+    // results are in view; so does the context menu of the texture and the
+    // preview.
+    [[nodiscard]] InWorldWindow *InWorld() const { return inWorld_.get(); }
+    QShortcut *inWorldKey = nullptr; // F3
+    void ShowInWorldShape();
+
+signals:
+    // The texture box holds a new texture.
+    void TextureDrawn(const QImage &texture);
+    // The results went out of view: there is no texture to show any more.
+    void ResultsPutAway();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // A picture file or picture data dropped anywhere on the window, while
     // the input area is in view, arrives as a paste would.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Follows the results area being shown and hidden, and gives the
-    // sliders' keys the direction of their arrows.
+    // Follows the results area being shown and hidden, gives the sliders'
+    // keys the direction of their arrows, and opens the context menu of the
+    // texture and the preview.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -120,6 +142,9 @@ private:
     void DescribeControls();
     void ArrangeFocus();
     void ConnectControls();
+
+    // The menu of the texture and the preview, at `where` on the screen.
+    void OfferInWorldShape(QPoint where);
 
     // While the results lie over the input area, its controls take no focus,
     // so no key can reach a button the builder cannot see.
@@ -166,8 +191,12 @@ private:
 
     ModelState &state_;
     Services services_;
+    // Not a child of this window, so that this window's children stay its
+    // controls, and the desktop places and stacks it like any other window.
+    std::unique_ptr<InWorldWindow> inWorld_;
     int redrawCount_ = 0;
     bool ending_ = false;
+    bool inWorldPlaced_ = false; // the in-world window was put beside this one
 };
 
 } // namespace veldrake

@@ -1,17 +1,22 @@
-// Speed of a slider step in the window, on Qt's offscreen platform: from the
-// new position to the window's pixels, as a builder dragging the slider waits
-// for it.
+// Speed of a slider step in the window, and of a drag step in the in-world
+// window, on Qt's offscreen platform: from the new position to the window's
+// pixels, as a builder dragging the slider or the shape waits for it.
 
 #include "app/commands.h"
+#include "app/inworld_window.h"
 #include "app/main_window.h"
 #include "model/model_state.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointF>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -68,6 +73,44 @@ void SliderStepPaintOnly(benchmark::State &bench)
     }
 }
 BENCHMARK(SliderStepPaintOnly)->Unit(benchmark::kMillisecond);
+
+// One step of a drag in the in-world window, open beside a 256 x 256
+// generation at level 3, without and with the wire: the mouse moves three pixels with the button held,
+// the shape is turned and shaded into a new image, and the picture is
+// painted, until the window is up to date.
+void InWorldDragStep(benchmark::State &bench)
+{
+    ModelState state;
+    const std::unique_ptr<MainWindow> window = StartUp(state, QuietServices());
+    window->generate256Button->click();
+    window->ShowInWorldShape();
+    InWorldWindow *inWorld = window->InWorld();
+    inWorld->resize(640, 600);
+    inWorld->wireBox->setChecked(bench.range(0) != 0);
+    QCoreApplication::processEvents();
+    ShadedPicture *picture = inWorld->picture;
+    if (!inWorld->Shape() || inWorld->Level() != 3 || picture->Picture().isNull()) {
+        bench.SkipWithError("the in-world window shows no level 3 shape");
+        return;
+    }
+
+    const QPoint start(picture->width() / 4, picture->height() / 2);
+    const auto send = [picture](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(picture->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : bench) {
+        // Across half the picture and back to the start, three pixels a step.
+        send(QEvent::MouseMove, start + QPoint(3 * (++step % 100), 0), Qt::NoButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    send(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    bench.counters["width"] = picture->width();
+    bench.counters["height"] = picture->height();
+}
+BENCHMARK(InWorldDragStep)->ArgName("wire")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
