@@ -130,6 +130,24 @@ TEST_F(CliBatchTest, AllGoodEndsWithZeroAndSaysNothingOffATerminal)
     EXPECT_EQ(EntriesOf(Path("out")).size(), 20);
 }
 
+// A batch of 256 x 256 textures is told once, not once a picture, that the
+// world stores them lossy.
+TEST_F(CliBatchTest, LossyTexturesAreWarnedOfOnceForTheWholeBatch)
+{
+    QStringList inputs;
+    for (int i = 0; i < 6; ++i) {
+        inputs.append(QStringLiteral("p%1.png").arg(i));
+        WritePicture(inputs.back(), i);
+    }
+    const CliRun run = Run(QStringList{"--size", "256", "--output-dir", "out"} + inputs);
+    EXPECT_EQ(run.exitCode, 0) << run;
+    const QStringList lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 1) << run;
+    EXPECT_TRUE(lines[0].startsWith("veldrake-cli: warning: the world stores a sculpt map over 128 x 128 pixels lossy"))
+        << run;
+    EXPECT_EQ(EntriesOf(Path("out")).size(), 6);
+}
+
 // On a terminal the count is redrawn in place and the last one stays.
 TEST_F(CliBatchTest, ShowsDoneOverTotalOnATerminal)
 {
