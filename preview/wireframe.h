@@ -23,8 +23,8 @@ namespace veldrake {
 inline constexpr QSize kPreviewSurfaceSize{533, 477};
 
 // The drawing surface of the preview: an image of the surface's inner size
-// with a back and a fore colour. Lines are one pixel wide, not antialiased,
-// with both ends drawn; whatever the ends, nothing is written outside.
+// with a back colour. Lines are one pixel wide, not antialiased, with both
+// ends drawn; whatever the ends, nothing is written outside.
 class PreviewCanvas {
 public:
     explicit PreviewCanvas(QSize innerSize);
@@ -33,15 +33,16 @@ public:
     [[nodiscard]] float InnerHeight() const { return static_cast<float>(image_.height()); }
 
     void SetBackColor(ColorValue color) { backColor_ = color; }
-    void SetForeColor(ColorValue color) { foreColor_ = color; }
     [[nodiscard]] ColorValue BackColor() const { return backColor_; }
-    [[nodiscard]] ColorValue ForeColor() const { return foreColor_; }
 
     // Fills the whole surface with the back colour.
     void Clear();
 
-    // A straight line between two absolute pixel positions, in `color`; the
-    // pixels it lights are those of LineRaster.
+    // A straight line between two absolute pixel positions, in `color`. Each
+    // end is rounded to its pixel, an exact half away from zero, and the
+    // pixels lit are then those of LineRaster. The ends the preview passes
+    // are 16-bit pixels; a line with an end whose pixel lies beyond 16 bits,
+    // or that is no number, draws nothing.
     void Line(float x1, float y1, float x2, float y2, ColorValue color);
 
     [[nodiscard]] const QImage &Image() const { return image_; }
@@ -55,7 +56,6 @@ private:
 
     QImage image_; // Format_RGB32
     ColorValue backColor_ = 0;
-    ColorValue foreColor_ = 0;
 };
 
 inline constexpr ColorValue kPreviewBackground = PackColor(0, 0, 0);

@@ -348,8 +348,8 @@ TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
     canvas.Line(0, 0, 532, 476, PackColor(255, 255, 255));
     Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(first, canvas.Image())) << "over a red surface";
+    EXPECT_TRUE(GreenOnBlack(canvas.Image())) << "after a white line in another colour";
     EXPECT_EQ(canvas.BackColor(), kPreviewBackground);
-    EXPECT_EQ(canvas.ForeColor(), kPreviewLines);
 
     const double yaw = state->Yaw;
     state->Yaw = PositionToAngle(45);
