@@ -8,15 +8,26 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <QVariant>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -40,6 +51,77 @@ const QColor kSavedColor(0, 150, 0);
     return std::nullopt;
 }
 
+// A file a drop may bring: one whose name ends like a picture, or whose
+// first bytes a picture decoder knows. A damaged "x.png" still counts, so
+// that a drop of it is told what a paste of it is told.
+[[nodiscard]] bool NamedOrMadeLikePicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+        return true;
+    return !QImageReader::imageFormat(path).isEmpty();
+}
+
+// Whether a drop of `data` would bring a picture: picture data, or a local
+// file that is named or made like a picture.
+[[nodiscard]] bool DropOffersPicture(const QMimeData *data)
+{
+    if (data == nullptr)
+        return false;
+    if (data->hasImage())
+        return true;
+    const std::optional<QString> file = CopiedFile(data);
+    return file && NamedOrMadeLikePicture(*file);
+}
+
+// The wait cursor over the program's windows for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// Opens the picture named at start once the window is first in view and
+// painted, so that the builder sees the window, under the busy cursor,
+// while a large picture loads; opening it earlier would keep the window
+// from appearing at all until the picture is read.
+class OpenOnceInView : public QObject {
+public:
+    OpenOnceInView(MainWindow &form, QString picture)
+        : QObject(&form), form_(form), picture_(std::move(picture))
+    {
+        if (form.windowHandle()->isExposed())
+            Open();
+        else
+            form.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && form_.windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            Open();
+        }
+        return false;
+    }
+
+private:
+    void Open()
+    {
+        // Queued behind the painting of the exposed window.
+        QTimer::singleShot(0, &form_, [form = &form_, picture = picture_] { form->OpenPictureFile(picture); });
+        deleteLater();
+    }
+
+    MainWindow &form_;
+    QString picture_;
+};
+
 } // namespace
 
 Services DefaultServices()
@@ -50,10 +132,11 @@ Services DefaultServices()
         [](QWidget *parent, const QString &text) {
             QMessageBox::warning(parent, QString::fromLatin1(kProgramName), text);
         },
+        [](const QString &path) { return LoadPicture(path); },
     };
 }
 
-std::unique_ptr<Form1> StartUp(ModelState &state, Services services)
+std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services, const QString &picture)
 {
     state.LastIndex = kPreset64.LastIndex;
     state.ViewDistance = kStartViewDistance;
@@ -63,19 +146,22 @@ std::unique_ptr<Form1> StartUp(ModelState &state, Services services)
 
     // The window is made and loaded, still hidden, before the first slider
     // moves; each slider stands at 0, so each move redraws the preview.
-    auto form = std::make_unique<Form1>(state, std::move(services));
-    form->HScroll1->setValue(AngleToPosition(state.Yaw));
-    form->VScroll1->setValue(AngleToPosition(state.Pitch));
+    auto form = std::make_unique<MainWindow>(state, std::move(services));
+    form->yawSlider->setValue(AngleToPosition(state.Yaw));
+    form->pitchSlider->setValue(AngleToPosition(state.Pitch));
 
-    form->setWindowTitle(QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kProgramVersion));
-    form->Frame1->hide();
+    form->setWindowTitle(ProgramTitle());
+    form->resultsArea->hide();
     form->show();
-    form->Check1->setChecked(false);
+    form->invertBox->setChecked(false);
+
+    if (!picture.isEmpty())
+        new OpenOnceInView(*form, picture); // owned by the window
     return form;
 }
 
 template <typename Body>
-void Form1::Run(Body &&body)
+void MainWindow::Run(Body &&body)
 {
     if (ending_)
         return;
@@ -88,89 +174,141 @@ void Form1::Run(Body &&body)
     }
 }
 
-void Form1::GenModel()
+void MainWindow::GenModel()
 {
-    veldrake::GenModel(state_, PictureReader(Picture1->Image(), kPictureBoxBackground));
+    veldrake::GenModel(state_, PictureReader(pictureBox->Image(), kPictureBoxBackground));
 }
 
-void Form1::GenAndDraw()
+void MainWindow::GenAndDraw()
 {
     GenModel();
-    Frame1->show();
+    resultsArea->show();
     // The texture box takes the texture's true size; it has no border, so
     // its persistent image, which is what gets saved, is (N + 1) pixels square.
     const float side = static_cast<float>(Add16(state_.LastIndex, 1));
-    Picture2->SetOuterHeightTwips(side * kTwipsPerPixel);
-    Picture2->SetOuterWidthTwips(side * kTwipsPerPixel);
+    textureBox->SetOuterHeightTwips(side * kTwipsPerPixel);
+    textureBox->SetOuterWidthTwips(side * kTwipsPerPixel);
     DrawTexture();
 }
 
-void Form1::DrawTexture()
+void MainWindow::DrawTexture()
 {
-    Picture2->DrawOnImage([this](QImage &texture) { veldrake::DrawTexture(state_, texture); });
+    textureBox->DrawOnImage([this](QImage &texture) { veldrake::DrawTexture(state_, texture); });
 }
 
-void Form1::Draw3D()
+void MainWindow::Draw3D()
 {
-    Picture3->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
+    previewBox->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
     ++redrawCount_;
 }
 
-void Form1::Generate(const GeneratePreset &preset)
+void MainWindow::Generate(const GeneratePreset &preset)
 {
     Run([&] {
-        Label1->setText(QString());
-        BeginGenerate(state_, preset);
-        // A slider that stood elsewhere redraws at once, with the new size
-        // and distance but the previous mesh spacing and heights.
-        HScroll1->setValue(AngleToPosition(state_.Yaw));
-        VScroll1->setValue(AngleToPosition(state_.Pitch));
-        if (ending_)
+        statusLabel->setText(QString());
+        statusLabel->setToolTip(IdleStatusToolTip());
+        const bool goesOn = StartGeneration(state_, preset, [this] {
+            // A slider that stood elsewhere redraws at once; a failure in
+            // that redraw ends the program, and the generation with it.
+            yawSlider->setValue(AngleToPosition(state_.Yaw));
+            pitchSlider->setValue(AngleToPosition(state_.Pitch));
+            return !ending_;
+        });
+        if (!goesOn)
             return;
-        state_.MeshSpacing = preset.MeshSpacing;
         GenAndDraw();
         Draw3D();
     });
 }
 
-void Form1::Check1_Click()
+void MainWindow::OnInvertToggled()
 {
-    Run([&] { state_.InvertHeights = Check1->checkState() != Qt::Unchecked; });
+    Run([&] { state_.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
 }
 
-void Form1::AssignPicture(QImage picture)
+void MainWindow::AssignPicture(QImage picture)
 {
-    Picture1->SetPicture(std::move(picture));
+    pictureBox->SetPicture(std::move(picture));
 }
 
-void Form1::Command1_Click()
+PictureLoad MainWindow::ReadPictureFile(const QString &path)
 {
+    const BusyCursor busy;
+    return services_.readPicture(path);
+}
+
+PictureLoad MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
+{
+    const BusyCursor busy;
+    if (data != nullptr) {
+        // Decoding the data is what takes the time for a large photograph.
+        if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
+            return {std::move(picture), {}};
+        if (const std::optional<QString> file = CopiedFile(data))
+            return services_.readPicture(*file);
+        if (data->hasImage()) {
+            return {{},
+                    source == PictureSource::Clipboard
+                        ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
+                             "The picture shown is kept.")
+                        : tr("The dropped picture cannot be read: it is damaged or too large. "
+                             "The picture shown is kept.")};
+        }
+    }
+    // Only the clipboard gets here: a drop is let in only with picture data
+    // or a file (DropOffersPicture).
+    return {{},
+            tr("The clipboard holds no picture. Copy a picture or a picture file, "
+               "then press \"Paste image =>\" again.")};
+}
+
+void MainWindow::TakeArrival(PictureLoad arrival)
+{
+    if (arrival.ok())
+        AssignPicture(std::move(arrival.picture));
+    else
+        services_.tellBuilder(this, arrival.error);
+}
+
+void MainWindow::OnPasteClicked()
+{
+    Run([&] { TakeArrival(ReadArrivingPicture(QGuiApplication::clipboard()->mimeData(), PictureSource::Clipboard)); });
+}
+
+void MainWindow::OpenPictureFile(const QString &path)
+{
+    Run([&] { TakeArrival(ReadPictureFile(path)); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (resultsArea->isHidden() && DropOffersPicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!resultsArea->isHidden() || !DropOffersPicture(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
     Run([&] {
-        const QClipboard *clipboard = QGuiApplication::clipboard();
-        const QMimeData *data = clipboard->mimeData();
-        if (QImage picture = clipboard->image(); !picture.isNull()) {
-            AssignPicture(std::move(picture));
+        // The dropped data lives only as long as the drop, so the picture is
+        // read now. A message waits until the drop has ended: a message box
+        // inside it would keep the program the picture came from waiting.
+        PictureLoad arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
+        if (arrival.ok()) {
+            TakeArrival(std::move(arrival));
             return;
         }
-        if (const std::optional<QString> file = CopiedFile(data)) {
-            PictureLoad load = LoadPicture(*file);
-            if (load.ok())
-                AssignPicture(std::move(load.picture));
-            else
-                services_.tellBuilder(this, load.error);
-            return;
-        }
-        if (data != nullptr && data->hasImage()) {
-            services_.tellBuilder(this, tr("The picture on the clipboard cannot be read: it is damaged or too "
-                                           "large. The picture shown is kept."));
-            return;
-        }
-        services_.tellBuilder(this, tr("The clipboard holds no picture. Copy a picture or a picture file, "
-                                       "then press \"Paste image =>\" again."));
+        QTimer::singleShot(0, this, [this, arrival = std::move(arrival)] { Run([&] { TakeArrival(arrival); }); });
     });
 }
 
-void Form1::Command2_Click()
+void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
@@ -178,63 +316,67 @@ void Form1::Command2_Click()
     });
 }
 
-void Form1::Command3_Click()
+void MainWindow::OnGenerate64Clicked()
 {
     Generate(kPreset64);
 }
 
-void Form1::Command4_Click()
+void MainWindow::OnNewClicked()
 {
-    Run([&] { Frame1->hide(); });
+    Run([&] { resultsArea->hide(); });
 }
 
-void Form1::Command5_Click()
+void MainWindow::OnGenerate128Clicked()
 {
     Generate(kPreset128);
 }
 
-void Form1::Command6_Click()
+void MainWindow::OnGenerate256Clicked()
 {
     Generate(kPreset256);
 }
 
-void Form1::Command7_Click()
+void MainWindow::OnSaveClicked()
 {
     Run([&] {
         // Date and time from one reading: a save at midnight never joins
         // yesterday's date to today's time.
+        // A second save within the same second, or another window saving in
+        // the same folder, takes the next free name instead of replacing.
         const QString name = TextureFileName(services_.now());
-        const FileResult result = WriteTextureFile(Picture2->Image(), name, TextureFormat::Bmp);
+        const WrittenFile result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
         if (!result.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.
             services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error));
             return;
         }
-        QPalette palette = Label1->palette();
+        QPalette palette = statusLabel->palette();
         palette.setColor(QPalette::WindowText, kSavedColor);
-        Label1->setPalette(palette);
-        Label1->setText(QStringLiteral("Saved !"));
+        statusLabel->setPalette(palette);
+        statusLabel->setText(QStringLiteral("Saved !"));
+        // The caption stays short; the tooltip says where the file went.
+        statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
     });
 }
 
-void Form1::HScroll1_Change()
+void MainWindow::OnYawSliderChanged()
 {
     Run([&] {
-        state_.Yaw = PositionToAngle(static_cast<Int16>(HScroll1->value()));
+        state_.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
         Draw3D();
     });
 }
 
-void Form1::VScroll1_Change()
+void MainWindow::OnPitchSliderChanged()
 {
     Run([&] {
-        state_.Pitch = PositionToAngle(static_cast<Int16>(VScroll1->value()));
+        state_.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
         Draw3D();
     });
 }
 
-void Form1::Form_Terminate()
+void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;

@@ -2,13 +2,20 @@
 
 #include "model/height_sampling.h"
 #include "preview/wireframe.h"
+#include "veldrake_version.h"
 
+#include <QAbstractSlider>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QObject>
 #include <QPalette>
+#include <QShortcut>
 #include <QtGlobal>
 #include <QRect>
 #include <QSize>
@@ -17,6 +24,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 // The built-in pictures and the icon are compiled into this library; a
@@ -27,6 +35,11 @@ static void RegisterAssets()
 }
 
 namespace veldrake {
+
+QString ProgramTitle()
+{
+    return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kShortVersion);
+}
 
 namespace {
 
@@ -81,6 +94,12 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
     slider->setValue(0);
     // A dragged thumb sets nothing until it is released.
     slider->setTracking(false);
+    // The style paints the whole bar, groove included, so a moved thumb needs
+    // nothing beneath it repainted: neither the results area nor the
+    // preview's edge that the bar lies over. Polishing sets the bar's own
+    // attributes, so it comes first.
+    slider->ensurePolished();
+    slider->setAttribute(Qt::WA_OpaquePaintEvent);
     return slider;
 }
 
@@ -103,19 +122,49 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
     return font;
 }
 
+// What a key does to a slider: the same as a click on the arrow or the
+// track on that side. Left and Up go towards 0, Right and Down towards the
+// end, on either slider. Qt's own scroll bar turns Left and Right round.
+[[nodiscard]] std::optional<QAbstractSlider::SliderAction> SliderActionForKey(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-Form1::Form1(ModelState &state, Services services)
+MainWindow::MainWindow(ModelState &state, Services services)
     : QWidget(nullptr), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
     BuildControls();
+    DescribeControls();
     ConnectControls();
-    Form_Load();
+    ArrangeFocus();
+    setAcceptDrops(true);
+    OnLoad();
 }
 
-void Form1::BuildControls()
+void MainWindow::BuildControls()
 {
     setWindowTitle(QStringLiteral("Result"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
@@ -127,109 +176,254 @@ void Form1::BuildControls()
     setFont(captions);
 
     // Input area.
-    Command6 = MakeButton(QStringLiteral("Generate 256 X256"), this);
-    Place(Command6, 120, 6120, 1695, 375);
-    Command5 = MakeButton(QStringLiteral("Generate 128 X 128"), this);
-    Place(Command5, 120, 5640, 1695, 375);
-    Command3 = MakeButton(QStringLiteral("Generate 64 X 64"), this);
-    Place(Command3, 120, 5160, 1695, 375);
-    Command2 = MakeButton(QStringLiteral("Quit"), this);
-    Place(Command2, 120, 7200, 1695, 375);
-    Command1 = MakeButton(QStringLiteral("Paste image =>"), this);
-    Place(Command1, 120, 240, 1695, 375);
+    generate256Button = MakeButton(QStringLiteral("Generate 256 X256"), this);
+    Place(generate256Button, 120, 6120, 1695, 375);
+    generate128Button = MakeButton(QStringLiteral("Generate 128 X 128"), this);
+    Place(generate128Button, 120, 5640, 1695, 375);
+    generate64Button = MakeButton(QStringLiteral("Generate 64 X 64"), this);
+    Place(generate64Button, 120, 5160, 1695, 375);
+    quitButton = MakeButton(QStringLiteral("Quit"), this);
+    Place(quitButton, 120, 7200, 1695, 375);
+    pasteButton = MakeButton(QStringLiteral("Paste image =>"), this);
+    Place(pasteButton, 120, 240, 1695, 375);
 
-    Picture1 = new PictureBox(this);
-    Place(Picture1, 1920, 240, 6000, 4500);
-    Picture1->SetBackColor(kPictureBoxBackground);
-    Picture1->SetAutoSize(true);
+    pictureBox = new PictureBox(this);
+    Place(pictureBox, 1920, 240, 6000, 4500);
+    pictureBox->SetBackColor(kPictureBoxBackground);
+    pictureBox->SetAutoSize(true);
     if (const QImage sample(QStringLiteral(":/assets/sample.png")); !sample.isNull())
-        Picture1->SetPicture(sample);
+        pictureBox->SetPicture(sample);
 
-    Check1 = new QCheckBox(QStringLiteral("invert"), this);
-    Place(Check1, 120, 720, 1695, 255);
-    Check1->setChecked(false);
+    invertBox = new QCheckBox(QStringLiteral("invert"), this);
+    Place(invertBox, 120, 720, 1695, 255);
+    invertBox->setChecked(false);
 
-    Picture4 = new PictureBox(this);
-    Place(Picture4, 600, 1200, 660, 1110);
-    Picture4->SetBorderWidth(kSunkenBorder);
-    Picture4->SetAutoSize(true);
+    legendBox = new PictureBox(this);
+    Place(legendBox, 600, 1200, 660, 1110);
+    legendBox->SetBorderWidth(kSunkenBorder);
+    legendBox->SetAutoSize(true);
     if (const QImage legend(QStringLiteral(":/assets/legend.png")); !legend.isNull())
-        Picture4->SetPicture(legend);
+        legendBox->SetPicture(legend);
 
-    Label4 = MakeLabel(this);
-    Place(Label4, 120, 7680, 1695, 255);
-    Label4->setText(QStringLiteral("VELDRAKE 1.0"));
+    inputCreditLabel = MakeLabel(this);
+    Place(inputCreditLabel, 120, 7680, 1695, 255);
+    inputCreditLabel->setText(ProgramTitle());
 
-    Label2 = MakeLabel(this);
-    Place(Label2, 120, 2640, 1575, 2295);
-    Label2->setWordWrap(true);
+    descriptionLabel = MakeLabel(this);
+    Place(descriptionLabel, 120, 2640, 1575, 2295);
+    descriptionLabel->setWordWrap(true);
 
     // Results area: opaque, so that while it is shown it hides the input
     // area beneath it.
-    Frame1 = new QGroupBox(this);
-    Place(Frame1, 120, 120, 12615, 7815);
-    Frame1->setAutoFillBackground(true);
+    resultsArea = new QGroupBox(this);
+    Place(resultsArea, 120, 120, 12615, 7815);
+    resultsArea->setAutoFillBackground(true);
 
-    Command7 = MakeButton(QStringLiteral("Save Texture"), Frame1);
-    Place(Command7, 120, 4440, 1455, 375);
-    HScroll1 = MakeSlider(Qt::Horizontal, 360, Frame1);
-    Place(HScroll1, 4200, 7440, 8055, 255);
-    VScroll1 = MakeSlider(Qt::Vertical, 90, Frame1);
-    Place(VScroll1, 12240, 240, 255, 7215);
+    saveButton = MakeButton(QStringLiteral("Save Texture"), resultsArea);
+    Place(saveButton, 120, 4440, 1455, 375);
+    yawSlider = MakeSlider(Qt::Horizontal, 360, resultsArea);
+    Place(yawSlider, 4200, 7440, 8055, 255);
+    pitchSlider = MakeSlider(Qt::Vertical, 90, resultsArea);
+    Place(pitchSlider, 12240, 240, 255, 7215);
 
-    Picture3 = new PreviewBox(kPreviewSurfaceSize, Frame1);
-    Place(Picture3, 4200, 240, 8055, 7215);
+    previewBox = new PreviewBox(kPreviewSurfaceSize, resultsArea);
+    Place(previewBox, 4200, 240, 8055, 7215);
 
-    Command4 = MakeButton(QStringLiteral("New"), Frame1);
-    Place(Command4, 120, 7320, 1335, 375);
+    newButton = MakeButton(QStringLiteral("New"), resultsArea);
+    Place(newButton, 120, 7320, 1335, 375);
 
     // The texture's persistent image takes the box's size.
-    Picture2 = new PictureBox(Frame1);
-    Picture2->SetBackColor(kPictureBoxBackground);
-    Picture2->move(Pixels(120), Pixels(240));
-    Picture2->SetOuterHeightTwips(3975.0f);
-    Picture2->SetOuterWidthTwips(3975.0f);
+    textureBox = new PictureBox(resultsArea);
+    textureBox->SetBackColor(kPictureBoxBackground);
+    textureBox->move(Pixels(120), Pixels(240));
+    textureBox->SetOuterHeightTwips(3975.0f);
+    textureBox->SetOuterWidthTwips(3975.0f);
 
-    Label3 = MakeLabel(Frame1);
-    Place(Label3, 2040, 7440, 1455, 255);
-    Label3->setText(QStringLiteral("VELDRAKE 1.0"));
+    resultsCreditLabel = MakeLabel(resultsArea);
+    Place(resultsCreditLabel, 2040, 7440, 1455, 255);
+    resultsCreditLabel->setText(ProgramTitle());
 
-    Label1 = MakeLabel(Frame1);
-    Place(Label1, 1680, 4560, 2295, 255);
-    Label1->setFont(StatusFont());
+    statusLabel = MakeLabel(resultsArea);
+    Place(statusLabel, 1680, 4560, 2295, 255);
+    statusLabel->setFont(StatusFont());
+
+    // The numbered names the controls have always had.
+    for (const auto &[control, name] : std::initializer_list<std::pair<QWidget *, const char *>>{
+             {resultsArea, "Frame1"},       {saveButton, "Command7"},
+             {yawSlider, "HScroll1"},       {pitchSlider, "VScroll1"},
+             {previewBox, "Picture3"},      {newButton, "Command4"},
+             {textureBox, "Picture2"},      {resultsCreditLabel, "Label3"},
+             {statusLabel, "Label1"},       {generate256Button, "Command6"},
+             {generate128Button, "Command5"}, {generate64Button, "Command3"},
+             {quitButton, "Command2"},      {pasteButton, "Command1"},
+             {pictureBox, "Picture1"},      {invertBox, "Check1"},
+             {legendBox, "Picture4"},       {inputCreditLabel, "Label4"},
+             {descriptionLabel, "Label2"}})
+        control->setObjectName(QLatin1String(name));
 
     // Labels lie on their container's surface, beneath its controls; the
     // sliders lie over the preview's edge.
-    Stack({Command7, HScroll1, VScroll1, Picture3, Command4, Picture2, Label3, Label1});
-    Stack({Frame1, Command6, Command5, Command3, Command2, Command1, Picture1, Check1, Picture4, Label4,
-           Label2});
+    Stack({saveButton, yawSlider, pitchSlider, previewBox, newButton, textureBox, resultsCreditLabel, statusLabel});
+    Stack({resultsArea, generate256Button, generate128Button, generate64Button, quitButton, pasteButton, pictureBox, invertBox, legendBox, inputCreditLabel,
+           descriptionLabel});
 }
 
-void Form1::ConnectControls()
+QString MainWindow::IdleStatusToolTip()
 {
-    connect(Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    return tr("Says \"Saved !\" once the texture is written; point here then to see where.");
 }
 
-void Form1::Form_Load()
+void MainWindow::DescribeControls()
 {
-    Label2->setText(QStringLiteral(
+    setAccessibleName(QString::fromLatin1(kProgramName));
+
+    pasteButton->setToolTip(tr("Take the picture on the clipboard, or a copied picture file, as the picture to "
+                               "convert (Ctrl+V). You can also drop a picture file on the window."));
+    invertBox->setToolTip(tr("Tick to turn the relief inside out: dark parts of the picture stand high and light "
+                             "parts sink. Takes effect at the next Generate."));
+    generate64Button->setToolTip(tr("Make a 64 x 64 sculpt texture and its relief from the picture. This is the "
+                                    "size to upload: Second Life builds at most 33 x 33 points from any sculpt map, "
+                                    "so 64 x 64 gives the whole shape and is stored without loss."));
+    generate128Button->setToolTip(tr("Make a 128 x 128 sculpt texture and its relief from the picture. Second Life "
+                                     "stores maps over 128 x 128 lossy when they are uploaded and reads at most "
+                                     "128 x 128 of a map, but builds at most 33 x 33 points from any map: "
+                                     "64 x 64 gives the same shape, without loss."));
+    generate256Button->setToolTip(tr("Make a 256 x 256 sculpt texture and its relief from the picture, for a finer "
+                                     "preview. Second Life stores maps over 128 x 128 lossy when they are uploaded, "
+                                     "reads at most 128 x 128 of a map and builds at most 33 x 33 points from any "
+                                     "map: 64 x 64 gives the same shape, without loss."));
+    quitButton->setToolTip(tr("End VELDRAKE (Ctrl+Q). Nothing is asked: save your texture first."));
+    pictureBox->setToolTip(tr("The picture to convert; its grey levels become the heights. Paste one (Ctrl+V), "
+                              "drop a picture file on the window, or name one at start: veldrake picture.jpg"));
+    pictureBox->setAccessibleName(tr("Picture to convert"));
+    legendBox->setToolTip(tr("Light parts of the picture stand high, dark parts lie deep; the other way round "
+                             "with invert ticked."));
+    legendBox->setAccessibleName(tr("Height legend: light is high, dark is deep"));
+    descriptionLabel->setToolTip(tr("Any picture will do: its colours are read as grey, from black, the deepest, "
+                                    "to white, the highest."));
+    inputCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+
+    resultsArea->setToolTip(tr("The result of the last Generate. Press New (Escape) to go back to the picture."));
+    textureBox->setToolTip(tr("The sculpt texture: red runs across the shape, green up it, blue is the height. "
+                              "Save it and upload it as the sculpt map of a sculpted prim."));
+    textureBox->setAccessibleName(tr("Sculpt texture"));
+    saveButton->setToolTip(tr("Save the sculpt texture as a 24-bit bitmap named after the date and time, in the "
+                              "folder VELDRAKE was started from (Ctrl+S)."));
+    statusLabel->setToolTip(IdleStatusToolTip());
+    previewBox->setToolTip(tr("The relief as a wireframe. Turn it with the slider below, tilt it with the slider "
+                              "on the right."));
+    previewBox->setAccessibleName(tr("Relief preview"));
+    yawSlider->setToolTip(tr("Turn the relief around, 0 to 360 degrees. Arrow keys move it a degree, Page Up and "
+                             "Page Down ten, Home and End to either end."));
+    yawSlider->setAccessibleName(tr("Turn the view"));
+    pitchSlider->setToolTip(tr("Tilt the view, 0 to 90 degrees. Arrow keys move it a degree, Page Up and Page Down "
+                               "ten, Home and End to either end."));
+    pitchSlider->setAccessibleName(tr("Tilt the view"));
+    newButton->setToolTip(tr("Back to the picture, to change it or generate again (Escape)."));
+    resultsCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+}
+
+void MainWindow::ArrangeFocus()
+{
+    // Scroll bars take no focus by default; these are the view's controls
+    // and answer the arrow keys, Page Up/Down and Home/End.
+    yawSlider->setFocusPolicy(Qt::StrongFocus);
+    pitchSlider->setFocusPolicy(Qt::StrongFocus);
+    yawSlider->installEventFilter(this);
+    pitchSlider->installEventFilter(this);
+
+    // Tab runs down the input area's column of controls, then through the
+    // results area: its column of buttons, then the view's two sliders.
+    // Controls out of sight are passed over.
+    const std::initializer_list<QWidget *> order{pasteButton, invertBox, generate64Button, generate128Button,
+                                                 generate256Button, quitButton, saveButton, newButton,
+                                                 yawSlider, pitchSlider};
+    for (auto it = order.begin(); std::next(it) != order.end(); ++it)
+        setTabOrder(*it, *std::next(it));
+
+    resultsArea->installEventFilter(this);
+    FollowResultsArea(!resultsArea->isHidden());
+}
+
+void MainWindow::FollowResultsArea(bool shown)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{pasteButton, invertBox, generate64Button,
+                                                             generate128Button, generate256Button, quitButton})
+        control->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
+    pasteKey->setEnabled(!shown);
+
+    // A focus left on a covered button, or in the hidden results, moves to
+    // the first control in sight.
+    QWidget *focused = focusWidget();
+    const bool focusInResults = focused != nullptr && resultsArea->isAncestorOf(focused);
+    if (shown && !focusInResults)
+        saveButton->setFocus(Qt::OtherFocusReason);
+    else if (!shown && (focused == nullptr || focusInResults))
+        pasteButton->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == yawSlider || watched == pitchSlider) && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (const std::optional<QAbstractSlider::SliderAction> action = SliderActionForKey(*key)) {
+            static_cast<QScrollBar *>(watched)->triggerAction(*action);
+            return true;
+        }
+    }
+    if (watched == resultsArea) {
+        if (event->type() == QEvent::ShowToParent)
+            FollowResultsArea(true);
+        else if (event->type() == QEvent::HideToParent)
+            FollowResultsArea(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::ConnectControls()
+{
+    connect(invertBox, &QCheckBox::toggled, this, &MainWindow::OnInvertToggled);
+    connect(pasteButton, &QPushButton::clicked, this, &MainWindow::OnPasteClicked);
+    connect(quitButton, &QPushButton::clicked, this, &MainWindow::OnQuitClicked);
+    connect(generate64Button, &QPushButton::clicked, this, &MainWindow::OnGenerate64Clicked);
+    connect(newButton, &QPushButton::clicked, this, &MainWindow::OnNewClicked);
+    connect(generate128Button, &QPushButton::clicked, this, &MainWindow::OnGenerate128Clicked);
+    connect(generate256Button, &QPushButton::clicked, this, &MainWindow::OnGenerate256Clicked);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::OnSaveClicked);
+    connect(yawSlider, &QScrollBar::valueChanged, this, &MainWindow::OnYawSliderChanged);
+    connect(pitchSlider, &QScrollBar::valueChanged, this, &MainWindow::OnPitchSliderChanged);
+
+    // Qt passes over a shortcut whose widget is hidden, so the results
+    // area's keys live on it; "Paste image =>" lies on the window itself
+    // and its key is switched with the results area (FollowResultsArea).
+    // The keys are named outright: the desktop's standard keys differ
+    // between desktops, and some have none for Quit.
+    pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this);
+    saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), resultsArea);
+    newKey = new QShortcut(QKeySequence(Qt::Key_Escape), resultsArea);
+    quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    for (QShortcut *key : {pasteKey, saveKey, newKey, quitKey}) {
+        // A held key must not paste or save over and over.
+        key->setAutoRepeat(false);
+        key->setContext(Qt::WindowShortcut);
+    }
+    connect(pasteKey, &QShortcut::activated, this, &MainWindow::OnPasteClicked);
+    connect(saveKey, &QShortcut::activated, this, &MainWindow::OnSaveClicked);
+    connect(newKey, &QShortcut::activated, this, &MainWindow::OnNewClicked);
+    connect(quitKey, &QShortcut::activated, this, &MainWindow::OnQuitClicked);
+}
+
+void MainWindow::OnLoad()
+{
+    descriptionLabel->setText(QStringLiteral(
         "This tool generates the embossed model and the Second Life sculpties texture from the picture of "
         "your choice. Your picture will be interpreted as a grey scale."));
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Form_Terminate();
+    OnTerminate();
 }
 
 } // namespace veldrake

@@ -1,14 +1,16 @@
 #pragma once
 // How a click flows: Qt emits a control's signal (clicked, toggled, or a
 // slider's valueChanged, which setValue emits at once, nested, when the
-// position really changes); the pointer-to-member connection made in the
-// constructor calls the handler of the same name in commands.cpp
-// (Command3_Click, HScroll1_Change, ...); the handler writes the shared
+// position really changes); the pointer-to-member connection made in
+// ConnectControls calls the control's handler in commands.cpp
+// (OnGenerate64Clicked, OnYawSliderChanged, ...); the handler writes the shared
 // ModelState and calls GenAndDraw or Draw3D, which run the relief core and
 // hand the result to a picture box, which stores it and repaints itself.
 
 #include "app/picture_surface.h"
+#include "files/texture_file.h"
 #include "model/model_state.h"
+#include "preview/generation.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -22,55 +24,65 @@
 #include <functional>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QEvent;
+class QMimeData;
+class QObject;
+class QShortcut;
 
 namespace veldrake {
 
 inline constexpr const char *kProgramName = "VELDRAKE";
-inline constexpr const char *kProgramVersion = "1.0";
+
+// "VELDRAKE 1.0": the window's title and its two credit lines.
+[[nodiscard]] QString ProgramTitle();
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
     std::function<QDateTime()> now;                             // one reading of the clock
     std::function<void(int status)> endProgram;                 // ends the program at once with this exit status
     std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
+    std::function<PictureLoad(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
 };
 
-// The clock, QCoreApplication::exit and a QMessageBox.
+// The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
 [[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
-// and the results area Frame1 above it. Control names and places are those
-// the builders' instructions refer to.
-class Form1 : public QWidget {
+// and the results area above it, which hides the input area while it is
+// shown. Each control keeps its old numbered name ("Command3", "Picture2",
+// ...) as its Qt object name, so that it can still be found by that name.
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds the window hidden, with every control in its start state, and
     // runs Load. The window keeps `state` for its whole life.
-    explicit Form1(ModelState &state, Services services);
+    explicit MainWindow(ModelState &state, Services services);
 
-    // Results area.
-    QGroupBox *Frame1 = nullptr;
-    QPushButton *Command7 = nullptr; // "Save Texture"
-    QScrollBar *HScroll1 = nullptr;  // view azimuth, degrees
-    QScrollBar *VScroll1 = nullptr;  // view elevation, degrees
-    PreviewBox *Picture3 = nullptr;  // wireframe preview
-    QPushButton *Command4 = nullptr; // "New"
-    PictureBox *Picture2 = nullptr;  // sculpt texture
-    QLabel *Label3 = nullptr;        // credit line
-    QLabel *Label1 = nullptr;        // status
+    // Results area ("Frame1").
+    QGroupBox *resultsArea = nullptr;
+    QPushButton *saveButton = nullptr;    // "Save Texture"
+    QScrollBar *yawSlider = nullptr;      // view azimuth, degrees
+    QScrollBar *pitchSlider = nullptr;    // view elevation, degrees
+    PreviewBox *previewBox = nullptr;     // wireframe preview
+    QPushButton *newButton = nullptr;     // "New"
+    PictureBox *textureBox = nullptr;     // sculpt texture
+    QLabel *resultsCreditLabel = nullptr; // "VELDRAKE 1.0"
+    QLabel *statusLabel = nullptr;        // "Saved !" after a save
 
     // Input area.
-    QPushButton *Command6 = nullptr; // "Generate 256 X256"
-    QPushButton *Command5 = nullptr; // "Generate 128 X 128"
-    QPushButton *Command3 = nullptr; // "Generate 64 X 64"
-    QPushButton *Command2 = nullptr; // "Quit"
-    QPushButton *Command1 = nullptr; // "Paste image =>"
-    PictureBox *Picture1 = nullptr;  // the picture to convert
-    QCheckBox *Check1 = nullptr;     // "invert"
-    PictureBox *Picture4 = nullptr;  // "High"/"Deep" legend
-    QLabel *Label4 = nullptr;        // credit line
-    QLabel *Label2 = nullptr;        // description
+    QPushButton *generate256Button = nullptr; // "Generate 256 X256"
+    QPushButton *generate128Button = nullptr; // "Generate 128 X 128"
+    QPushButton *generate64Button = nullptr;  // "Generate 64 X 64"
+    QPushButton *quitButton = nullptr;        // "Quit"
+    QPushButton *pasteButton = nullptr;       // "Paste image =>"
+    PictureBox *pictureBox = nullptr;         // the picture to convert
+    QCheckBox *invertBox = nullptr;           // "invert"
+    PictureBox *legendBox = nullptr;          // "High"/"Deep" legend
+    QLabel *inputCreditLabel = nullptr;       // "VELDRAKE 1.0"
+    QLabel *descriptionLabel = nullptr;       // what the tool does
 
     // The four procedures the handlers share.
     void GenModel();
@@ -81,29 +93,70 @@ public:
     // How often the preview has been redrawn since the window was made.
     [[nodiscard]] int RedrawCount() const { return redrawCount_; }
 
+    // Shows the picture file at `path` in the picture box exactly as a paste
+    // of that file would, message included when it cannot be read.
+    void OpenPictureFile(const QString &path);
+
+    // The keys that stand for buttons. None of them is a button's own
+    // shortcut, so no caption changes. Ctrl+V works while the input area is
+    // in view, Ctrl+S and Escape while the results are, Ctrl+Q always.
+    QShortcut *pasteKey = nullptr; // Ctrl+V: "Paste image =>"
+    QShortcut *saveKey = nullptr;  // Ctrl+S: "Save Texture"
+    QShortcut *newKey = nullptr;   // Escape: "New"
+    QShortcut *quitKey = nullptr;  // Ctrl+Q: "Quit"
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A picture file or picture data dropped anywhere on the window, while
+    // the input area is in view, arrives as a paste would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Follows the results area being shown and hidden, and gives the
+    // sliders' keys the direction of their arrows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
+    void DescribeControls();
+    void ArrangeFocus();
     void ConnectControls();
 
+    // While the results lie over the input area, its controls take no focus,
+    // so no key can reach a button the builder cannot see.
+    void FollowResultsArea(bool shown);
+
     // Handlers (commands.cpp, apart from Load).
-    void Form_Load();
-    void Form_Terminate();
-    void Check1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
+    void OnLoad();
+    void OnTerminate();
+    void OnInvertToggled();
+    void OnPasteClicked();
+    void OnQuitClicked();
+    void OnGenerate64Clicked();
+    void OnNewClicked();
+    void OnGenerate128Clicked();
+    void OnGenerate256Clicked();
+    void OnSaveClicked();
+    void OnYawSliderChanged();
+    void OnPitchSliderChanged();
 
     void Generate(const GeneratePreset &preset);
     void AssignPicture(QImage picture);
+
+    // Where a picture comes from, as the builder's messages name it.
+    enum class PictureSource { Clipboard, Drop };
+
+    // The one way in for a pasted or dropped picture: the picture data, else
+    // the first local file, else the reason nothing came. A picture named at
+    // start takes the file part alone (ReadPictureFile). Both read under the
+    // busy cursor, which is gone again before any message shows.
+    [[nodiscard]] PictureLoad ReadArrivingPicture(const QMimeData *data, PictureSource source);
+    [[nodiscard]] PictureLoad ReadPictureFile(const QString &path);
+    // Shows the picture or tells the builder why there is none; the shown
+    // picture stays in that case.
+    void TakeArrival(PictureLoad arrival);
+
+    // The status line's tooltip while it names no saved file.
+    [[nodiscard]] static QString IdleStatusToolTip();
 
     // Runs a handler's body. A failure of the relief arithmetic cannot happen
     // with the presets; should one occur, the builder is told its name and

@@ -118,13 +118,22 @@ PreviewBox::PreviewBox(QSize inner, QWidget *parent)
     : QWidget(parent), canvas_(inner)
 {
     resize(inner.width() + 2 * kSunkenBorder, inner.height() + 2 * kSunkenBorder);
+    // The border and the canvas cover every pixel of the box, so nothing
+    // beneath it needs painting first: a slider step repaints the preview
+    // alone, not the results area behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect PreviewBox::CanvasRect() const
+{
+    return {QPoint(kSunkenBorder, kSunkenBorder), canvas_.Image().size()};
 }
 
 void PreviewBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     DrawSunkenBorder(painter, *this);
-    const QRect inside(QPoint(kSunkenBorder, kSunkenBorder), canvas_.Image().size());
+    const QRect inside = CanvasRect();
     const QRect shown = event->rect() & inside;
     if (!shown.isEmpty())
         painter.drawImage(shown.topLeft(), canvas_.Image(), shown.translated(-inside.topLeft()));

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -30,7 +31,6 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void SetBackColor(QColor color);
-    [[nodiscard]] QColor BackColor() const { return backColor_; }
 
     void SetAutoSize(bool on) { autoSize_ = on; }
 
@@ -81,18 +81,22 @@ public:
 
     [[nodiscard]] const PreviewCanvas &Canvas() const { return canvas_; }
 
-    // Lets `draw` paint on the canvas, then shows the result.
+    // Lets `draw` paint on the canvas, then shows the result. Only the canvas
+    // is repainted: the border stays as it is, and the sliders that lie over
+    // it are left alone.
     template <typename DrawFn>
     void Redraw(DrawFn &&draw)
     {
         draw(canvas_);
-        update();
+        update(CanvasRect());
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    [[nodiscard]] QRect CanvasRect() const;
+
     PreviewCanvas canvas_;
 };
 

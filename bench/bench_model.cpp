@@ -4,6 +4,7 @@
 #include "model/height_sampling.h"
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
+#include "preview/generation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +42,7 @@ void GenModelAndTexture(benchmark::State &bench)
     const QImage &picture = Photograph();
     const GeneratePreset preset = PresetForSide(static_cast<int>(bench.range(0)) + 1).value();
     auto state = std::make_unique<ModelState>();
-    BeginGenerate(*state, preset);
-    state->MeshSpacing = preset.MeshSpacing;
+    StartGeneration(*state, preset, [] { return true; });
     const PictureReader reader(picture, kPictureBoxBackground);
     QImage texture(preset.LastIndex + 1, preset.LastIndex + 1, QImage::Format_RGB32);
 
@@ -61,7 +61,7 @@ void GenModelOnly(benchmark::State &bench)
 {
     const QImage &picture = Photograph();
     auto state = std::make_unique<ModelState>();
-    BeginGenerate(*state, kPreset256);
+    BeginGenerate(*state, kPreset256.LastIndex);
     const PictureReader reader(picture, kPictureBoxBackground);
     for (auto _ : bench) {
         GenModel(*state, reader);
@@ -73,7 +73,7 @@ BENCHMARK(GenModelOnly)->Arg(255)->Unit(benchmark::kMicrosecond);
 void DrawTextureOnly(benchmark::State &bench)
 {
     auto state = std::make_unique<ModelState>();
-    BeginGenerate(*state, kPreset256);
+    BeginGenerate(*state, kPreset256.LastIndex);
     QImage texture(256, 256, QImage::Format_RGB32);
     for (auto _ : bench) {
         DrawTexture(*state, texture);

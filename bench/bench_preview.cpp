@@ -2,8 +2,8 @@
 // it, against drawing the same segments one by one through QPainter; and the
 // redraw at a table of fixed views, on two reliefs.
 
-#include "model/height_sampling.h"
 #include "model/model_state.h"
+#include "preview/generation.h"
 #include "preview/wireframe.h"
 
 #include <benchmark/benchmark.h>
@@ -139,9 +139,7 @@ std::unique_ptr<ModelState> GeneratedRelief(std::int64_t lastIndex, const QImage
 {
     auto state = std::make_unique<ModelState>();
     const GeneratePreset preset = PresetForSide(static_cast<int>(lastIndex) + 1).value();
-    BeginGenerate(*state, preset);
-    state->MeshSpacing = preset.MeshSpacing;
-    GenModel(*state, PictureReader(picture, kPictureBoxBackground));
+    (void)Generate(*state, picture, {preset});
     state->Yaw = PositionToAngle(yaw);
     state->Pitch = PositionToAngle(pitch);
     return state;

@@ -2,17 +2,16 @@
 // texture the window makes of the same picture, and on request the
 // wireframe preview the window shows beside it. Needs no display.
 
+#include "files/file_system.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
-#include "preview/wireframe.h"
+#include "preview/generation.h"
+#include "veldrake_version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +32,6 @@ using namespace veldrake;
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-
-// The preview surface of the window, inside its border.
 
 const char *const kUsage =
     "Usage: veldrake-cli [--size 64|128|256] [--invert] [--preview FILE.png [--yaw DEG] [--pitch DEG]]\n"
@@ -218,8 +215,31 @@ private:
     int saved_ = -1;
 };
 
+// The texture or the preview written over the picture it is made from would
+// destroy the picture, and one written over the other would lose the first:
+// names are compared by the file they lead to, through links of any kind.
+std::optional<QString> FileClash(const Options &options)
+{
+    if (SameFile(options.input, options.output))
+        return QStringLiteral("the texture '%1' is the picture '%2' itself; writing it would destroy the picture")
+            .arg(options.output, options.input);
+    if (options.preview.isNull())
+        return std::nullopt;
+    if (SameFile(options.input, options.preview))
+        return QStringLiteral("the preview '%1' is the picture '%2' itself; writing it would destroy the picture")
+            .arg(options.preview, options.input);
+    if (SameFile(options.output, options.preview))
+        return QStringLiteral("the texture '%1' and the preview '%2' are the same file").arg(options.output, options.preview);
+    return std::nullopt;
+}
+
 int Run(const Options &options)
 {
+    if (const std::optional<QString> clash = FileClash(options)) {
+        PrintError(*clash);
+        return kExitUsage;
+    }
+
     PictureLoad load;
     {
         const QuietStandardError quiet;
@@ -230,42 +250,23 @@ int Run(const Options &options)
         return kExitFailure;
     }
 
-    QImage texture;
-    QImage preview;
+    Generation made;
     try {
-        // The same steps as a generate button on the picture pasted into the
-        // source box: preset and start view, sampling, texture, preview.
         ModelState state;
-        state.InvertHeights = options.invert;
-        BeginGenerate(state, options.preset);
-        state.MeshSpacing = options.preset.MeshSpacing;
-        const PictureReader reader(load.picture, kPictureBoxBackground);
-        GenModel(state, reader);
-        texture = MakeTexture(state);
-        if (!options.preview.isNull()) {
-            // A slider the builder moved sets its angle from its position.
-            if (options.yaw)
-                state.Yaw = PositionToAngle(*options.yaw);
-            if (options.pitch)
-                state.Pitch = PositionToAngle(*options.pitch);
-            PreviewCanvas canvas(kPreviewSurfaceSize);
-            Draw3D(state, canvas);
-            preview = canvas.Image();
-        }
+        made = Generate(state, load.picture,
+                        {options.preset, options.invert, !options.preview.isNull(), options.yaw, options.pitch});
     } catch (const RuntimeFailure &failure) {
         PrintError(QStringLiteral("cannot make the texture of '%1': %2").arg(options.input, QString::fromUtf8(failure.what())));
         return kExitFailure;
     }
 
-    if (const FileResult written = WriteTextureFile(texture, options.output, options.format); !written.ok()) {
+    // Both files or neither: a preview that cannot be written leaves the
+    // texture that was there before, too.
+    if (const FileResult written =
+            WriteTextureAndPreviewFiles(made.texture, options.output, options.format, made.preview, options.preview);
+        !written.ok()) {
         PrintError(written.error);
         return kExitFailure;
-    }
-    if (!preview.isNull()) {
-        if (const FileResult written = WritePreviewFile(preview, options.preview); !written.ok()) {
-            PrintError(written.error);
-            return kExitFailure;
-        }
     }
     return kExitOk;
 }
@@ -292,7 +293,7 @@ int main(int argc, char *argv[])
             std::fputs(kUsage, stdout);
             return kExitOk;
         case Request::Version:
-            std::puts("veldrake-cli 1.0");
+            std::printf("veldrake-cli %s\n", kVersion);
             return kExitOk;
         case Request::Run:
             break;

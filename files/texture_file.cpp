@@ -1,13 +1,16 @@
 #include "texture_file.h"
 
+#include "files/file_system.h"
+#include "files/pending_file.h"
+#include "files/picture_checks.h"
+#include "files/little_endian.h"
+
 #include <QBuffer>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QSize>
 #include <QTime>
 #include <QStringList>
@@ -40,47 +43,6 @@ QString Reason(QString text)
     if (text.size() > 1 && text[0].isUpper() && text[1].isLower())
         text[0] = text[0].toLower();
     return text;
-}
-
-// A bitmap whose file ends before its last row. Qt's decoder leaves the
-// missing rows black and reports success, which would make a texture of a
-// picture the builder never saw. Only the uncompressed layouts can be
-// measured from the header; run-length coded ones pass unchecked.
-bool BmpCutShort(const QString &path, qint64 fileSize)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(54);
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
-        return false;
-    const auto u16 = [&head](int at) {
-        return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
-    };
-    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-    const std::int64_t dataOffset = u32(10);
-    const std::uint32_t infoSize = u32(14);
-    std::int64_t width = 0, height = 0, bitsPerPixel = 0;
-    std::uint32_t compression = 0;
-    if (infoSize == 12) { // the old OS/2 header
-        width = u16(18);
-        height = u16(20);
-        bitsPerPixel = u16(24);
-    } else if (head.size() >= 34) {
-        width = std::int32_t(u32(18));
-        height = std::int32_t(u32(22));
-        bitsPerPixel = u16(28);
-        compression = u32(30);
-    } else {
-        return false;
-    }
-    constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
-    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
-        return false;
-    if (height < 0)
-        height = -height; // rows stored top down
-    const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return fileSize < dataOffset + rowBytes * height;
 }
 
 // Collects what the image decoders say while one picture is read, so that
@@ -131,26 +93,47 @@ private:
 
 PictureLoad LoadPicture(const QString &path)
 {
-    const QFileInfo info(path);
     if (path.isEmpty())
         return LoadFailure(path, QStringLiteral("no file name given"));
-    if (!info.exists())
-        return LoadFailure(path, QStringLiteral("no such file"));
-    if (info.isDir())
+    // What the name is decides before the file is opened: opening a named
+    // pipe waits for a writer, and a device never ends.
+    const Entry entry = InspectPath(path);
+    switch (entry.kind) {
+    case EntryKind::Missing:
+    case EntryKind::Special:
+    case EntryKind::Unreachable:
+        return LoadFailure(path, entry.reason);
+    case EntryKind::Folder:
         return LoadFailure(path, QStringLiteral("it is a folder, not a picture file"));
-    if (!info.isReadable())
+    case EntryKind::Regular:
+        break;
+    }
+    if (!QFileInfo(path).isReadable())
         return LoadFailure(path, QStringLiteral("permission denied"));
-    if (info.size() == 0)
+    if (entry.size == 0)
         return LoadFailure(path, QStringLiteral("the file is empty"));
 
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return LoadFailure(path, Reason(file.errorString()));
+    return ReadPicture(file, path);
+}
+
+PictureLoad ReadPicture(QIODevice &device, const QString &name, int allocationLimitMB)
+{
+    if (device.size() == 0)
+        return LoadFailure(name, QStringLiteral("the file is empty"));
+    // Read before the decoder takes the device, which it then has alone.
+    const PictureCheck whole = CheckPictureComplete(device);
+
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
-    QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+    QImageReader::setAllocationLimit(allocationLimitMB);
 
     if (!reader.canRead()) {
         if (reader.error() == QImageReader::FileNotFoundError || reader.error() == QImageReader::DeviceError)
-            return LoadFailure(path, Reason(reader.errorString()));
-        return LoadFailure(path, QStringLiteral("not a picture in a format this tool reads"));
+            return LoadFailure(name, Reason(reader.errorString()));
+        return LoadFailure(name, QStringLiteral("not a picture in a format this tool reads"));
     }
 
     // The header's size decides before anything is decoded: a small file can
@@ -158,18 +141,18 @@ PictureLoad LoadPicture(const QString &path)
     const QSize size = reader.size();
     if (size.isValid()) {
         if (size.isEmpty())
-            return LoadFailure(path, QStringLiteral("the picture has no pixels"));
+            return LoadFailure(name, QStringLiteral("the picture has no pixels"));
         const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
-        if (bytes > std::int64_t{kPictureAllocationLimitMB} * 1024 * 1024)
-            return LoadFailure(path, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
+        if (bytes > std::int64_t{allocationLimitMB} * 1024 * 1024)
+            return LoadFailure(name, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
                                                     "are accepted)")
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(kPictureAllocationLimitMB));
+                                         .arg(allocationLimitMB));
     }
 
-    if (reader.format() == "bmp" && BmpCutShort(path, info.size()))
-        return LoadFailure(path, QStringLiteral("the file is cut short"));
+    if (!whole.ok())
+        return LoadFailure(name, whole.problem);
 
     QImage picture;
     bool dataEndedEarly = false;
@@ -179,15 +162,15 @@ PictureLoad LoadPicture(const QString &path)
         dataEndedEarly = messages.SawDataEnd();
     }
     if (dataEndedEarly)
-        return LoadFailure(path, QStringLiteral("the file is cut short"));
+        return LoadFailure(name, QStringLiteral("the file is cut short"));
     if (picture.isNull()) {
         const QString detail = Reason(reader.errorString());
         if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
-            return LoadFailure(path, QStringLiteral("the file is damaged or cut short (%1)").arg(detail));
-        return LoadFailure(path, detail.isEmpty() ? QStringLiteral("the picture could not be decoded") : detail);
+            return LoadFailure(name, QStringLiteral("the file is damaged or cut short (%1)").arg(detail));
+        return LoadFailure(name, detail.isEmpty() ? QStringLiteral("the picture could not be decoded") : detail);
     }
     if (picture.width() < 1 || picture.height() < 1)
-        return LoadFailure(path, QStringLiteral("the picture has no pixels"));
+        return LoadFailure(name, QStringLiteral("the picture has no pixels"));
     return PictureLoad{std::move(picture), QString()};
 }
 
@@ -206,18 +189,6 @@ std::optional<TextureFormat> TextureFormatForPath(const QString &path)
 }
 
 namespace {
-
-void Put16(QByteArray &out, int offset, std::uint16_t v)
-{
-    out[offset] = static_cast<char>(v & 0xff);
-    out[offset + 1] = static_cast<char>(v >> 8);
-}
-
-void Put32(QByteArray &out, int offset, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<char>((v >> (8 * i)) & 0xff);
-}
 
 // The texture's pixels as opaque 0xffRRGGBB, whatever the image's format.
 QImage AsRgb32(const QImage &image)
@@ -259,20 +230,20 @@ QByteArray EncodeBmp24(const QImage &texture)
     QByteArray out(kHeaderSize + static_cast<qsizetype>(dataSize), '\0');
     out[0] = 'B';
     out[1] = 'M';
-    Put32(out, 2, kHeaderSize + dataSize); // file size
-    Put32(out, 6, 0);                      // two reserved words
-    Put32(out, 10, kHeaderSize);           // offset of the pixel data
-    Put32(out, 14, 40);                    // size of the information header
-    Put32(out, 18, static_cast<std::uint32_t>(width));
-    Put32(out, 22, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
-    Put16(out, 26, 1);                                  // colour planes
-    Put16(out, 28, 24);                                 // bits per pixel
-    Put32(out, 30, 0);                                  // no compression
-    Put32(out, 34, dataSize);
-    Put32(out, 38, kBmpPixelsPerMetre);
-    Put32(out, 42, kBmpPixelsPerMetre);
-    Put32(out, 46, 0); // no palette
-    Put32(out, 50, 0); // every colour important
+    StoreLe32(out, 2, kHeaderSize + dataSize); // file size
+    StoreLe32(out, 6, 0);                      // two reserved words
+    StoreLe32(out, 10, kHeaderSize);           // offset of the pixel data
+    StoreLe32(out, 14, 40);                    // size of the information header
+    StoreLe32(out, 18, static_cast<std::uint32_t>(width));
+    StoreLe32(out, 22, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
+    StoreLe16(out, 26, 1);                                  // colour planes
+    StoreLe16(out, 28, 24);                                 // bits per pixel
+    StoreLe32(out, 30, 0);                                  // no compression
+    StoreLe32(out, 34, dataSize);
+    StoreLe32(out, 38, kBmpPixelsPerMetre);
+    StoreLe32(out, 42, kBmpPixelsPerMetre);
+    StoreLe32(out, 46, 0); // no palette
+    StoreLe32(out, 50, 0); // every colour important
     PutRowsBottomUp(out, kHeaderSize, rgb, padding);
     return out;
 }
@@ -289,10 +260,10 @@ QByteArray EncodeTga24(const QImage &texture)
     out[2] = 2; // uncompressed true-colour
     // Bytes 3..7: first entry, length and entry size of the colour map, all
     // zero without one.
-    Put16(out, 8, 0);  // x origin
-    Put16(out, 10, 0); // y origin
-    Put16(out, 12, static_cast<std::uint16_t>(rgb.width()));
-    Put16(out, 14, static_cast<std::uint16_t>(rgb.height()));
+    StoreLe16(out, 8, 0);  // x origin
+    StoreLe16(out, 10, 0); // y origin
+    StoreLe16(out, 12, static_cast<std::uint16_t>(rgb.width()));
+    StoreLe16(out, 14, static_cast<std::uint16_t>(rgb.height()));
     out[16] = 24; // bits per pixel
     out[17] = 0;  // no alpha bits, first row stored is the bottom one
     PutRowsBottomUp(out, kHeaderSize, rgb, 0);
@@ -312,9 +283,10 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
         QByteArray out;
         QBuffer buffer(&out);
         buffer.open(QIODevice::WriteOnly);
-        // RGB32 is saved as 8-bit RGB without alpha; quality 0 asks for the
-        // strongest compression, which PNG does without loss.
-        if (!AsRgb32(image).save(&buffer, "PNG", 0))
+        // RGB32 is saved as 8-bit RGB without alpha. Every compression level
+        // is lossless; the strongest took several times as long to write a
+        // preview, for a file only a sixth smaller.
+        if (!AsRgb32(image).save(&buffer, "PNG"))
             return {};
         return out;
     }
@@ -324,49 +296,15 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
 
 namespace {
 
-// One atomic write: QSaveFile writes beside the target and renames over it
-// only once every byte is on disk; until then the old file stays as it was,
-// and a cancelled or failed write removes its temporary file.
+// One atomic write: the bytes go to a temporary file beside the target and
+// take its name only once every byte is on disk; until then the old file
+// stays as it was, and a failed write removes its temporary file.
 FileResult WriteAtomically(const QByteArray &bytes, const QString &path, const char *what)
 {
-    const auto failure = [&](const QString &reason) {
-        return FileResult{QStringLiteral("cannot write %1 '%2': %3").arg(QLatin1String(what), path, reason)};
-    };
-    if (path.isEmpty())
-        return failure(QStringLiteral("no file name given"));
-    if (bytes.isEmpty())
-        return failure(QStringLiteral("there is no image to write"));
-    const QFileInfo info(path);
-    if (info.isDir())
-        return failure(QStringLiteral("it is a folder"));
-    if (!info.dir().exists())
-        return failure(QStringLiteral("the folder '%1' does not exist").arg(info.dir().path()));
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that every write reaches the disk here and its failure
-    // is seen: a buffered write that fails only while the file is being
-    // closed goes unnoticed by the commit, which then puts a cut-short file
-    // in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(Reason(file.errorString()));
-    // A write may store only part of the bytes (a disk that fills up); the
-    // next one then fails and says why.
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            QString reason = Reason(file.errorString());
-            if (reason.isEmpty() || reason == QLatin1String("unknown error"))
-                reason = QStringLiteral("the file could not be written in full");
-            file.cancelWriting();
-            return failure(reason);
-        }
-        written += n;
-    }
-    if (!file.commit())
-        return failure(Reason(file.errorString()));
-    return {};
+    PendingFile file(path, QLatin1String(what), Placement::Replace);
+    if (const FileResult written = file.Write(bytes); !written.ok())
+        return written;
+    return FileResult{file.Commit().error};
 }
 
 } // namespace
@@ -379,6 +317,29 @@ FileResult WriteTextureFile(const QImage &texture, const QString &path, TextureF
 FileResult WritePreviewFile(const QImage &preview, const QString &path)
 {
     return WriteAtomically(EncodeImage(preview, TextureFormat::Png), path, "preview");
+}
+
+FileResult WriteTextureAndPreviewFiles(const QImage &texture, const QString &texturePath, TextureFormat format,
+                                       const QImage &preview, const QString &previewPath)
+{
+    PendingFile textureFile(texturePath, QStringLiteral("texture"), Placement::Replace);
+    if (const FileResult written = textureFile.Write(EncodeImage(texture, format)); !written.ok())
+        return written;
+    if (previewPath.isEmpty())
+        return FileResult{textureFile.Commit().error};
+    PendingFile previewFile(previewPath, QStringLiteral("preview"), Placement::Replace);
+    if (const FileResult written = previewFile.Write(EncodeImage(preview, TextureFormat::Png)); !written.ok())
+        return written;
+    PendingFile *const both[] = {&textureFile, &previewFile};
+    return CommitTogether(both);
+}
+
+WrittenFile WriteNewTextureFile(const QImage &texture, const QString &path, TextureFormat format)
+{
+    PendingFile file(path, QStringLiteral("texture"), Placement::NextFreeName);
+    if (const FileResult written = file.Write(EncodeImage(texture, format)); !written.ok())
+        return WrittenFile{QString(), written.error};
+    return file.Commit();
 }
 
 QString TextureFileName(const QDateTime &now)

@@ -13,7 +13,7 @@ namespace {
 
 inline RgbTriple Split(std::int32_t c)
 {
-    // The colour's own definition goes by cases (below 256, below 65536,
+    // Splitting a colour the long way goes by cases (below 256, below 65536,
     // above), taking quotients and remainders of 32-bit division and
     // range-checking each byte. For 0 <= c < 2^24 every case gives the three
     // low bytes, and every other value, negative ones included, fails one of

@@ -59,11 +59,6 @@ private:
     int background_[3]; // red, green, blue
 };
 
-// The background of the source picture's box, the usual window background
-// colour. Only transparent pixels show it; the window and the batch command
-// use the same colour so that both sample a picture alike.
-inline const QColor kPictureBoxBackground{255, 255, 255};
-
 // Fills HeightGrid at 0..N x 0..N from `picture`; cells beyond N keep what an
 // earlier, larger generation left there.
 void GenModel(ModelState &state, const PictureReader &picture);

@@ -2,9 +2,9 @@
 
 namespace veldrake {
 
-void BeginGenerate(ModelState &state, const GeneratePreset &preset)
+void BeginGenerate(ModelState &state, Int16 lastIndex)
 {
-    state.LastIndex = preset.LastIndex;
+    state.LastIndex = lastIndex;
     state.ViewDistance = kGenerateViewDistance;
     state.Yaw = kStartYaw;
     state.Pitch = kStartPitch;

@@ -8,8 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
 
 namespace veldrake {
 
@@ -76,47 +74,30 @@ struct ModelState {
     bool InvertHeights = false; // dark = high instead of light = high
 };
 
-// The circle constant of the view angles, as the sliders have always used it.
-inline constexpr double kPi = 3.14159;
-inline constexpr double kStartYaw = (3 * kPi) / 2;
-inline constexpr double kStartPitch = kPi / 2.1;
+// The five-digit circle constant that turns slider degrees into view angles
+// and back. It must stay rough: with full-precision pi every slider position
+// would give a slightly different angle, and so different preview pixels.
+inline constexpr double kRoughPi = 3.14159;
+inline constexpr double kStartYaw = (3 * kRoughPi) / 2;
+inline constexpr double kStartPitch = kRoughPi / 2.1;
 inline constexpr Int16 kStartViewDistance = 2000;
 inline constexpr Int16 kGenerateViewDistance = 5000;
 
 // Slider position in degrees to an angle in radians.
 [[nodiscard]] constexpr double PositionToAngle(Int16 position)
 {
-    return static_cast<double>(position) * kPi / 180;
+    return static_cast<double>(position) * kRoughPi / 180;
 }
 
 // Angle in radians to the slider position in degrees, halves to even.
 [[nodiscard]] inline Int16 AngleToPosition(double angle)
 {
-    return Round16(angle / kPi * 180);
+    return Round16(angle / kRoughPi * 180);
 }
 
-// The three texture sizes a builder can generate.
-struct GeneratePreset {
-    Int16 LastIndex;   // N; the texture is (N + 1) pixels square
-    Int16 MeshSpacing; // s of the preview
-};
-inline constexpr GeneratePreset kPreset64{63, 6};
-inline constexpr GeneratePreset kPreset128{127, 4};
-inline constexpr GeneratePreset kPreset256{255, 2};
-
-// The preset whose texture is `side` pixels square (64, 128 or 256), or
-// nothing for another side.
-[[nodiscard]] constexpr std::optional<GeneratePreset> PresetForSide(int side)
-{
-    for (const GeneratePreset &preset : {kPreset64, kPreset128, kPreset256})
-        if (preset.LastIndex + 1 == side)
-            return preset;
-    return std::nullopt;
-}
-
-// Writes the preset's size and the start view, as a generate button does
+// Writes the new grid size N and the start view, as a generate button does
 // before it positions the sliders. MeshSpacing is left for the caller, who
 // sets it only after the sliders have moved.
-void BeginGenerate(ModelState &state, const GeneratePreset &preset);
+void BeginGenerate(ModelState &state, Int16 lastIndex);
 
 } // namespace veldrake

@@ -15,7 +15,7 @@ namespace veldrake {
 [[nodiscard]] ColorValue TexturePixel(const ModelState &state, int x, int y);
 
 // Sets every pixel of the (N + 1) x (N + 1) texture area of `texture` exactly
-// once, column by column; nothing else is drawn. Pixels that fall outside a
+// once, row by row; nothing else is drawn. Pixels that fall outside a
 // smaller image are dropped, as a picture box drops them. An image of another
 // format is converted to Format_RGB32 first.
 void DrawTexture(const ModelState &state, QImage &texture);

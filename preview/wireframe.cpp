@@ -59,8 +59,10 @@ void Draw3D(ModelState &state, PreviewCanvas &canvas)
     const LineRaster raster = canvas.Raster();
     const QRgb green = ToQRgb(kPreviewLines);
     ForEachPlacedSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
-                         [&raster, green](ScreenPoint from, ScreenPoint to) {
-                             raster.Line(from.X, from.Y, to.X, to.Y, green);
+                         // An init-capture: clang and GCC disagree on whether
+                         // a constant needs capturing.
+                         [&raster, colour = green](ScreenPoint from, ScreenPoint to) {
+                             raster.Line(from.X, from.Y, to.X, to.Y, colour);
                          });
 }
 

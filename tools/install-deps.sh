@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils
+  # the install and package tests: validators, the Debian package tools,
+  # manual pages, and a cross resource compiler for the Windows resource
+  desktop-file-utils appstream lintian dpkg-dev file man-db
+  binutils-mingw-w64-x86-64
 )
 
 missing=()

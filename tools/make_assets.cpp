@@ -2,17 +2,26 @@
 // assets folder given on the command line:
 //   sample.png     the picture the window shows before the first paste
 //   legend.png     the "High"/"Deep" key beside it
-//   veldrake.ico   the window and program icon (16- and 2-colour images)
-//   icon-16.png, icon-32.png, icon-64.png   the same icon for the desktop
+//   veldrake.ico   the window and program icon: 16- and 2-colour pixel
+//                  images, and smooth 32-bit ones up to 256 pixels
+//   icon-N.png     the same icon for the desktop at each theme size N
 //
 // Every shape, the letters included, is drawn from geometry in this file, so
-// the output depends on no font installed on the machine and comes out the
-// same byte for byte on every run.
+// the output depends on no font installed on the machine. QPainter only
+// measures how much of each pixel a shape covers; every colour is then mixed
+// from those coverages in integers, so the output comes out the same byte for
+// byte on every run and on every processor, whichever of Qt's vectorised
+// blending and conversion routines it picks.
 
+#include "files/little_endian.h"
+#include "tools/asset_catalogue.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,11 +40,26 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using veldrake::AppendLe16;
+using veldrake::AppendLe32;
+using veldrake::assets::IconStorage;
+using veldrake::assets::kBlackIndex;
+using veldrake::assets::kCyanIndex;
+using veldrake::assets::kGreyIndex;
+using veldrake::assets::kLegendHeight;
+using veldrake::assets::kLegendWidth;
+using veldrake::assets::kSampleHeight;
+using veldrake::assets::kSampleWidth;
+using veldrake::assets::kSixteenColours;
+using veldrake::assets::kTwoColours;
+using veldrake::assets::kWhiteIndex;
 
 [[noreturn]] void Fail(const char *what) {
     std::fprintf(stderr, "veldrake-make-assets: %s\n", what);
@@ -111,9 +135,6 @@ private:
     std::vector<double> tangents_;
 };
 
-constexpr int kSampleWidth = 400;
-constexpr int kSampleHeight = 300;
-
 // Rows of the sample picture whose background grey is fixed; the rows between
 // follow a smooth curve through them.
 constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
@@ -159,9 +180,6 @@ constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
     return rows;
 }
 
-constexpr int kLegendWidth = 40;
-constexpr int kLegendHeight = 70;
-
 // The legend's gradient: almost white at the top, mid-grey at row 34, black
 // at the bottom, nearly even in between.
 [[nodiscard]] std::array<int, kLegendHeight> LegendBackgroundRows() {
@@ -174,13 +192,42 @@ constexpr int kLegendHeight = 70;
 }
 
 // ---------------------------------------------------------------------------
+// Coverage
+
+// How much of each pixel of a width x height grid the shape covers, 0..255,
+// row by row, as QPainter's antialiasing measures it. Opaque white filled onto
+// a clear image leaves exactly the coverage in the alpha channel: every blend
+// routine Qt may choose reduces to it there, on any processor.
+[[nodiscard]] std::vector<int> CoverageOf(const QPainterPath &shape, int width, int height) {
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(shape, Qt::white);
+    }
+    std::vector<int> coverage;
+    coverage.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            coverage.push_back(qAlpha(row[x]));
+        }
+    }
+    return coverage;
+}
+
+// a / b rounded to the nearest integer, halves up; a >= 0, b > 0.
+[[nodiscard]] constexpr std::int64_t DivideRounded(std::int64_t a, std::int64_t b) { return (2 * a + b) / (2 * b); }
+
+// ---------------------------------------------------------------------------
 // Greyscale composition
 
 // A greyscale picture composed by hand: a background set pixel by pixel, then
 // shapes laid over it in one grey each, blended by how much of each pixel the
-// shape covers. Only the coverage comes from QPainter; the blend is done here,
-// so a fully covered pixel takes the shape's grey exactly and the result never
-// holds anything but pure greys.
+// shape covers. Only the coverage comes from QPainter; the blend is done here
+// in integers, so a fully covered pixel takes the shape's grey exactly and the
+// result never holds anything but pure greys.
 class GreyCanvas {
 public:
     GreyCanvas(int width, int height) : image_(width, height, QImage::Format_Grayscale8) { image_.fill(0); }
@@ -188,23 +235,17 @@ public:
     void Set(int x, int y, int grey) { image_.scanLine(y)[x] = static_cast<uchar>(std::clamp(grey, 0, 255)); }
 
     void Lay(const QPainterPath &shape, int grey) {
-        QImage coverage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-        coverage.fill(Qt::transparent);
-        {
-            QPainter painter(&coverage);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.fillPath(shape, Qt::white);
-        }
+        const std::vector<int> coverage = CoverageOf(shape, image_.width(), image_.height());
         for (int y = 0; y < image_.height(); ++y) {
-            const auto *cover = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
             uchar *row = image_.scanLine(y);
             for (int x = 0; x < image_.width(); ++x) {
-                const int alpha = qAlpha(cover[x]);
+                const int alpha = coverage[static_cast<std::size_t>(y * image_.width() + x)];
                 if (alpha == 0) {
                     continue;
                 }
-                const double under = row[x];
-                row[x] = static_cast<uchar>(std::lround(under + (grey - under) * alpha / 255.0));
+                // under + (grey - under) * alpha / 255, which is never a half.
+                const int mixed = row[x] * (255 - alpha) + grey * alpha;
+                row[x] = static_cast<uchar>(DivideRounded(mixed, 255));
             }
         }
     }
@@ -562,18 +603,6 @@ constexpr int kLowerLineTop = 163;
 // ---------------------------------------------------------------------------
 // The icon
 
-// The classic 16-colour palette of the desktop, in its usual order.
-constexpr std::array<QRgb, 16> kSixteenColours{
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
-};
-constexpr int kBlack = 0;
-constexpr int kGrey = 8;
-constexpr int kCyan = 14;
-constexpr int kWhite = 15;
-
-constexpr std::array<QRgb, 2> kTwoColours{0xff000000, 0xffffffff};
-
 constexpr int kTransparent = -1;
 
 // One image of the icon: palette indices, or kTransparent where the AND mask
@@ -597,6 +626,7 @@ struct LeaningWindow {
 // rather than the 32-pixel one halved: halved, its title bar keeps a single
 // row of cyan and its edges step unevenly.
 struct WindowMeasures {
+    double grid = 0;   // side of the square the measures are given on
     double left = 0;   // bottom left corner
     double top = 0;
     double bottom = 0;
@@ -606,8 +636,8 @@ struct WindowMeasures {
     double shadow = 0;  // shadow offset, right and down
 };
 
-constexpr WindowMeasures kWindow32{3, 5, 25, 19, 7, 11, 3};
-constexpr WindowMeasures kWindow16{1, 2, 13, 10, 3, 6, 2};
+constexpr WindowMeasures kWindow32{32, 3, 5, 25, 19, 7, 11, 3};
+constexpr WindowMeasures kWindow16{16, 1, 2, 13, 10, 3, 6, 2};
 
 [[nodiscard]] LeaningWindow WindowOf(const WindowMeasures &m, double scale) {
     const auto p = [scale](double x, double y) { return QPointF(x * scale, y * scale); };
@@ -622,6 +652,17 @@ constexpr WindowMeasures kWindow16{1, 2, 13, 10, 3, 6, 2};
 }
 
 [[nodiscard]] const WindowMeasures &MeasuresFor(int size) { return size <= 16 ? kWindow16 : kWindow32; }
+
+// The measures for a picture `size` pixels square, each rounded to a whole
+// pixel, so that the top, the foot and the title bar's edges lie on pixel
+// boundaries and stay crisp at sizes that are no multiple of the grid.
+[[nodiscard]] WindowMeasures MeasuresAt(int size) {
+    const WindowMeasures &m = MeasuresFor(size);
+    const double scale = size / m.grid;
+    const auto px = [scale](double v) { return std::round(v * scale); };
+    return {static_cast<double>(size), px(m.left), px(m.top), px(m.bottom), px(m.width),
+            px(m.lean), px(m.barFoot), px(m.shadow)};
+}
 
 enum class IconPart { Empty, Shadow, Edge, Title, Body };
 
@@ -658,10 +699,10 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
     for (IconPart part : ClassifyIcon(size)) {
         switch (part) {
         case IconPart::Empty: icon.pixels.push_back(kTransparent); break;
-        case IconPart::Shadow: icon.pixels.push_back(kGrey); break;
-        case IconPart::Edge: icon.pixels.push_back(kBlack); break;
-        case IconPart::Title: icon.pixels.push_back(kCyan); break;
-        case IconPart::Body: icon.pixels.push_back(kWhite); break;
+        case IconPart::Shadow: icon.pixels.push_back(kGreyIndex); break;
+        case IconPart::Edge: icon.pixels.push_back(kBlackIndex); break;
+        case IconPart::Title: icon.pixels.push_back(kCyanIndex); break;
+        case IconPart::Body: icon.pixels.push_back(kWhiteIndex); break;
         }
     }
     return icon;
@@ -698,71 +739,134 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
     return picture;
 }
 
-// The large desktop icon is drawn smooth rather than blown up from the small
-// pixel images: the same shapes and colours, antialiased, with the outline
-// laid inside the frame as it is in the pixel images.
+// One shape of a picture, in one opaque colour of the 16-colour palette.
+struct Layer {
+    QPainterPath shape;
+    int colourIndex = 0;
+};
+
+// Lays the shapes one over another, bottom first, each by how much of every
+// pixel it covers, and returns the picture with straight alpha. The mix is
+// kept whole throughout: after k layers a channel is held premultiplied in
+// units of 1 / 255^k, so no step rounds, and only the final alpha and the
+// final straight colour are rounded, each once, to the nearest value.
+[[nodiscard]] QImage Compose(std::span<const Layer> layers, int size) {
+    std::vector<std::vector<int>> coverages;
+    for (const Layer &layer : layers) {
+        coverages.push_back(CoverageOf(layer.shape, size, size));
+    }
+    QImage picture(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            const auto at = static_cast<std::size_t>(y * size + x);
+            std::int64_t unit = 1;
+            std::int64_t alpha = 0;
+            std::array<std::int64_t, 3> channels{};
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                const std::int64_t cover = coverages[i][at];
+                const QRgb colour = kSixteenColours[static_cast<std::size_t>(layers[i].colourIndex)];
+                const std::array<int, 3> straight{qRed(colour), qGreen(colour), qBlue(colour)};
+                for (std::size_t c = 0; c < 3; ++c) {
+                    channels[c] = straight[c] * cover * unit + channels[c] * (255 - cover);
+                }
+                alpha = 255 * cover * unit + alpha * (255 - cover);
+                unit *= 255;
+            }
+            if (alpha == 0) {
+                row[x] = qRgba(0, 0, 0, 0);
+                continue;
+            }
+            const auto colourOf = [&](std::size_t c) { return static_cast<int>(DivideRounded(255 * channels[c], alpha)); };
+            row[x] = qRgba(colourOf(0), colourOf(1), colourOf(2), static_cast<int>(DivideRounded(alpha, unit)));
+        }
+    }
+    return picture;
+}
+
+// The icon drawn smooth at the size asked for, rather than blown up from a
+// smaller image: the same shapes and colours as the pixel images, only the
+// slanted edges smoothed, with the outline laid inside the frame as it is
+// there, one grid pixel wide rounded to whole pixels, never less than one.
 [[nodiscard]] QImage SmoothIcon(int size) {
-    const double scale = size / 32.0;
-    const LeaningWindow w = WindowOf(kWindow32, scale);
+    const double outline = std::max(1.0, std::round(size / MeasuresFor(size).grid));
+    const LeaningWindow w = WindowOf(MeasuresAt(size), 1);
     QPainterPath frame;
     frame.addPolygon(w.frame);
     frame.closeSubpath();
     QPainterPathStroker stroker;
-    stroker.setWidth(2 * scale);
+    stroker.setWidth(2 * outline);
     stroker.setJoinStyle(Qt::MiterJoin);
     const QPainterPath inside = frame.subtracted(stroker.createStroke(frame));
     const double barFoot = w.titleBar.boundingRect().bottom();
-    const QPainterPath title = inside.intersected(Box(0, 0, size, barFoot - scale));
+    const QPainterPath title = inside.intersected(Box(0, 0, size, barFoot - outline));
     const QPainterPath body = inside.intersected(Box(0, barFoot, size, size));
 
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.fillPath(frame.translated(w.shadowOffset), QColor(kSixteenColours[kGrey]));
-        painter.fillPath(frame, QColor(kSixteenColours[kBlack]));
-        painter.fillPath(title, QColor(kSixteenColours[kCyan]));
-        painter.fillPath(body, QColor(kSixteenColours[kWhite]));
+    const std::array<Layer, 4> layers{{
+        {frame.translated(w.shadowOffset), kGreyIndex},
+        {frame, kBlackIndex},
+        {title, kCyanIndex},
+        {body, kWhiteIndex},
+    }};
+    return Compose(layers, size);
+}
+
+// The icon as the desktop shows it at one size of its theme: the pixel image
+// where there is one of that size, otherwise the smooth drawing.
+[[nodiscard]] QImage DesktopIcon(int size) {
+    if (size == 16 || size == 32) {
+        return IconAsPicture(SixteenColourIcon(size));
     }
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    return SmoothIcon(size);
 }
 
 // ---------------------------------------------------------------------------
 // The icon file
 
 void PutU8(QByteArray &out, unsigned value) { out.append(static_cast<char>(value & 0xffu)); }
-void PutU16(QByteArray &out, unsigned value) {
-    PutU8(out, value);
-    PutU8(out, value >> 8);
-}
-void PutU32(QByteArray &out, std::uint32_t value) {
-    PutU16(out, value & 0xffffu);
-    PutU16(out, value >> 16);
-}
 
 // Bytes per row of a bitmap: rows are padded to whole 32-bit words.
 [[nodiscard]] int RowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
-// One image as an icon file stores it: a bitmap header whose height counts
-// the colour bitmap and the mask together, the palette, the colour bitmap,
-// then the one-bit AND mask (1 = transparent), both bottom row first.
+// The bitmap header of an icon image: its height counts the colour bitmap and
+// the AND mask together.
+void PutIconBitmapHeader(QByteArray &out, int size, int bitsPerPixel) {
+    const int colourRow = RowBytes(size, bitsPerPixel);
+    const int maskRow = RowBytes(size, 1);
+    AppendLe32(out, 40);
+    AppendLe32(out, static_cast<std::uint32_t>(size));
+    AppendLe32(out, static_cast<std::uint32_t>(2 * size));
+    AppendLe16(out, 1); // planes
+    AppendLe16(out, static_cast<std::uint16_t>(bitsPerPixel));
+    AppendLe32(out, 0); // no compression
+    AppendLe32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
+    AppendLe32(out, 0); // no resolution
+    AppendLe32(out, 0);
+    AppendLe32(out, 0); // the full palette of 2^bits colours, or none
+    AppendLe32(out, 0);
+}
+
+// The one-bit AND mask, bottom row first: 1 where the desktop shows through.
+template <typename ClearFn>
+void PutAndMask(QByteArray &out, int size, ClearFn clear) {
+    const int maskRow = RowBytes(size, 1);
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        for (int x = 0; x < size; ++x) {
+            if (clear(x, y)) {
+                row[x / 8] = static_cast<char>(static_cast<unsigned char>(row[x / 8]) | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+}
+
+// One palette image as an icon file stores it: the bitmap header, the
+// palette, the colour bitmap, then the AND mask, both bottom row first.
 [[nodiscard]] QByteArray IconBitmap(const IconImage &icon) {
     const int colourRow = RowBytes(icon.size, icon.bitsPerPixel);
-    const int maskRow = RowBytes(icon.size, 1);
     QByteArray out;
-    PutU32(out, 40);
-    PutU32(out, static_cast<std::uint32_t>(icon.size));
-    PutU32(out, static_cast<std::uint32_t>(2 * icon.size));
-    PutU16(out, 1); // planes
-    PutU16(out, static_cast<unsigned>(icon.bitsPerPixel));
-    PutU32(out, 0); // no compression
-    PutU32(out, static_cast<std::uint32_t>((colourRow + maskRow) * icon.size));
-    PutU32(out, 0); // no resolution
-    PutU32(out, 0);
-    PutU32(out, 0); // the full palette of 2^bits colours
-    PutU32(out, 0);
+    PutIconBitmapHeader(out, icon.size, icon.bitsPerPixel);
     Require(icon.palette.size() == (1u << icon.bitsPerPixel), "an icon palette has the wrong length");
     for (QRgb colour : icon.palette) {
         PutU8(out, static_cast<unsigned>(qBlue(colour)));
@@ -782,59 +886,94 @@ void PutU32(QByteArray &out, std::uint32_t value) {
         }
         out.append(row);
     }
-    for (int y = icon.size - 1; y >= 0; --y) {
-        QByteArray row(maskRow, '\0');
-        for (int x = 0; x < icon.size; ++x) {
-            if (pixel(x, y) == kTransparent) {
-                row[x / 8] = static_cast<char>(static_cast<unsigned char>(row[x / 8]) | (0x80 >> (x % 8)));
-            }
-        }
-        out.append(row);
-    }
+    PutAndMask(out, icon.size, [&](int x, int y) { return pixel(x, y) == kTransparent; });
     return out;
 }
 
+// A 32-bit image as an icon file stores it: blue, green, red and straight
+// alpha per pixel, bottom row first, then an AND mask for readers that know
+// no alpha, set where the picture is fully clear.
+[[nodiscard]] QByteArray TrueColourBitmap(const QImage &picture) {
+    Require(picture.width() == picture.height() && picture.format() == QImage::Format_ARGB32,
+            "a 32-bit icon image must be square with straight alpha");
+    const int size = picture.width();
+    QByteArray out;
+    PutIconBitmapHeader(out, size, 32);
+    for (int y = size - 1; y >= 0; --y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < size; ++x) {
+            PutU8(out, static_cast<unsigned>(qBlue(row[x])));
+            PutU8(out, static_cast<unsigned>(qGreen(row[x])));
+            PutU8(out, static_cast<unsigned>(qRed(row[x])));
+            PutU8(out, static_cast<unsigned>(qAlpha(row[x])));
+        }
+    }
+    PutAndMask(out, size, [&](int x, int y) { return qAlpha(picture.pixel(x, y)) == 0; });
+    return out;
+}
+
+[[nodiscard]] QByteArray PngBytes(const QImage &picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    Require(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"), "a picture could not be encoded");
+    return bytes;
+}
+
+// One image of the icon file: what its directory entry says and its bytes.
+struct IconEntry {
+    int size = 0;
+    int bitsPerPixel = 0;
+    unsigned colourCount = 0; // palette length; 0 for 32-bit images
+    QByteArray data;
+};
+
+[[nodiscard]] IconEntry IconEntryFor(const veldrake::assets::IconFileImage &image) {
+    switch (image.storage) {
+    case IconStorage::Palette: {
+        const IconImage icon = image.bitsPerPixel == 1 ? TwoColourIcon(image.size) : SixteenColourIcon(image.size);
+        Require(icon.bitsPerPixel == image.bitsPerPixel, "no pixel image of this depth");
+        return {icon.size, icon.bitsPerPixel, 1u << icon.bitsPerPixel, IconBitmap(icon)};
+    }
+    case IconStorage::TrueColour:
+        return {image.size, 32, 0, TrueColourBitmap(SmoothIcon(image.size))};
+    case IconStorage::Png:
+        return {image.size, 32, 0, PngBytes(SmoothIcon(image.size))};
+    }
+    Fail("unknown icon storage");
+}
+
 // The icon file: a directory of the images, then the images in that order.
-[[nodiscard]] QByteArray IconFile(std::span<const IconImage> icons) {
+[[nodiscard]] QByteArray IconFile(std::span<const IconEntry> icons) {
     constexpr int directoryHeader = 6;
     constexpr int directoryEntry = 16;
-    std::vector<QByteArray> bitmaps;
-    for (const IconImage &icon : icons) {
-        bitmaps.push_back(IconBitmap(icon));
-    }
     QByteArray out;
-    PutU16(out, 0);
-    PutU16(out, 1); // an icon, not a cursor
-    PutU16(out, static_cast<unsigned>(icons.size()));
+    AppendLe16(out, 0);
+    AppendLe16(out, 1); // an icon, not a cursor
+    AppendLe16(out, static_cast<std::uint16_t>(icons.size()));
     std::uint32_t offset = directoryHeader + directoryEntry * static_cast<std::uint32_t>(icons.size());
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        const IconImage &icon = icons[i];
-        PutU8(out, static_cast<unsigned>(icon.size));
-        PutU8(out, static_cast<unsigned>(icon.size));
-        PutU8(out, 1u << icon.bitsPerPixel); // colour count
+    for (const IconEntry &icon : icons) {
+        Require(icon.size >= 1 && icon.size <= 256, "an icon image must be 1 to 256 pixels square");
+        // A side of 256 does not fit the byte and is written as 0.
+        PutU8(out, static_cast<unsigned>(icon.size % 256));
+        PutU8(out, static_cast<unsigned>(icon.size % 256));
+        PutU8(out, icon.colourCount);
         PutU8(out, 0);
-        PutU16(out, 1); // planes
-        PutU16(out, static_cast<unsigned>(icon.bitsPerPixel));
-        PutU32(out, static_cast<std::uint32_t>(bitmaps[i].size()));
-        PutU32(out, offset);
-        offset += static_cast<std::uint32_t>(bitmaps[i].size());
+        AppendLe16(out, 1); // planes
+        AppendLe16(out, static_cast<std::uint16_t>(icon.bitsPerPixel));
+        AppendLe32(out, static_cast<std::uint32_t>(icon.data.size()));
+        AppendLe32(out, offset);
+        offset += static_cast<std::uint32_t>(icon.data.size());
     }
-    for (const QByteArray &bitmap : bitmaps) {
-        out.append(bitmap);
+    for (const IconEntry &icon : icons) {
+        out.append(icon.data);
     }
     return out;
 }
 
 // ---------------------------------------------------------------------------
 
-void WritePng(const QImage &picture, const QDir &folder, const char *name) {
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    Require(picture.save(path, "PNG"), "a picture could not be written");
-    std::printf("wrote %s\n", qPrintable(path));
-}
-
-void WriteBytes(const QByteArray &bytes, const QDir &folder, const char *name) {
-    const QString path = folder.filePath(QString::fromLatin1(name));
+void WriteBytes(const QByteArray &bytes, const QDir &folder, const std::string &name) {
+    const QString path = folder.filePath(QString::fromStdString(name));
     QFile file(path);
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
             "a file could not be written");
@@ -851,13 +990,16 @@ int main(int argc, char **argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     Require(folder.exists(), "the assets folder does not exist");
 
-    WritePng(DrawSample(), folder, "sample.png");
-    WritePng(DrawLegend(), folder, "legend.png");
+    WriteBytes(PngBytes(DrawSample()), folder, "sample.png");
+    WriteBytes(PngBytes(DrawLegend()), folder, "legend.png");
 
-    const std::array<IconImage, 3> icons{SixteenColourIcon(32), SixteenColourIcon(16), TwoColourIcon(32)};
+    std::vector<IconEntry> icons;
+    for (const veldrake::assets::IconFileImage &image : veldrake::assets::kIconFileImages) {
+        icons.push_back(IconEntryFor(image));
+    }
     WriteBytes(IconFile(icons), folder, "veldrake.ico");
-    WritePng(IconAsPicture(icons[1]), folder, "icon-16.png");
-    WritePng(IconAsPicture(icons[0]), folder, "icon-32.png");
-    WritePng(SmoothIcon(64), folder, "icon-64.png");
+    for (const int size : veldrake::assets::kDesktopIconSizes) {
+        WriteBytes(PngBytes(DesktopIcon(size)), folder, veldrake::assets::DesktopIconName(size));
+    }
     return 0;
 }

@@ -3,13 +3,22 @@
 
 #include "window_fixture.h"
 
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMap>
+#include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -20,16 +29,6 @@
 
 namespace veldrake::test {
 namespace {
-
-// The texture the relief core makes of `picture` at `preset`, away from the window.
-QImage ExpectedTexture(const QImage &picture, const GeneratePreset &preset, bool invert)
-{
-    ModelState state;
-    state.LastIndex = preset.LastIndex;
-    state.InvertHeights = invert;
-    veldrake::GenModel(state, PictureReader(picture, kPictureBoxBackground));
-    return MakeTexture(state);
-}
 
 QImage UniformGrey(int v)
 {
@@ -65,16 +64,16 @@ TEST_P(GenerateRedraws, SlidersJumpBackAndThePreviewIsDrawnOncePerMove)
 {
     const GenerateCase &c = GetParam();
     if (c.hScrollBefore >= 0)
-        form->HScroll1->setValue(c.hScrollBefore);
+        form->yawSlider->setValue(c.hScrollBefore);
     if (c.vScrollBefore >= 0)
-        form->VScroll1->setValue(c.vScrollBefore);
+        form->pitchSlider->setValue(c.vScrollBefore);
     const int before = form->RedrawCount();
 
-    form->Command3->click();
+    form->generate64Button->click();
 
     EXPECT_EQ(form->RedrawCount() - before, c.redraws);
-    EXPECT_EQ(form->HScroll1->value(), 270);
-    EXPECT_EQ(form->VScroll1->value(), 86);
+    EXPECT_EQ(form->yawSlider->value(), 270);
+    EXPECT_EQ(form->pitchSlider->value(), 86);
     EXPECT_EQ(state.Yaw, 4.712384999999999);
     EXPECT_EQ(state.Pitch, c.pitch);
     EXPECT_EQ(state.ViewDistance, 5000);
@@ -94,15 +93,15 @@ TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
     ModelState state;
     Recorder recorder;
     const auto form = StartUp(state, recorder.MakeServices());
-    form->Command3->click(); // MeshSpacing 6
-    form->HScroll1->setValue(0);
+    form->generate64Button->click(); // MeshSpacing 6
+    form->yawSlider->setValue(0);
 
     // The slider's redraw inside "Generate 256 X256" runs with N = 255 and
     // the old spacing of 6; only the final redraw has spacing 2.
     std::vector<std::pair<int, int>> seen;
-    QObject::connect(form->HScroll1, &QScrollBar::valueChanged, form.get(),
+    QObject::connect(form->yawSlider, &QScrollBar::valueChanged, form.get(),
                      [&] { seen.emplace_back(state.LastIndex, state.MeshSpacing); });
-    form->Command6->click();
+    form->generate256Button->click();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], (std::pair{255, 6}));
     EXPECT_EQ(state.MeshSpacing, 2);
@@ -112,7 +111,7 @@ TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
 
 struct PresetCase {
     const char *name;
-    QPushButton *Form1::*button;
+    QPushButton *MainWindow::*button;
     GeneratePreset preset;
 };
 
@@ -123,88 +122,88 @@ class GenerateTexture : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
 {
     const PresetCase &c = GetParam();
-    form->Label1->setText(QStringLiteral("Saved !"));
+    form->statusLabel->setText(QStringLiteral("Saved !"));
     (form.get()->*c.button)->click();
 
     const int side = c.preset.LastIndex + 1;
     EXPECT_EQ(state.LastIndex, c.preset.LastIndex);
     EXPECT_EQ(state.MeshSpacing, c.preset.MeshSpacing);
-    EXPECT_EQ(form->Picture2->size(), QSize(side, side));
-    EXPECT_EQ(form->Picture2->Image(), ExpectedTexture(form->Picture1->Image(), c.preset, false));
-    EXPECT_FALSE(form->Frame1->isHidden());
-    EXPECT_TRUE(form->Label1->text().isEmpty());
+    EXPECT_EQ(form->textureBox->size(), QSize(side, side));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.preset.LastIndex + 1, false));
+    EXPECT_FALSE(form->resultsArea->isHidden());
+    EXPECT_TRUE(form->statusLabel->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeSizes, GenerateTexture,
-    ::testing::Values(PresetCase{"Size64", &Form1::Command3, kPreset64},
-                      PresetCase{"Size128", &Form1::Command5, kPreset128},
-                      PresetCase{"Size256", &Form1::Command6, kPreset256}),
+    ::testing::Values(PresetCase{"Size64", &MainWindow::generate64Button, kPreset64},
+                      PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
+                      PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
     [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
 
 using Generate = WindowTest;
 
 TEST_F(Generate, SmallerTextureAfterALargerOneIsResizedAndRepaintedWhole)
 {
-    form->Picture1->SetPicture(UniformGrey(200));
-    form->Command6->click();
-    ASSERT_EQ(form->Picture2->Image().size(), QSize(256, 256));
+    form->pictureBox->SetPicture(UniformGrey(200));
+    form->generate256Button->click();
+    ASSERT_EQ(form->textureBox->Image().size(), QSize(256, 256));
 
-    form->Picture1->SetPicture(UniformGrey(90));
-    form->Command3->click();
-    EXPECT_EQ(form->Picture2->size(), QSize(64, 64));
-    EXPECT_EQ(form->Picture2->Image(), ExpectedTexture(UniformGrey(90), kPreset64, false));
+    form->pictureBox->SetPicture(UniformGrey(90));
+    form->generate64Button->click();
+    EXPECT_EQ(form->textureBox->size(), QSize(64, 64));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), 64, false));
     // Cells beyond the smaller grid keep the larger run's heights.
     EXPECT_EQ(state.HeightGrid(100, 100), 200);
     EXPECT_EQ(state.HeightGrid(62, 62), 90);
 
-    form->Command6->click();
-    EXPECT_EQ(form->Picture2->size(), QSize(256, 256));
-    EXPECT_EQ(form->Picture2->Image(), ExpectedTexture(UniformGrey(90), kPreset256, false));
+    form->generate256Button->click();
+    EXPECT_EQ(form->textureBox->size(), QSize(256, 256));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), 256, false));
 }
 
 TEST_F(Generate, InvertChangesOnlyTheFlagUntilTheNextGenerate)
 {
-    form->Picture1->SetPicture(UniformGrey(100));
-    form->Command3->click();
-    const QImage plain = form->Picture2->Image();
+    form->pictureBox->SetPicture(UniformGrey(100));
+    form->generate64Button->click();
+    const QImage plain = form->textureBox->Image();
     const int redraws = form->RedrawCount();
 
-    form->Check1->click();
+    form->invertBox->click();
     EXPECT_TRUE(state.InvertHeights);
     EXPECT_EQ(form->RedrawCount(), redraws);
-    EXPECT_EQ(form->Picture2->Image(), plain);
+    EXPECT_EQ(form->textureBox->Image(), plain);
     EXPECT_EQ(state.HeightGrid(10, 10), 100);
 
-    form->Command3->click();
+    form->generate64Button->click();
     EXPECT_EQ(state.HeightGrid(10, 10), 155);
     EXPECT_EQ(state.HeightGrid(0, 10), 0);
-    EXPECT_EQ(form->Picture2->Image(), ExpectedTexture(UniformGrey(100), kPreset64, true));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(100), 64, true));
 
-    form->Check1->click();
+    form->invertBox->click();
     EXPECT_FALSE(state.InvertHeights);
 }
 
 TEST_F(Generate, NewHidesTheResultsAndKeepsEverything)
 {
-    form->Command5->click();
-    form->HScroll1->setValue(30);
-    form->Label1->setText(QStringLiteral("Saved !"));
-    const QImage texture = form->Picture2->Image();
-    const QImage preview = form->Picture3->Canvas().Image();
+    form->generate128Button->click();
+    form->yawSlider->setValue(30);
+    form->statusLabel->setText(QStringLiteral("Saved !"));
+    const QImage texture = form->textureBox->Image();
+    const QImage preview = form->previewBox->Canvas().Image();
     const int redraws = form->RedrawCount();
 
-    form->Command4->click();
-    EXPECT_TRUE(form->Frame1->isHidden());
-    EXPECT_EQ(form->Picture2->Image(), texture);
-    EXPECT_EQ(form->Picture3->Canvas().Image(), preview);
-    EXPECT_EQ(form->HScroll1->value(), 30);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    form->newButton->click();
+    EXPECT_TRUE(form->resultsArea->isHidden());
+    EXPECT_EQ(form->textureBox->Image(), texture);
+    EXPECT_EQ(form->previewBox->Canvas().Image(), preview);
+    EXPECT_EQ(form->yawSlider->value(), 30);
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     EXPECT_EQ(state.LastIndex, 127);
     EXPECT_EQ(form->RedrawCount(), redraws);
 
-    form->Command3->click();
-    EXPECT_FALSE(form->Frame1->isHidden());
+    form->generate64Button->click();
+    EXPECT_FALSE(form->resultsArea->isHidden());
 }
 
 // --- The sliders ------------------------------------------------------------
@@ -224,17 +223,17 @@ class SliderMove : public WindowTest, public ::testing::WithParamInterface<Slide
 TEST_P(SliderMove, TurnsTheViewAndRedrawsOnce)
 {
     const SliderCase &c = GetParam();
-    form->Command3->click();
-    const QImage before = form->Picture3->Canvas().Image();
+    form->generate64Button->click();
+    const QImage before = form->previewBox->Canvas().Image();
     const int redraws = form->RedrawCount();
-    QScrollBar *slider = c.horizontal ? form->HScroll1 : form->VScroll1;
+    QScrollBar *slider = c.horizontal ? form->yawSlider : form->pitchSlider;
 
     c.move(slider);
 
     EXPECT_EQ(slider->value(), c.position);
     EXPECT_EQ(c.horizontal ? state.Yaw : state.Pitch, c.angle);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
-    EXPECT_NE(form->Picture3->Canvas().Image(), before);
+    EXPECT_NE(form->previewBox->Canvas().Image(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,43 +263,87 @@ using Sliders = WindowTest;
 TEST_F(Sliders, SettingTheSamePositionRunsNothing)
 {
     const int redraws = form->RedrawCount();
-    form->HScroll1->setValue(270);
-    form->VScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
-    form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd); // already at 90
+    form->yawSlider->setValue(270);
+    form->pitchSlider->triggerAction(QAbstractSlider::SliderToMaximum);
+    form->pitchSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd); // already at 90
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
 }
 
 TEST_F(Sliders, ADraggedThumbActsOnlyWhenReleased)
 {
     const int redraws = form->RedrawCount();
-    form->HScroll1->setSliderDown(true);
-    form->HScroll1->setSliderPosition(100);
-    form->HScroll1->setSliderPosition(120);
+    form->yawSlider->setSliderDown(true);
+    form->yawSlider->setSliderPosition(100);
+    form->yawSlider->setSliderPosition(120);
     EXPECT_EQ(form->RedrawCount(), redraws);
     EXPECT_EQ(state.Yaw, kStartYaw);
 
-    form->HScroll1->setSliderDown(false);
+    form->yawSlider->setSliderDown(false);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
     EXPECT_EQ(state.Yaw, 120 * 3.14159 / 180);
+}
+
+// Which widgets paint, and where, while the window brings itself up to date.
+class PaintWatcher : public QObject {
+public:
+    QMap<QString, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched->objectName()] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(Sliders, AStepRepaintsOnlyTheMovedSliderAndThePreviewsCanvas)
+{
+    form->generate256Button->click();
+    QCoreApplication::processEvents();
+    PaintWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    // Ten degrees, so that the thumb visibly moves.
+    form->yawSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_EQ(watcher.painted.keys(), (QStringList{QStringLiteral("HScroll1"), QStringLiteral("Picture3")}));
+    EXPECT_EQ(watcher.painted.value(QStringLiteral("Picture3")),
+              QRegion(QRect(QPoint(kSunkenBorder, kSunkenBorder), kPreviewSurfaceSize)));
+}
+
+TEST_F(Sliders, PaintEveryPixelOfTheirBarsSoNothingBeneathNeedsPainting)
+{
+    for (QScrollBar *slider : {form->yawSlider, form->pitchSlider}) {
+        QImage shown(slider->size(), QImage::Format_RGB32);
+        shown.fill(Qt::red);
+        slider->render(&shown);
+        int unpainted = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                unpainted += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        EXPECT_EQ(unpainted, 0) << slider->objectName().toStdString();
+    }
 }
 
 // --- The preview keeps its drawing -------------------------------------------
 
 TEST_F(Generate, PreviewShowsItsLastDrawingAfterBeingCoveredOrMinimised)
 {
-    form->Command3->click();
-    form->HScroll1->setValue(200);
-    const QImage drawing = form->Picture3->Canvas().Image();
+    form->generate64Button->click();
+    form->yawSlider->setValue(200);
+    const QImage drawing = form->previewBox->Canvas().Image();
     // Something green was drawn: the comparison is not of two black boxes.
     EXPECT_GT(GreenPixels(drawing), 1000);
 
     form->showMinimized();
     form->showNormal();
-    form->Frame1->hide();
-    form->Frame1->show();
+    form->resultsArea->hide();
+    form->resultsArea->show();
 
-    const QImage shown = form->Picture3->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.copy(QRect(2, 2, 533, 477)), drawing);
+    const QImage shown = form->previewBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(QRect(QPoint(2, 2), kPreviewSurfaceSize)), drawing);
     EXPECT_EQ(form->RedrawCount(), 2 + 1 + 1);
 }
 
@@ -310,12 +353,12 @@ using Ending = WindowTest;
 
 TEST_F(Ending, QuitEndsWithoutAQuestionAndNothingRunsAfterIt)
 {
-    form->Command2->click();
+    form->quitButton->click();
     EXPECT_EQ(recorder.endCount, 1);
     EXPECT_EQ(recorder.exitStatus, 0);
     EXPECT_TRUE(recorder.messages.isEmpty());
     const int redraws = form->RedrawCount();
-    form->Command3->click();
+    form->generate64Button->click();
     EXPECT_EQ(form->RedrawCount(), redraws);
 }
 
@@ -331,15 +374,15 @@ TEST_F(Ending, AFailureOfTheReliefArithmeticIsNamedAndEndsTheProgram)
 {
     // No preset can do this: a spacing that makes N x s leave 16 bits.
     state.MeshSpacing = 20000;
-    form->Frame1->show();
-    form->HScroll1->setValue(10);
+    form->resultsArea->show();
+    form->yawSlider->setValue(10);
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Overflow")});
     EXPECT_EQ(recorder.endCount, 1);
     EXPECT_EQ(recorder.exitStatus, 1);
 
     // The program is ending: no further handler runs.
-    form->Command3->click();
-    form->VScroll1->setValue(10);
+    form->generate64Button->click();
+    form->pitchSlider->setValue(10);
     EXPECT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(state.LastIndex, 63);
     EXPECT_EQ(state.MeshSpacing, 20000);
@@ -350,16 +393,16 @@ TEST(EndingInsideGenerate, AFailureInANestedRedrawStopsTheGenerate)
     ModelState state;
     Recorder recorder;
     const auto form = StartUp(state, recorder.MakeServices());
-    form->HScroll1->setValue(0);
+    form->yawSlider->setValue(0);
     state.MeshSpacing = 20000;
     state.HeightGrid(5, 5) = 77;
 
-    form->Command5->click(); // the slider's redraw fails before sampling
+    form->generate128Button->click(); // the slider's redraw fails before sampling
 
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Overflow")});
     EXPECT_EQ(recorder.endCount, 1);
     EXPECT_EQ(state.HeightGrid(5, 5), 77);
-    EXPECT_TRUE(form->Frame1->isHidden());
+    EXPECT_TRUE(form->resultsArea->isHidden());
 }
 
 } // namespace

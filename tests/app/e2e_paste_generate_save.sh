@@ -2,7 +2,10 @@
 # End to end under a real X server: a picture goes onto the X clipboard, the
 # builder's three clicks ("Paste image =>", "Generate 64 X 64", "Save
 # Texture") are real pointer events, and the saved texture must equal, byte
-# for byte, what the batch command makes of the same picture.
+# for byte, what the batch command makes of the same picture. Then the same
+# by keyboard: Escape back to the input area, Ctrl+V a second picture,
+# "Generate 128 X 128", Ctrl+S, and the second file must equal the batch
+# command's 128 x 128 texture of the second picture.
 #
 # Usage: e2e_paste_generate_save.sh VELDRAKE VELDRAKE_CLI [PICTURE.png]
 set -euo pipefail
@@ -78,15 +81,29 @@ done
 wait_for 50 xdotool getwindowgeometry "$window" || fail "window $window has no geometry"
 sleep 0.5
 
-# xclip stays in the foreground (-quiet) so that it can be ended by its id.
-xclip -quiet -selection clipboard -t image/png -i "$work/picture.png" 2>"$work/xclip.log" &
-xclip_pid=$!
-wait_for 50 sh -c 'xclip -selection clipboard -t TARGETS -o | grep -q image/png' ||
-    fail "the picture did not reach the clipboard"
+# Puts a PNG on the clipboard. xclip stays in the foreground (-quiet) so
+# that it can be ended by its id; it also ends by itself once another
+# program owns the clipboard.
+offer_on_clipboard() {
+    if [ -n "$xclip_pid" ]; then
+        kill "$xclip_pid" 2>/dev/null || true
+        wait "$xclip_pid" 2>/dev/null || true
+    fi
+    xclip -quiet -selection clipboard -t image/png -i "$1" 2>"$work/xclip.log" &
+    xclip_pid=$!
+    wait_for 50 sh -c 'xclip -selection clipboard -t TARGETS -o | grep -q image/png' ||
+        fail "the picture $1 did not reach the clipboard"
+}
+offer_on_clipboard "$work/picture.png"
 
 # Centre of a control, from its place in the window's client area.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.7
+}
+# A key of the real keyboard, to the window that has the keyboard focus.
+key() {
+    xdotool key --clearmodifiers "$1"
     sleep 0.7
 }
 click 64 28   # "Paste image =>"    at (8, 16), 113 x 25
@@ -107,5 +124,35 @@ kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended after saving"
 "$cli" --size 64 "$work/picture.png" "$work/expected.bmp"
 cmp "$work/expected.bmp" "$saved" || fail "the saved texture differs from the batch command's"
 [ "$(stat -c %s "$saved")" -eq 12342 ] || fail "a 64 x 64 texture file is 12342 bytes"
+first=$saved
 
-echo "PASS: $(basename "$saved") equals veldrake-cli --size 64"
+# Round two, by keyboard. The second picture is the batch command's
+# wireframe of the first: 533 x 477 pixels, nothing like the first.
+"$cli" --size 64 --preview "$work/second.png" "$work/picture.png" "$work/unused.bmp"
+offer_on_clipboard "$work/second.png"
+xdotool windowfocus --sync "$window" || fail "the window does not take the keyboard focus"
+sleep 0.3
+key Escape     # "New": back to the input area
+key ctrl+v     # "Paste image =>", only while the input area is in view
+click 64 388   # "Generate 128 X 128" at (8, 376), 113 x 25
+key ctrl+s     # "Save Texture"
+
+# Whatever the second file is called (a save in the same second as the
+# first may add a number), it is the one that is not the first.
+second=""
+find_second() {
+    second=$(find "$work/run" -maxdepth 1 -name 'MyWork_*.bmp' -size +0 ! -path "$first" | head -n 1) && [ -n "$second" ]
+}
+for _ in $(seq 100); do
+    find_second && break
+    sleep 0.1
+done
+[ -n "$second" ] || fail "Ctrl+S saved nothing; folder holds: $(ls -A "$work/run")"
+kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended after Ctrl+S"
+cmp "$work/expected.bmp" "$first" || fail "Ctrl+S overwrote the first texture"
+
+"$cli" --size 128 "$work/second.png" "$work/expected128.bmp"
+cmp "$work/expected128.bmp" "$second" ||
+    fail "the texture saved by Ctrl+S differs from the batch command's 128 x 128 of the picture pasted by Ctrl+V"
+
+echo "PASS: $(basename "$first") equals veldrake-cli --size 64; $(basename "$second"), pasted and saved by keys, equals veldrake-cli --size 128"

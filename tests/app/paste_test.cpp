@@ -12,8 +12,10 @@
 #include <QList>
 #include <QMimeData>
 #include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <string>
@@ -35,11 +37,27 @@ struct PasteCase {
     const char *name;
     // Fills the clipboard, given a folder for files.
     std::function<QMimeData *(const QTemporaryDir &)> clipboard;
-    bool picturePasted; // else: a message and Picture1 unchanged
+    bool picturePasted; // else: a message and pictureBox unchanged
     const char *messageNames; // a text the message must contain, if any
 };
 
 void PrintTo(const PasteCase &c, std::ostream *os) { *os << c.name; }
+
+// Another program's clipboard whose picture cannot be decoded: Qt offers a
+// picture and hands over a null one.
+class DamagedPicture : public QMimeData {
+public:
+    [[nodiscard]] QStringList formats() const override
+    {
+        return {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png")};
+    }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        return format == QLatin1String("application/x-qt-image") ? QVariant(QImage()) : QVariant();
+    }
+};
 
 QMimeData *FileUrl(const QString &path)
 {
@@ -59,26 +77,26 @@ TEST_P(Paste, TakesAPictureOrTellsTheBuilderAndKeepsTheShownOne)
     const PasteCase &c = GetParam();
     ASSERT_TRUE(dir.isValid());
     QGuiApplication::clipboard()->setMimeData(c.clipboard(dir));
-    const QImage sample = form->Picture1->Image();
-    const auto texture = form->Picture2->Image();
+    const QImage sample = form->pictureBox->Image();
+    const auto texture = form->textureBox->Image();
     const int redraws = form->RedrawCount();
 
-    form->Command1->click();
+    form->pasteButton->click();
 
     if (c.picturePasted) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        EXPECT_EQ(form->Picture1->Image().convertToFormat(QImage::Format_RGB32), Pasted());
-        EXPECT_EQ(form->Picture1->size(), QSize(90, 70));
+        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), Pasted());
+        EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
         EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
             << recorder.messages[0].toStdString();
-        EXPECT_EQ(form->Picture1->Image(), sample);
-        EXPECT_EQ(form->Picture1->size(), QSize(400, 300));
+        EXPECT_EQ(form->pictureBox->Image(), sample);
+        EXPECT_EQ(form->pictureBox->size(), QSize(400, 300));
     }
     // Pasting changes the picture only; the relief waits for a Generate.
     EXPECT_EQ(recorder.endCount, 0);
-    EXPECT_EQ(form->Picture2->Image(), texture);
+    EXPECT_EQ(form->textureBox->Image(), texture);
     EXPECT_EQ(form->RedrawCount(), redraws);
     EXPECT_EQ(state.LastIndex, 63);
 }
@@ -112,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"CopiedFileThatIsGone",
                   [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); },
                   false, "gone.png"},
+        PasteCase{"DamagedPicture", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPicture; }, false,
+                  "picture on the clipboard cannot be read"},
         PasteCase{"Text",
                   [](const QTemporaryDir &) {
                       auto *data = new QMimeData;
@@ -133,17 +153,17 @@ using PasteThenGenerate = WindowTest;
 
 TEST_F(PasteThenGenerate, TheNextGenerateSamplesThePastedPicture)
 {
-    form->Command3->click();
-    const QImage sampleTexture = form->Picture2->Image();
+    form->generate64Button->click();
+    const QImage sampleTexture = form->textureBox->Image();
     auto *data = new QMimeData;
     data->setImageData(Pasted());
     QGuiApplication::clipboard()->setMimeData(data);
 
-    form->Command1->click();
-    EXPECT_EQ(form->Picture2->Image(), sampleTexture);
+    form->pasteButton->click();
+    EXPECT_EQ(form->textureBox->Image(), sampleTexture);
 
-    form->Command3->click();
-    EXPECT_NE(form->Picture2->Image(), sampleTexture);
+    form->generate64Button->click();
+    EXPECT_NE(form->textureBox->Image(), sampleTexture);
     // Pasted pixel (0, 0) is black: cell (1, 1) samples it.
     EXPECT_EQ(state.HeightGrid(1, 1), 0);
     QGuiApplication::clipboard()->clear();

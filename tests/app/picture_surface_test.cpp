@@ -4,6 +4,7 @@
 #include "app/picture_surface.h"
 
 #include "model/height_sampling.h"
+#include "preview/generation.h"
 
 #include <gtest/gtest.h>
 
@@ -83,14 +84,14 @@ TEST(PictureBox, OuterSizeInTwipsResizesThePersistentImageKeepingItsDrawing)
 
 TEST(PreviewBox, ShowsTheCanvasInsideItsBorder)
 {
-    PreviewBox box(QSize(533, 477));
+    PreviewBox box(kPreviewSurfaceSize);
     EXPECT_EQ(box.size(), QSize(537, 481));
     box.Redraw([](PreviewCanvas &canvas) {
         canvas.Clear();
         canvas.Line(0, 0, 532, 476, PackColor(0, 255, 0));
     });
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.copy(QRect(2, 2, 533, 477)), box.Canvas().Image());
+    EXPECT_EQ(shown.copy(QRect(QPoint(2, 2), kPreviewSurfaceSize)), box.Canvas().Image());
     EXPECT_EQ(shown.pixel(2, 2), qRgb(0, 255, 0));
     EXPECT_EQ(shown.pixel(534, 478), qRgb(0, 255, 0));
 }

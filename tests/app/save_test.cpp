@@ -1,5 +1,6 @@
 // "Save Texture": the file's name from one reading of the clock, its bytes,
-// the green "Saved !", and a save that cannot be written.
+// the green "Saved !", saves within one second that each keep their file,
+// and a save that cannot be written.
 
 #include "window_fixture.h"
 
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace veldrake::test {
 namespace {
@@ -28,7 +32,7 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QColor StatusColour(const Form1 &form) { return form.Label1->palette().color(QPalette::WindowText); }
+QColor StatusColour(const MainWindow &form) { return form.statusLabel->palette().color(QPalette::WindowText); }
 
 // Each test works in a fresh folder of its own and goes back afterwards.
 class Save : public WindowTest {
@@ -47,18 +51,18 @@ protected:
 
 TEST_F(Save, WritesTheTextureUnderTheDateAndTimeAndSaysSavedInGreen)
 {
-    form->Command3->click();
+    form->generate64Button->click();
     const QColor before = StatusColour(*form);
-    form->Command7->click();
+    form->saveButton->click();
 
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
     ASSERT_TRUE(QFile::exists(path));
     const QByteArray bytes = ReadAll(path);
     EXPECT_EQ(bytes.size(), 12342);
-    EXPECT_EQ(bytes, EncodeBmp24(form->Picture2->Image()));
+    EXPECT_EQ(bytes, EncodeBmp24(form->textureBox->Image()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")});
 
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     EXPECT_EQ(StatusColour(*form), QColor(0, 150, 0));
     EXPECT_NE(before, QColor(0, 150, 0));
     EXPECT_TRUE(recorder.messages.isEmpty());
@@ -79,45 +83,126 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                           },
                                           services.endProgram,
                                           services.tellBuilder,
+                                          services.readPicture,
                                       });
-    tickingForm->Command3->click();
-    tickingForm->Command7->click();
+    tickingForm->generate64Button->click();
+    tickingForm->saveButton->click();
 
     EXPECT_EQ(readings, 1);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("MyWork_05-03-2007_23-59-59.bmp"))));
 }
 
-TEST_F(Save, SavingAgainReplacesTheFileAndMovingTheViewChangesNothing)
+TEST_F(Save, SavingAgainInTheSameSecondTakesTheNextNameAndMovingTheViewChangesNothing)
 {
-    form->Command6->click();
+    form->generate256Button->click();
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
-    form->Command7->click();
+    form->saveButton->click();
     const QByteArray first = ReadAll(path);
     ASSERT_EQ(first.size(), 196662);
 
-    form->HScroll1->setValue(10);
-    form->VScroll1->setValue(3);
-    form->Command7->click();
+    form->yawSlider->setValue(10);
+    form->pitchSlider->setValue(3);
+    form->saveButton->click();
     EXPECT_EQ(ReadAll(path), first);
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp"))), first);
 
     recorder.now = recorder.now.addSecs(1);
-    form->Command7->click();
+    form->saveButton->click();
     EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp"))), first);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp",
+                           "MyWork_05-03-2007_21-07-10.bmp"}));
 }
+
+// Generate 64, Save, New, Generate 128, Save, all in one second: both
+// textures are kept, each under its own name, and each save says so.
+TEST_F(Save, TwoTexturesSavedInOneSecondAreBothKept)
+{
+    form->generate64Button->click();
+    form->saveButton->click();
+    const QByteArray small = EncodeBmp24(form->textureBox->Image());
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+    form->newButton->click();
+    form->generate128Button->click();
+    ASSERT_TRUE(form->statusLabel->text().isEmpty());
+    form->saveButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+
+    const QByteArray first = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+    const QByteArray second = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp")));
+    EXPECT_EQ(first.size(), 12342);
+    EXPECT_EQ(first, small);
+    EXPECT_EQ(second.size(), 49206);
+    EXPECT_EQ(second, EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// The name of the second is taken by something that is no texture of this
+// window: the save goes to the next free name and leaves it alone.
+struct TakenCase {
+    const char *name;
+    void (*take)(const QDir &dir);
+    const char *expectedName;
+};
+
+void PrintTo(const TakenCase &c, std::ostream *os) { *os << c.name; }
+
+class SaveNameTaken : public Save, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
+{
+    GetParam().take(QDir(dir.path()));
+    QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QByteArray earlier = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+
+    form->generate64Button->click();
+    form->saveButton->click();
+
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(' ').toStdString();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
+    const QString expected = QString::fromLatin1(GetParam().expectedName);
+    EXPECT_EQ(ReadAll(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
+    before.append(expected);
+    before.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taken, SaveNameTaken,
+    ::testing::Values(
+        TakenCase{"ByAnotherWindowsTexture",
+                  [](const QDir &dir) {
+                      QFile file(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+                      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("another window's texture") > 0);
+                  },
+                  "MyWork_05-03-2007_21-07-09_2.bmp"},
+        TakenCase{"ByAFolder",
+                  [](const QDir &dir) { ASSERT_TRUE(dir.mkdir(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))); },
+                  "MyWork_05-03-2007_21-07-09_2.bmp"},
+        TakenCase{"FirstTwoNames",
+                  [](const QDir &dir) {
+                      for (const char *name : {"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp"}) {
+                          QFile file(dir.filePath(QLatin1String(name)));
+                          ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("taken") > 0);
+                      }
+                  },
+                  "MyWork_05-03-2007_21-07-09_3.bmp"}),
+    [](const ::testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
 TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 {
-    form->Command3->click();
-    form->Command7->click();
-    form->Command4->click();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !")); // "New" keeps it
+    form->generate64Button->click();
+    form->saveButton->click();
+    form->newButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !")); // "New" keeps it
 
-    form->Command5->click();
-    EXPECT_TRUE(form->Label1->text().isEmpty());
+    form->generate128Button->click();
+    EXPECT_TRUE(form->statusLabel->text().isEmpty());
     EXPECT_EQ(StatusColour(*form), QColor(0, 150, 0));
 
-    form->Command7->click();
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Saved !"));
+    form->saveButton->click();
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
 }
 
 // A save that cannot be written tells the builder which file and why, and
@@ -125,44 +210,69 @@ TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 struct FailureCase {
     const char *name;
     void (*block)(const QTemporaryDir &dir);
+    // The reason, with %1 for the working folder.
+    const char *reason;
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
-class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {};
+class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override
+    {
+        Save::SetUp();
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &fileSizeLimit), 0);
+    }
+    void TearDown() override
+    {
+        ::setrlimit(RLIMIT_FSIZE, &fileSizeLimit);
+        Save::TearDown();
+    }
+
+    rlimit fileSizeLimit{};
+};
 
 TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
 {
-    form->Command3->click();
-    form->Label1->setText(QStringLiteral("before"));
+    form->generate64Button->click();
+    form->statusLabel->setText(QStringLiteral("before"));
     const QColor colour = StatusColour(*form);
-    const QImage texture = form->Picture2->Image();
+    const QImage texture = form->textureBox->Image();
 
     GetParam().block(dir);
-    form->Command7->click();
+    form->saveButton->click();
 
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(recorder.messages[0].contains(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")))
-        << recorder.messages[0].toStdString();
+    EXPECT_EQ(recorder.messages[0].toStdString(),
+              QStringLiteral("The texture was not saved.\ncannot write texture 'MyWork_05-03-2007_21-07-09.bmp': %1")
+                  .arg(QString::fromLatin1(GetParam().reason).replace(QLatin1String("%1"), dir.path()))
+                  .toStdString());
     EXPECT_EQ(recorder.endCount, 0);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("before"));
+    EXPECT_EQ(form->statusLabel->text(), QStringLiteral("before"));
     EXPECT_EQ(StatusColour(*form), colour);
-    EXPECT_EQ(form->Picture2->Image(), texture);
+    EXPECT_EQ(form->textureBox->Image(), texture);
 
     // Still running: the builder can generate again.
-    form->Command5->click();
-    EXPECT_EQ(form->Picture2->Image().width(), 128);
+    form->generate128Button->click();
+    EXPECT_EQ(form->textureBox->Image().width(), 128);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     NoPlaceToWrite, SaveFailure,
-    ::testing::Values(FailureCase{"FolderOfThatName",
-                                  [](const QTemporaryDir &dir) {
-                                      ASSERT_TRUE(QDir(dir.path()).mkdir(
-                                          QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
-                                  }},
-                      FailureCase{"WorkingFolderRemoved",
-                                  [](const QTemporaryDir &dir) { ASSERT_TRUE(QDir(dir.path()).removeRecursively()); }}),
+    ::testing::Values(FailureCase{"WorkingFolderRemoved",
+                                  [](const QTemporaryDir &dir) { ASSERT_TRUE(QDir(dir.path()).removeRecursively()); },
+                                  "the working folder '%1' no longer exists"},
+                      // The system's limit on a file's size stands in for a disk
+                      // that fills up: the 12342 bytes do not fit in 4096.
+                      FailureCase{"DiskFull",
+                                  [](const QTemporaryDir &) {
+                                      std::signal(SIGXFSZ, SIG_IGN);
+                                      rlimit limit{};
+                                      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+                                      limit.rlim_cur = 4096;
+                                      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+                                  },
+                                  "file too large"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 } // namespace

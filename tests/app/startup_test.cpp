@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *form = qobject_cast<Form1 *>(watched))
+            if (auto *form = qobject_cast<MainWindow *>(watched))
                 redrawsAtShow.push_back(form->RedrawCount());
         }
         return false;
@@ -45,7 +45,7 @@ TEST(StartUp, RedrawsTwiceWhileTheWindowIsStillHidden)
     // Both redraws ran on the start view with no mesh: every segment lies on
     // the preview's centre.
     EXPECT_EQ(state.ViewCenter, (ScreenPoint{266, 238}));
-    const QImage &preview = form->Picture3->Canvas().Image();
+    const QImage &preview = form->previewBox->Canvas().Image();
     EXPECT_EQ(preview.pixel(266, 238), qRgb(0, 255, 0));
     EXPECT_EQ(preview.pixel(267, 238), qRgb(0, 0, 0));
 }
@@ -56,24 +56,24 @@ TEST_F(StartState, WindowShowsTheInputAreaWithStartValues)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("VELDRAKE 1.0"));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->Frame1->isHidden());
-    EXPECT_FALSE(form->Check1->isChecked());
-    EXPECT_EQ(form->HScroll1->value(), 270);
-    EXPECT_EQ(form->VScroll1->value(), 86);
-    EXPECT_TRUE(form->Label1->text().isEmpty());
-    EXPECT_EQ(form->Label2->text(),
+    EXPECT_TRUE(form->resultsArea->isHidden());
+    EXPECT_FALSE(form->invertBox->isChecked());
+    EXPECT_EQ(form->yawSlider->value(), 270);
+    EXPECT_EQ(form->pitchSlider->value(), 86);
+    EXPECT_TRUE(form->statusLabel->text().isEmpty());
+    EXPECT_EQ(form->descriptionLabel->text(),
               QStringLiteral("This tool generates the embossed model and the Second Life sculpties texture from "
                              "the picture of your choice. Your picture will be interpreted as a grey scale."));
     EXPECT_TRUE(recorder.messages.isEmpty());
     EXPECT_EQ(recorder.endCount, 0);
 }
 
-TEST_F(StartState, ModelHoldsTheStartView)
+TEST_F(StartState, ModelHoldsTheViewTheSlidersShow)
 {
-    EXPECT_EQ(state.Yaw, kStartYaw);
-    EXPECT_EQ(state.Yaw, 4.712384999999999);
-    // The vertical slider's own conversion of 86 replaced the start angle.
-    EXPECT_EQ(state.Pitch, 86 * 3.14159 / 180);
+    // Both sliders moved from 0 at start-up, so each angle is the one its
+    // position gives, not the start angle it was set from.
+    EXPECT_EQ(state.Yaw, PositionToAngle(static_cast<Int16>(form->yawSlider->value())));
+    EXPECT_EQ(state.Pitch, PositionToAngle(static_cast<Int16>(form->pitchSlider->value())));
     EXPECT_NE(state.Pitch, kStartPitch);
     EXPECT_EQ(state.ViewDistance, 2000);
     EXPECT_EQ(state.MeshSpacing, 0);
@@ -81,17 +81,17 @@ TEST_F(StartState, ModelHoldsTheStartView)
     EXPECT_FALSE(state.InvertHeights);
 }
 
-TEST(Form1Created, FrameIsVisibleAndTitleIsResultUntilStartUpSetsThem)
+TEST(MainWindowCreated, FrameIsVisibleAndTitleIsResultUntilStartUpSetsThem)
 {
     ModelState state;
     Recorder recorder;
-    Form1 form(state, recorder.MakeServices());
+    MainWindow form(state, recorder.MakeServices());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.Frame1->isHidden());
+    EXPECT_FALSE(form.resultsArea->isHidden());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Result"));
-    EXPECT_EQ(form.HScroll1->value(), 0);
-    EXPECT_EQ(form.VScroll1->value(), 0);
-    EXPECT_FALSE(form.Label2->text().isEmpty()); // Load has run
+    EXPECT_EQ(form.yawSlider->value(), 0);
+    EXPECT_EQ(form.pitchSlider->value(), 0);
+    EXPECT_FALSE(form.descriptionLabel->text().isEmpty()); // Load has run
     EXPECT_EQ(form.RedrawCount(), 0);
 }
 

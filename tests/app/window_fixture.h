@@ -1,20 +1,25 @@
 #pragma once
 // A started window with every outside service replaced: the clock reads a
-// fixed time, ending the program and message boxes are only recorded.
+// fixed time, ending the program and message boxes are only recorded, and
+// picture files are read through a hook a test may replace.
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "files/texture_file.h"
 #include "model/model_state.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace veldrake::test {
 
@@ -23,6 +28,8 @@ struct Recorder {
     int endCount = 0;
     int exitStatus = -1; // of the last end
     QStringList messages;
+    std::vector<bool> busyCursorAtMessage; // whether the wait cursor was up as each message showed
+    std::function<PictureLoad(const QString &)> readPicture = [](const QString &path) { return LoadPicture(path); };
 
     Services MakeServices()
     {
@@ -32,7 +39,11 @@ struct Recorder {
                 ++endCount;
                 exitStatus = status;
             },
-            [this](QWidget *, const QString &text) { messages << text; },
+            [this](QWidget *, const QString &text) {
+                messages << text;
+                busyCursorAtMessage.push_back(QGuiApplication::overrideCursor() != nullptr);
+            },
+            [this](const QString &path) { return readPicture(path); },
         };
     }
 };
@@ -43,7 +54,7 @@ protected:
 
     ModelState state;
     Recorder recorder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace veldrake::test

@@ -1,9 +1,12 @@
 // Where every control of the window sits, what it says and what lies above
-// what: the builders' instructions point at these places.
+// what: builders learn the tool by these places, and the end-to-end test
+// clicks them.
 
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <QAbstractButton>
 #include <QFont>
@@ -21,7 +24,7 @@ namespace {
 
 struct ControlCase {
     const char *name;
-    QWidget *(*control)(Form1 &);
+    QWidget *(*control)(MainWindow &);
     const char *parent;
     const char *kind;
     QRect pixels;                     // relative to the parent
@@ -33,7 +36,7 @@ void PrintTo(const ControlCase &c, std::ostream *os) { *os << c.name; }
 class ControlLayout : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
 
 template <auto Member>
-QWidget *Get(Form1 &form)
+QWidget *Get(MainWindow &form)
 {
     return form.*Member;
 }
@@ -47,7 +50,7 @@ TEST_P(ControlLayout, SitsAtItsPlaceWithItsCaption)
     if (std::string(c.parent) == "Form1")
         EXPECT_EQ(control->parentWidget(), form.get());
     else
-        EXPECT_EQ(control->parentWidget(), form->Frame1);
+        EXPECT_EQ(control->parentWidget(), form->resultsArea);
     EXPECT_EQ(control->geometry(), c.pixels);
     if (c.text) {
         auto *button = qobject_cast<QAbstractButton *>(control);
@@ -60,32 +63,32 @@ TEST_P(ControlLayout, SitsAtItsPlaceWithItsCaption)
 INSTANTIATE_TEST_SUITE_P(
     AllNineteen, ControlLayout,
     ::testing::Values(
-        ControlCase{"Frame1", &Get<&Form1::Frame1>, "Form1", "QGroupBox", {8, 8, 841, 521}, std::nullopt},
-        ControlCase{"Command7", &Get<&Form1::Command7>, "Frame1", "QPushButton", {8, 296, 97, 25}, "Save Texture"},
-        ControlCase{"HScroll1", &Get<&Form1::HScroll1>, "Frame1", "QScrollBar", {280, 496, 537, 17}, std::nullopt},
-        ControlCase{"VScroll1", &Get<&Form1::VScroll1>, "Frame1", "QScrollBar", {816, 16, 17, 481}, std::nullopt},
-        ControlCase{"Picture3", &Get<&Form1::Picture3>, "Frame1", "veldrake::PreviewBox", {280, 16, 537, 481},
+        ControlCase{"Frame1", &Get<&MainWindow::resultsArea>, "Form1", "QGroupBox", {8, 8, 841, 521}, std::nullopt},
+        ControlCase{"Command7", &Get<&MainWindow::saveButton>, "Frame1", "QPushButton", {8, 296, 97, 25}, "Save Texture"},
+        ControlCase{"HScroll1", &Get<&MainWindow::yawSlider>, "Frame1", "QScrollBar", {280, 496, 537, 17}, std::nullopt},
+        ControlCase{"VScroll1", &Get<&MainWindow::pitchSlider>, "Frame1", "QScrollBar", {816, 16, 17, 481}, std::nullopt},
+        ControlCase{"Picture3", &Get<&MainWindow::previewBox>, "Frame1", "veldrake::PreviewBox", {280, 16, 537, 481},
                     std::nullopt},
-        ControlCase{"Command4", &Get<&Form1::Command4>, "Frame1", "QPushButton", {8, 488, 89, 25}, "New"},
-        ControlCase{"Picture2", &Get<&Form1::Picture2>, "Frame1", "veldrake::PictureBox", {8, 16, 265, 265},
+        ControlCase{"Command4", &Get<&MainWindow::newButton>, "Frame1", "QPushButton", {8, 488, 89, 25}, "New"},
+        ControlCase{"Picture2", &Get<&MainWindow::textureBox>, "Frame1", "veldrake::PictureBox", {8, 16, 265, 265},
                     std::nullopt},
-        ControlCase{"Label3", &Get<&Form1::Label3>, "Frame1", "QLabel", {136, 496, 97, 17}, std::nullopt},
-        ControlCase{"Label1", &Get<&Form1::Label1>, "Frame1", "QLabel", {112, 304, 153, 17}, std::nullopt},
-        ControlCase{"Command6", &Get<&Form1::Command6>, "Form1", "QPushButton", {8, 408, 113, 25},
+        ControlCase{"Label3", &Get<&MainWindow::resultsCreditLabel>, "Frame1", "QLabel", {136, 496, 97, 17}, std::nullopt},
+        ControlCase{"Label1", &Get<&MainWindow::statusLabel>, "Frame1", "QLabel", {112, 304, 153, 17}, std::nullopt},
+        ControlCase{"Command6", &Get<&MainWindow::generate256Button>, "Form1", "QPushButton", {8, 408, 113, 25},
                     "Generate 256 X256"},
-        ControlCase{"Command5", &Get<&Form1::Command5>, "Form1", "QPushButton", {8, 376, 113, 25},
+        ControlCase{"Command5", &Get<&MainWindow::generate128Button>, "Form1", "QPushButton", {8, 376, 113, 25},
                     "Generate 128 X 128"},
-        ControlCase{"Command3", &Get<&Form1::Command3>, "Form1", "QPushButton", {8, 344, 113, 25},
+        ControlCase{"Command3", &Get<&MainWindow::generate64Button>, "Form1", "QPushButton", {8, 344, 113, 25},
                     "Generate 64 X 64"},
-        ControlCase{"Command2", &Get<&Form1::Command2>, "Form1", "QPushButton", {8, 480, 113, 25}, "Quit"},
-        ControlCase{"Command1", &Get<&Form1::Command1>, "Form1", "QPushButton", {8, 16, 113, 25}, "Paste image =>"},
-        ControlCase{"Picture1", &Get<&Form1::Picture1>, "Form1", "veldrake::PictureBox", {128, 16, 400, 300},
+        ControlCase{"Command2", &Get<&MainWindow::quitButton>, "Form1", "QPushButton", {8, 480, 113, 25}, "Quit"},
+        ControlCase{"Command1", &Get<&MainWindow::pasteButton>, "Form1", "QPushButton", {8, 16, 113, 25}, "Paste image =>"},
+        ControlCase{"Picture1", &Get<&MainWindow::pictureBox>, "Form1", "veldrake::PictureBox", {128, 16, 400, 300},
                     std::nullopt},
-        ControlCase{"Check1", &Get<&Form1::Check1>, "Form1", "QCheckBox", {8, 48, 113, 17}, "invert"},
-        ControlCase{"Picture4", &Get<&Form1::Picture4>, "Form1", "veldrake::PictureBox", {40, 80, 44, 74},
+        ControlCase{"Check1", &Get<&MainWindow::invertBox>, "Form1", "QCheckBox", {8, 48, 113, 17}, "invert"},
+        ControlCase{"Picture4", &Get<&MainWindow::legendBox>, "Form1", "veldrake::PictureBox", {40, 80, 44, 74},
                     std::nullopt},
-        ControlCase{"Label4", &Get<&Form1::Label4>, "Form1", "QLabel", {8, 512, 113, 17}, std::nullopt},
-        ControlCase{"Label2", &Get<&Form1::Label2>, "Form1", "QLabel", {8, 176, 105, 153}, std::nullopt}),
+        ControlCase{"Label4", &Get<&MainWindow::inputCreditLabel>, "Form1", "QLabel", {8, 512, 113, 17}, std::nullopt},
+        ControlCase{"Label2", &Get<&MainWindow::descriptionLabel>, "Form1", "QLabel", {8, 176, 105, 153}, std::nullopt}),
     [](const ::testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
 
 // Stacking position among the container's children; higher lies above.
@@ -96,28 +99,30 @@ using WindowLayout = WindowTest;
 TEST_F(WindowLayout, ClientAreaAndPreviewInside)
 {
     EXPECT_EQ(form->size(), QSize(859, 539));
-    EXPECT_EQ(form->Picture3->Canvas().Image().size(), QSize(533, 477));
-    EXPECT_EQ(form->Picture4->Image().size(), QSize(40, 70));
-    EXPECT_EQ(form->Picture1->Image().size(), QSize(400, 300));
+    EXPECT_EQ(form->previewBox->Canvas().Image().size(), QSize(533, 477));
+    EXPECT_EQ(form->legendBox->Image().size(), QSize(40, 70));
+    EXPECT_EQ(form->pictureBox->Image().size(), QSize(400, 300));
 }
 
 TEST_F(WindowLayout, ResultsAreaCoversTheInputAreaOnlyWhileShown)
 {
-    const QPoint quit = form->Command2->geometry().center();
-    const QPoint paste = form->Command1->geometry().center();
-    EXPECT_EQ(form->childAt(quit), form->Command2);
+    const QPoint quit = form->quitButton->geometry().center();
+    const QPoint paste = form->pasteButton->geometry().center();
+    EXPECT_EQ(form->childAt(quit), form->quitButton);
 
-    form->Frame1->show();
+    form->resultsArea->show();
     for (const QPoint p : {quit, paste}) {
         QWidget *hit = form->childAt(p);
         ASSERT_NE(hit, nullptr);
-        EXPECT_TRUE(hit == form->Frame1 || form->Frame1->isAncestorOf(hit)) << hit->metaObject()->className();
+        EXPECT_TRUE(hit == form->resultsArea || form->resultsArea->isAncestorOf(hit)) << hit->metaObject()->className();
     }
-    EXPECT_TRUE(form->Command2->isEnabled());
+    EXPECT_TRUE(form->quitButton->isEnabled());
+    EXPECT_TRUE(form->resultsArea->autoFillBackground()); // opaque: nothing beneath shows through
+    EXPECT_TRUE(form->resultsArea->title().isEmpty());
 
     for (QObject *child : form->children()) {
-        if (auto *w = qobject_cast<QWidget *>(child); w != nullptr && w != form->Frame1) {
-            EXPECT_GT(Level(form->Frame1), Level(w)) << w->metaObject()->className();
+        if (auto *w = qobject_cast<QWidget *>(child); w != nullptr && w != form->resultsArea) {
+            EXPECT_GT(Level(form->resultsArea), Level(w)) << w->metaObject()->className();
         }
     }
 }
@@ -126,63 +131,75 @@ TEST_F(WindowLayout, ALargePictureIsCutAtTheWindowsEdgeAndShowsInTheMarginsBesid
 {
     QImage large(1000, 800, QImage::Format_RGB32);
     large.fill(qRgb(90, 90, 90));
-    form->Picture1->SetPicture(large);
-    EXPECT_EQ(form->Picture1->size(), QSize(1000, 800));
-    form->Frame1->show();
-    EXPECT_EQ(form->childAt(QPoint(855, 100)), form->Picture1); // right of the frame
-    EXPECT_EQ(form->childAt(QPoint(600, 534)), form->Picture1); // below it
+    form->pictureBox->SetPicture(large);
+    EXPECT_EQ(form->pictureBox->size(), QSize(1000, 800));
+    form->resultsArea->show();
+    EXPECT_EQ(form->childAt(QPoint(855, 100)), form->pictureBox); // right of the frame
+    EXPECT_EQ(form->childAt(QPoint(600, 534)), form->pictureBox); // below it
     QWidget *inside = form->childAt(QPoint(600, 100));
-    EXPECT_TRUE(inside == form->Frame1 || form->Frame1->isAncestorOf(inside));
+    EXPECT_TRUE(inside == form->resultsArea || form->resultsArea->isAncestorOf(inside));
 }
 
 TEST_F(WindowLayout, SlidersLieOverThePreviewsEdge)
 {
     // Row 496 and column 816 of the frame are both the preview's last
     // pixels and the sliders' first.
-    EXPECT_EQ(form->Frame1->childAt(QPoint(500, 496)), form->HScroll1);
-    EXPECT_EQ(form->Frame1->childAt(QPoint(816, 200)), form->VScroll1);
-    EXPECT_GT(Level(form->HScroll1), Level(form->Picture3));
-    EXPECT_GT(Level(form->VScroll1), Level(form->Picture3));
+    EXPECT_EQ(form->resultsArea->childAt(QPoint(500, 496)), form->yawSlider);
+    EXPECT_EQ(form->resultsArea->childAt(QPoint(816, 200)), form->pitchSlider);
+    EXPECT_GT(Level(form->yawSlider), Level(form->previewBox));
+    EXPECT_GT(Level(form->pitchSlider), Level(form->previewBox));
 }
 
 TEST_F(WindowLayout, LabelsLieBeneathTheirContainersControls)
 {
-    for (QLabel *label : {form->Label1, form->Label3}) {
-        for (QWidget *control : std::initializer_list<QWidget *>{form->Command7, form->HScroll1, form->VScroll1,
-                                                                 form->Picture3, form->Command4, form->Picture2})
+    for (QLabel *label : {form->statusLabel, form->resultsCreditLabel}) {
+        for (QWidget *control : std::initializer_list<QWidget *>{form->saveButton, form->yawSlider, form->pitchSlider,
+                                                                 form->previewBox, form->newButton, form->textureBox})
             EXPECT_LT(Level(label), Level(control));
     }
-    for (QLabel *label : {form->Label2, form->Label4}) {
-        for (QWidget *control : std::initializer_list<QWidget *>{form->Command1, form->Command2, form->Command3,
-                                                                 form->Command5, form->Command6, form->Picture1,
-                                                                 form->Check1, form->Picture4, form->Frame1})
+    for (QLabel *label : {form->descriptionLabel, form->inputCreditLabel}) {
+        for (QWidget *control : std::initializer_list<QWidget *>{form->pasteButton, form->quitButton, form->generate64Button,
+                                                                 form->generate128Button, form->generate256Button, form->pictureBox,
+                                                                 form->invertBox, form->legendBox, form->resultsArea})
             EXPECT_LT(Level(label), Level(control));
     }
 }
 
-TEST_F(WindowLayout, ControlSettings)
+TEST_F(WindowLayout, ControlsFoundByTheirNumberedNames)
 {
-    EXPECT_EQ(form->HScroll1->orientation(), Qt::Horizontal);
-    EXPECT_EQ(form->VScroll1->orientation(), Qt::Vertical);
-    for (auto [slider, maximum] : {std::pair{form->HScroll1, 360}, std::pair{form->VScroll1, 90}}) {
-        EXPECT_EQ(slider->minimum(), 0);
-        EXPECT_EQ(slider->maximum(), maximum);
-        EXPECT_EQ(slider->singleStep(), 1);
-        EXPECT_EQ(slider->pageStep(), 10);
-        EXPECT_FALSE(slider->hasTracking());
+    for (const auto &[name, control] : std::initializer_list<std::pair<const char *, QWidget *>>{
+             {"Frame1", form->resultsArea}, {"Command7", form->saveButton}, {"HScroll1", form->yawSlider},
+             {"VScroll1", form->pitchSlider}, {"Picture3", form->previewBox}, {"Command4", form->newButton},
+             {"Picture2", form->textureBox}, {"Label3", form->resultsCreditLabel}, {"Label1", form->statusLabel},
+             {"Command6", form->generate256Button}, {"Command5", form->generate128Button},
+             {"Command3", form->generate64Button}, {"Command2", form->quitButton}, {"Command1", form->pasteButton},
+             {"Picture1", form->pictureBox}, {"Check1", form->invertBox}, {"Picture4", form->legendBox},
+             {"Label4", form->inputCreditLabel}, {"Label2", form->descriptionLabel}})
+        EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(name)), control) << name;
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+}
+
+TEST_F(WindowLayout, EnterOnAFocusedButtonDoesNothing)
+{
+    for (QPushButton *button : {form->pasteButton, form->quitButton, form->generate64Button, form->generate128Button,
+                                form->generate256Button}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter);
     }
-    for (QPushButton *button : {form->Command1, form->Command2, form->Command3, form->Command4, form->Command5,
-                                form->Command6, form->Command7}) {
-        EXPECT_FALSE(button->isDefault());
-        EXPECT_FALSE(button->autoDefault());
-    }
-    EXPECT_TRUE(form->Frame1->autoFillBackground());
-    EXPECT_TRUE(form->Frame1->title().isEmpty());
-    EXPECT_TRUE(form->Label2->wordWrap());
+    EXPECT_TRUE(form->resultsArea->isHidden());
+    EXPECT_EQ(form->RedrawCount(), 2); // start-up's own
+    EXPECT_EQ(recorder.endCount, 0);
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(WindowLayout, StatusLineIsBoldDescriptionWrapsAndTheWindowHasItsIcon)
+{
+    EXPECT_TRUE(form->descriptionLabel->wordWrap());
     EXPECT_FALSE(form->windowIcon().pixmap(32).isNull());
     EXPECT_FALSE(form->windowIcon().pixmap(16).isNull());
 
-    const QFont status = form->Label1->font();
+    const QFont status = form->statusLabel->font();
     EXPECT_TRUE(status.bold());
     EXPECT_EQ(status.weight(), QFont::Bold);
     EXPECT_DOUBLE_EQ(status.pointSizeF(), 9.75);

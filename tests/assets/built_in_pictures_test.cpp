@@ -3,6 +3,8 @@
 // the builder sees, with the gradient, panel and lettering where the first
 // generation expects them.
 
+#include "tools/asset_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -17,6 +19,14 @@
 #include <string>
 
 namespace {
+
+using veldrake::assets::kLegendHeight;
+using veldrake::assets::kLegendWidth;
+using veldrake::assets::kSampleHeight;
+using veldrake::assets::kSampleWidth;
+
+constexpr QSize kSampleSize(kSampleWidth, kSampleHeight);
+constexpr QSize kLegendSize(kLegendWidth, kLegendHeight);
 
 [[nodiscard]] QImage LoadResource(const char *path) {
     QImage picture(QString::fromLatin1(path));
@@ -75,14 +85,14 @@ protected:
 const QImage *SamplePicture::sample_ = nullptr;
 
 TEST_F(SamplePicture, Is400By300InPureGreys) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     ExpectPureGrey(*sample_);
 }
 
 TEST_F(SamplePicture, BackgroundIsConstantAlongEachRowAndNeverRisesDownwards) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
-    for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 400; ++x) {
+    ASSERT_EQ(sample_->size(), kSampleSize);
+    for (int y = 0; y < kSampleHeight; ++y) {
+        for (int x = 0; x < kSampleWidth; ++x) {
             if (!InPanel(x, y)) {
                 ASSERT_EQ(Grey(*sample_, x, y), Background(y)) << "at (" << x << ", " << y << ")";
             }
@@ -94,9 +104,9 @@ TEST_F(SamplePicture, BackgroundIsConstantAlongEachRowAndNeverRisesDownwards) {
 }
 
 TEST_F(SamplePicture, BackgroundRowsMirrorToWhiteMinusEachOther) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
-    for (int y = 0; y < 300; ++y) {
-        EXPECT_EQ(Background(y) + Background(299 - y), 255) << "rows " << y << " and " << 299 - y;
+    ASSERT_EQ(sample_->size(), kSampleSize);
+    for (int y = 0; y < kSampleHeight; ++y) {
+        EXPECT_EQ(Background(y) + Background(kSampleHeight - 1 - y), 255) << "rows " << y << " and " << kSampleHeight - 1 - y;
     }
 }
 
@@ -110,12 +120,12 @@ std::ostream &operator<<(std::ostream &out, const RowGrey &c) { return out << "r
 class SampleBackgroundRow : public SamplePicture, public ::testing::WithParamInterface<RowGrey> {};
 
 TEST_P(SampleBackgroundRow, HoldsItsGreyOnBothSidesOfThePanel) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     const RowGrey c = GetParam();
     EXPECT_EQ(Grey(*sample_, 0, c.row), c.grey);
     EXPECT_EQ(Grey(*sample_, kPanelLeft - 1, c.row), c.grey);
     EXPECT_EQ(Grey(*sample_, kPanelRight + 1, c.row), c.grey);
-    EXPECT_EQ(Grey(*sample_, 399, c.row), c.grey);
+    EXPECT_EQ(Grey(*sample_, kSampleWidth - 1, c.row), c.grey);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedRows, SampleBackgroundRow,
@@ -128,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(FixedRows, SampleBackgroundRow,
                          });
 
 TEST_F(SamplePicture, PanelInvertsTheBackgroundAboveBetweenAndBelowTheLettering) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     EXPECT_EQ(Grey(*sample_, kPanelLeft, kPanelTop), 32);
     EXPECT_EQ(Grey(*sample_, kPanelRight, kPanelBottom), 223);
     for (int y = kPanelTop; y <= kPanelBottom; ++y) {
@@ -166,7 +176,7 @@ protected:
 };
 
 TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdges) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     const LetterLine line = GetParam();
     for (int y = line.top; y <= line.bottom; ++y) {
         const int panel = 255 - Background(y);
@@ -183,7 +193,7 @@ TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdg
 }
 
 TEST_P(SampleLetterLine, IsCentredOnThePanel) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     const LetterLine line = GetParam();
     int left = kPanelRight;
     int right = kPanelLeft;
@@ -210,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SampleLetterLine,
 // Columns that hold some ink split each line into its letters; the two lines
 // together spell the eight letters of the name, none run into its neighbour.
 TEST_F(SamplePicture, LinesHoldTheNameAsEightSeparateLetters) {
-    ASSERT_EQ(sample_->size(), QSize(400, 300));
+    ASSERT_EQ(sample_->size(), kSampleSize);
     const auto lettersIn = [&](int top, int bottom) {
         int letters = 0;
         bool inLetter = false;
@@ -273,17 +283,17 @@ protected:
 const QImage *LegendPicture::legend_ = nullptr;
 
 TEST_F(LegendPicture, Is40By70InPureGreys) {
-    ASSERT_EQ(legend_->size(), QSize(40, 70));
+    ASSERT_EQ(legend_->size(), kLegendSize);
     ExpectPureGrey(*legend_);
 }
 
 TEST_F(LegendPicture, GradientRunsFromAlmostWhiteThroughMidGreyToBlackOutsideTheWords) {
-    ASSERT_EQ(legend_->size(), QSize(40, 70));
+    ASSERT_EQ(legend_->size(), kLegendSize);
     EXPECT_EQ(Background(0), 253);
     EXPECT_EQ(Background(34), 127);
-    EXPECT_EQ(Background(69), 0);
-    for (int y = 0; y < 70; ++y) {
-        for (int x = 0; x < 40; ++x) {
+    EXPECT_EQ(Background(kLegendHeight - 1), 0);
+    for (int y = 0; y < kLegendHeight; ++y) {
+        for (int x = 0; x < kLegendWidth; ++x) {
             if (WordAt(x, y) == nullptr) {
                 ASSERT_EQ(Grey(*legend_, x, y), Background(y)) << "at (" << x << ", " << y << ")";
             }
@@ -299,7 +309,7 @@ class LegendWord : public LegendPicture, public ::testing::WithParamInterface<Wo
 // The word is drawn in its ink over the gradient and fills its box from the
 // top of its capital to the foot of its descender.
 TEST_P(LegendWord, IsInkOverTheGradientFromCapitalToDescender) {
-    ASSERT_EQ(legend_->size(), QSize(40, 70));
+    ASSERT_EQ(legend_->size(), kLegendSize);
     const WordBox box = GetParam();
     int top = box.bottom + 1;
     int bottom = box.top - 1;

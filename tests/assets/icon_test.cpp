@@ -1,6 +1,8 @@
 // The application icon: the icon file the window shows, written image by
-// image in the old 16- and 2-colour depths that Qt's writer does not produce,
-// and the PNG copies for the desktop.
+// image in the old 16- and 2-colour depths that Qt's writer does not produce
+// and in 32-bit images with alpha, and the PNG copies for the desktop.
+
+#include "tools/asset_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +16,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
 
+#ifndef VELDRAKE_ASSETS_DIR
+#error "VELDRAKE_ASSETS_DIR must name the source tree's assets folder"
+#endif
+
 namespace {
 
-constexpr const char *kIconPath = ":/assets/veldrake.ico";
+using veldrake::assets::IconStorage;
+using veldrake::assets::kIconFileImages;
+using veldrake::assets::kSixteenColours;
+using veldrake::assets::kTwoColours;
 
-// The classic desktop palette the 16-colour images are drawn in.
-constexpr std::array<QRgb, 16> kSixteenColours{
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
-};
-constexpr QRgb kCyan = 0xff00ffff;
-constexpr QRgb kGrey = 0xff808080;
-constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kBlack = 0xff000000;
+constexpr const char *kIconPath = ":/assets/veldrake.ico";
+constexpr int kImageCount = static_cast<int>(kIconFileImages.size());
+
+constexpr QRgb kCyan = kSixteenColours[veldrake::assets::kCyanIndex];
+constexpr QRgb kGrey = kSixteenColours[veldrake::assets::kGreyIndex];
+constexpr QRgb kWhite = kSixteenColours[veldrake::assets::kWhiteIndex];
+constexpr QRgb kBlack = kSixteenColours[veldrake::assets::kBlackIndex];
 
 [[nodiscard]] QByteArray IconBytes() {
     QFile file(QString::fromLatin1(kIconPath));
@@ -56,6 +64,8 @@ struct IconCase {
 
 std::ostream &operator<<(std::ostream &out, const IconCase &c) { return out << c.name; }
 
+// The pixel images, kept in the file's first three places for readers that
+// take the first image that fits.
 constexpr std::array<IconCase, 3> kIconImages{{
     {"SixteenColours32", 0, 32, 4},
     {"SixteenColours16", 1, 16, 4},
@@ -66,21 +76,21 @@ constexpr std::array<IconCase, 3> kIconImages{{
 
 [[nodiscard]] QImage ReadIconImage(int index) {
     QImageReader reader(QString::fromLatin1(kIconPath), "ico");
-    EXPECT_EQ(reader.imageCount(), 3) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.imageCount(), kImageCount) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.jumpToImage(index));
     QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << reader.errorString().toStdString();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(IconFile, IsAnIconDirectoryOfThreeImagesStoredAfterItWithoutOverlap) {
+TEST(IconFile, IsAnIconDirectoryOfItsImagesStoredAfterItWithoutOverlap) {
     const QByteArray bytes = IconBytes();
-    ASSERT_GE(bytes.size(), 6 + 3 * 16);
+    ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
     EXPECT_EQ(U16(bytes, 0), 0u);
     EXPECT_EQ(U16(bytes, 2), 1u) << "type 1 is an icon, 2 a cursor";
-    ASSERT_EQ(U16(bytes, 4), 3u);
-    std::uint32_t end = 6 + 3 * 16;
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(U16(bytes, 4), static_cast<unsigned>(kImageCount));
+    std::uint32_t end = 6 + kImageCount * 16;
+    for (int i = 0; i < kImageCount; ++i) {
         const qsizetype entry = 6 + 16 * i;
         const std::uint32_t length = U32(bytes, entry + 8);
         const std::uint32_t offset = U32(bytes, entry + 12);
@@ -95,7 +105,7 @@ class IconImage : public ::testing::TestWithParam<IconCase> {};
 TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth) {
     const IconCase c = GetParam();
     const QByteArray bytes = IconBytes();
-    ASSERT_GE(bytes.size(), 6 + 3 * 16);
+    ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
     const qsizetype entry = 6 + 16 * c.index;
     const unsigned colours = 1u << c.bitsPerPixel;
     EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.size));
@@ -126,7 +136,7 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth) {
         const qsizetype quad = at + 40 + 4 * i;
         const QRgb colour = qRgb(static_cast<int>(U8(bytes, quad + 2)), static_cast<int>(U8(bytes, quad + 1)),
                                  static_cast<int>(U8(bytes, quad)));
-        const QRgb want = c.bitsPerPixel == 4 ? kSixteenColours[i] : (i == 0 ? kBlack : kWhite);
+        const QRgb want = c.bitsPerPixel == 4 ? kSixteenColours[i] : kTwoColours[i];
         EXPECT_EQ(colour, want) << "palette entry " << i;
     }
 }
@@ -192,13 +202,9 @@ struct Centroid {
 }
 
 // The picture the right way up: the cyan title bar above the window's white
-// body, the grey shadow cast to its lower right.
-class ColourIconImage : public ::testing::TestWithParam<IconCase> {};
-
-TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight) {
-    const IconCase c = GetParam();
-    const QImage image = ReadIconImage(c.index);
-    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+// body, the grey shadow cast to its lower right. Only pixels of exactly those
+// colours count, so the smoothed edges of the large images do not blur it.
+void ExpectUprightWindowWithShadow(const QImage &image) {
     const Centroid title = CentroidOf(image, kCyan);
     const Centroid body = CentroidOf(image, kWhite);
     const Centroid shadow = CentroidOf(image, kGrey);
@@ -208,6 +214,15 @@ TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight) {
     EXPECT_LT(title.y, body.y);
     EXPECT_GT(shadow.x, body.x);
     EXPECT_GT(shadow.y, body.y);
+}
+
+class ColourIconImage : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight) {
+    const IconCase c = GetParam();
+    const QImage image = ReadIconImage(c.index);
+    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    ExpectUprightWindowWithShadow(image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, ColourIconImage, ::testing::Values(kIconImages[0], kIconImages[1]), CaseName);
@@ -248,13 +263,285 @@ INSTANTIATE_TEST_SUITE_P(Copies, DesktopIcon,
                              return std::string(info.param.name);
                          });
 
-// The large copy is drawn smooth, so it matches the 32-pixel image only away
-// from edges: wherever a 32-pixel pixel and all its neighbours share a
-// colour, the middle of its 2 x 2 block in the large copy has that colour too.
-TEST(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtTwiceTheSize) {
+// ---------------------------------------------------------------------------
+// Smooth images: the 32-bit images of the icon file and the desktop's icons
+// at the theme sizes that have no pixel image.
+
+// Where the window ends on the 32-pixel grid: its top right corner lies at
+// column 29, its foot at row 25, its left edge runs from (3, 25) up to
+// (10, 5). The 16-pixel grid's window ends at column 14 and row 13.
+[[nodiscard]] double FrameRightOnGrid(int size) { return size <= 16 ? 14.0 : 29.0 * size / 32; }
+[[nodiscard]] double FrameFootOnGrid(int size) { return size <= 16 ? 13.0 : 25.0 * size / 32; }
+
+// Right of the window and below it nothing but the shadow lies over the
+// desktop, so every pixel there that is not clear shows exactly the shadow's
+// grey, however little of it the shadow covers: a colour taken back from
+// premultiplied alpha with rounding errors shows here first. One pixel is
+// left beside the window for the rounding of its measures to whole pixels.
+void ExpectOnlyTheShadowBeyondTheWindow(const QImage &image) {
+    const int size = image.width();
+    const int right = static_cast<int>(std::ceil(FrameRightOnGrid(size))) + 1;
+    const int foot = static_cast<int>(std::ceil(FrameFootOnGrid(size))) + 1;
+    int shadowed = 0;
+    int partly = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if ((x < right && y < foot) || qAlpha(pixel) == 0) {
+                continue;
+            }
+            ++shadowed;
+            partly += qAlpha(pixel) < 255 ? 1 : 0;
+            ASSERT_EQ(qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)), kGrey)
+                << "expected the shadow's grey but got #" << std::hex << pixel << std::dec << " at (" << x << ", "
+                << y << ")";
+        }
+    }
+    EXPECT_GT(shadowed, 0) << "no shadow right of or below the window";
+    EXPECT_GT(partly, 0) << "the shadow's edges are not smoothed";
+}
+
+// Along the window's slanted left edge, below the title bar, a smooth drawing
+// blends from clear to the outline within the one or two pixels the edge
+// crosses in a row, in the greys between the outline's black and the body's
+// white, and the edge moves left in every row down the slant. A picture
+// blown up from a smaller one blurs it over more pixels, or repeats rows.
+void ExpectSharpSmoothedLeftEdge(const QImage &image) {
+    const int size = image.width();
+    const double scale = size / 32.0;
+    int smoothedRows = 0;
+    double clearAbove = size;
+    for (int y = static_cast<int>(std::ceil(12 * scale)); y < static_cast<int>(22 * scale); ++y) {
+        int x = 0;
+        while (x < size && qAlpha(image.pixel(x, y)) == 0) {
+            ++x;
+        }
+        double clear = x;
+        int blended = 0;
+        while (x < size && qAlpha(image.pixel(x, y)) < 255) {
+            const QRgb pixel = image.pixel(x, y);
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                << "expected a grey but got #" << std::hex << pixel << std::dec << " at (" << x << ", " << y << ")";
+            clear += 1 - qAlpha(pixel) / 255.0;
+            ++blended;
+            ++x;
+        }
+        ASSERT_LT(x, size) << "row " << y << " never reaches the window";
+        EXPECT_LE(blended, 2) << "row " << y;
+        EXPECT_LT(clear, clearAbove) << "the edge stands still from row " << y - 1 << " to row " << y;
+        clearAbove = clear;
+        smoothedRows += blended > 0 ? 1 : 0;
+    }
+    EXPECT_GT(smoothedRows, 0) << "the slanted edge is not smoothed at all";
+}
+
+[[nodiscard]] QByteArray Slice(const QByteArray &bytes, std::uint32_t at, std::uint32_t length) {
+    return bytes.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(length));
+}
+
+// The colours a 32-bit icon bitmap stores, straight from its bytes, with the
+// AND mask checked against them: set exactly where the picture is clear.
+[[nodiscard]] QImage DecodeTrueColourBitmap(const QByteArray &bitmap, int size) {
+    const int maskRow = RowBytes(size, 1);
+    const qsizetype maskAt = 40 + qsizetype{4} * size * size;
+    QImage picture(size, size, QImage::Format_ARGB32);
+    if (bitmap.size() < maskAt + qsizetype{maskRow} * size) {
+        ADD_FAILURE() << "the bitmap holds " << bitmap.size() << " bytes";
+        return {};
+    }
+    for (int y = 0; y < size; ++y) {
+        const qsizetype rowAt = 40 + qsizetype{4} * size * (size - 1 - y);
+        const qsizetype maskRowAt = maskAt + qsizetype{maskRow} * (size - 1 - y);
+        for (int x = 0; x < size; ++x) {
+            const qsizetype at = rowAt + 4 * x;
+            const QRgb pixel = qRgba(static_cast<int>(U8(bitmap, at + 2)), static_cast<int>(U8(bitmap, at + 1)),
+                                     static_cast<int>(U8(bitmap, at)), static_cast<int>(U8(bitmap, at + 3)));
+            picture.setPixel(x, y, pixel);
+            const bool masked = (U8(bitmap, maskRowAt + x / 8) & (0x80u >> (x % 8))) != 0;
+            EXPECT_EQ(masked, qAlpha(pixel) == 0) << "mask bit at (" << x << ", " << y << ")";
+        }
+    }
+    return picture;
+}
+
+struct TrueColourCase {
+    const char *name;
+    int index; // place in the icon file
+    int size;
+    bool png;  // stored as a whole PNG file
+};
+
+std::ostream &operator<<(std::ostream &out, const TrueColourCase &c) { return out << c.name; }
+
+constexpr std::array<TrueColourCase, 4> kTrueColourImages{{
+    {"Smooth16", 3, 16, false},
+    {"Smooth32", 4, 32, false},
+    {"Smooth48", 5, 48, false},
+    {"Smooth256AsPng", 6, 256, true},
+}};
+
+class TrueColourIconImage : public ::testing::TestWithParam<TrueColourCase> {
+protected:
+    // The image as stored, its colours read from the file's own bytes.
+    [[nodiscard]] static QImage StoredPicture(const TrueColourCase &c) {
+        const QByteArray bytes = IconBytes();
+        if (bytes.size() < 6 + kImageCount * 16) {
+            ADD_FAILURE() << "the icon file holds " << bytes.size() << " bytes";
+            return {};
+        }
+        const qsizetype entry = 6 + 16 * c.index;
+        const QByteArray data = Slice(bytes, U32(bytes, entry + 12), U32(bytes, entry + 8));
+        if (c.png) {
+            return QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32);
+        }
+        return DecodeTrueColourBitmap(data, c.size);
+    }
+};
+
+TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits) {
+    const TrueColourCase c = GetParam();
+    const QByteArray bytes = IconBytes();
+    ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
+    const qsizetype entry = 6 + 16 * c.index;
+    // A side of 256 does not fit the entry's byte and is written as 0.
+    EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.size % 256));
+    EXPECT_EQ(U8(bytes, entry + 1), static_cast<unsigned>(c.size % 256));
+    EXPECT_EQ(U8(bytes, entry + 2), 0u) << "no palette";
+    EXPECT_EQ(U16(bytes, entry + 4), 1u);
+    EXPECT_EQ(U16(bytes, entry + 6), 32u);
+    const std::uint32_t length = U32(bytes, entry + 8);
+    const std::uint32_t at = U32(bytes, entry + 12);
+    ASSERT_LE(static_cast<qsizetype>(at) + length, bytes.size());
+    const QByteArray data = Slice(bytes, at, length);
+    if (c.png) {
+        EXPECT_TRUE(data.startsWith("\x89PNG\r\n\x1a\n")) << "a PNG file's signature";
+        return;
+    }
+    EXPECT_EQ(U32(data, 0), 40u);
+    EXPECT_EQ(U32(data, 4), static_cast<std::uint32_t>(c.size));
+    EXPECT_EQ(U32(data, 8), static_cast<std::uint32_t>(2 * c.size)) << "colours and mask together";
+    EXPECT_EQ(U16(data, 12), 1u);
+    EXPECT_EQ(U16(data, 14), 32u);
+    EXPECT_EQ(U32(data, 16), 0u) << "uncompressed";
+    EXPECT_EQ(length, static_cast<std::uint32_t>(40 + (4 * c.size + RowBytes(c.size, 1)) * c.size));
+}
+
+TEST_P(TrueColourIconImage, StoresASmoothPictureOfTheWindowAtItsSize) {
+    const TrueColourCase c = GetParam();
+    const QImage picture = StoredPicture(c);
+    ASSERT_EQ(picture.size(), QSize(c.size, c.size));
+    ExpectUprightWindowWithShadow(picture);
+    ExpectOnlyTheShadowBeyondTheWindow(picture);
+    ExpectSharpSmoothedLeftEdge(picture);
+}
+
+// Qt's reader finds the same picture; it hands it over premultiplied, so
+// both are compared that way.
+TEST_P(TrueColourIconImage, LoadsInQtAsTheStoredPicture) {
+    const TrueColourCase c = GetParam();
+    const QImage stored = StoredPicture(c).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage loaded = ReadIconImage(c.index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(loaded.size(), QSize(c.size, c.size));
+    ASSERT_EQ(stored.size(), loaded.size());
+    for (int y = 0; y < c.size; ++y) {
+        for (int x = 0; x < c.size; ++x) {
+            ASSERT_EQ(loaded.pixel(x, y), stored.pixel(x, y)) << "at (" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, TrueColourIconImage, ::testing::ValuesIn(kTrueColourImages),
+                         [](const ::testing::TestParamInfo<TrueColourCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// The desktop's icons, one PNG per size of the icon theme, as installed.
+
+[[nodiscard]] QImage DesktopIconAt(int size) {
+    const QString path = QStringLiteral(VELDRAKE_ASSETS_DIR "/") + QString::fromStdString(
+                                                                    veldrake::assets::DesktopIconName(size));
+    const QImage icon(path);
+    EXPECT_FALSE(icon.isNull()) << path.toStdString() << " is missing or unreadable";
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+[[nodiscard]] std::string SizeName(const ::testing::TestParamInfo<int> &info) {
+    return "Size" + std::to_string(info.param);
+}
+
+class DesktopIconSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(DesktopIconSize, ShowsTheWindowOnAClearSquareOfItsSize) {
+    const int size = GetParam();
+    const QImage icon = DesktopIconAt(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1},
+                               std::pair{size - 1, size - 1}}) {
+        EXPECT_EQ(qAlpha(icon.pixel(x, y)), 0) << "corner (" << x << ", " << y << ")";
+    }
+    int opaque = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            opaque += qAlpha(icon.pixel(x, y)) == 255 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(opaque, size * size / 3);
+    ExpectUprightWindowWithShadow(icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, DesktopIconSize, ::testing::Values(16, 22, 24, 32, 48, 64, 128, 256), SizeName);
+
+// The sizes without a pixel image are drawn smooth at their own size.
+class SmoothDesktopIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(SmoothDesktopIcon, IsDrawnAtItsSizeWithOnlyTheShadowBeyondTheWindow) {
+    const int size = GetParam();
+    const QImage icon = DesktopIconAt(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    ExpectOnlyTheShadowBeyondTheWindow(icon);
+    ExpectSharpSmoothedLeftEdge(icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, SmoothDesktopIcon, ::testing::Values(22, 24, 48, 64, 128, 256), SizeName);
+
+// At multiples of the 32-pixel grid no measure is rounded, so the left edge
+// lies where the geometry puts it: in every row, the clear area before the
+// outline's first solid pixel is the distance of the edge from the picture's
+// left side at the row's middle, to within what 8-bit coverage can show.
+// Blown up from a smaller picture, the edge would step by whole pixels.
+class GridMultipleDesktopIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(GridMultipleDesktopIcon, LeftEdgeLiesOnTheWindowsSlant) {
+    const int size = GetParam();
+    const QImage icon = DesktopIconAt(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    const double scale = size / 32.0;
+    const auto edgeAt = [scale](double y) { return scale * (3 + 7 * (25 - y / scale) / 20); };
+    for (int y = static_cast<int>(6 * scale); y < static_cast<int>(24 * scale); ++y) {
+        double clear = 0;
+        int x = 0;
+        while (x < size && qAlpha(icon.pixel(x, y)) < 255) {
+            clear += 1 - qAlpha(icon.pixel(x, y)) / 255.0;
+            ++x;
+        }
+        EXPECT_NEAR(clear, edgeAt(y + 0.5), 0.1) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, GridMultipleDesktopIcon, ::testing::Values(64, 128, 256), SizeName);
+
+// Drawn smooth, the larger icons match the 32-pixel image only away from
+// edges: wherever a 32-pixel pixel and all its neighbours share a colour,
+// the middle of its block in the larger icon has that colour too.
+class LargeDesktopIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtAMultipleOfItsSize) {
+    const int size = GetParam();
+    const int factor = size / 32;
     const QImage small = ReadIconImage(0);
-    const QImage large = QImage(QStringLiteral(":/assets/icon-64.png")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(large.size(), QSize(64, 64));
+    const QImage large = DesktopIconAt(size);
+    ASSERT_EQ(large.size(), QSize(size, size));
     ASSERT_EQ(small.size(), QSize(32, 32));
     int compared = 0;
     for (int y = 1; y < 31; ++y) {
@@ -270,7 +557,7 @@ TEST(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtTwiceTheSize) {
                 continue;
             }
             ++compared;
-            const QRgb big = large.pixel(2 * x + 1, 2 * y + 1);
+            const QRgb big = large.pixel(factor * x + factor / 2, factor * y + factor / 2);
             if (qAlpha(colour) == 0) {
                 EXPECT_EQ(qAlpha(big), 0) << "at (" << x << ", " << y << ")";
             } else {
@@ -280,5 +567,7 @@ TEST(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtTwiceTheSize) {
     }
     EXPECT_GT(compared, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, LargeDesktopIcon, ::testing::Values(64, 128, 256), SizeName);
 
 } // namespace

@@ -3,13 +3,17 @@
 // and the files it leaves.
 
 #include "files/texture_file.h"
-#include "image_files.h"
+#include "support/image_files.h"
+#include "support/picture_fixtures.h"
+#include "preview/wireframe.h"
+#include "veldrake_version.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -21,8 +25,19 @@
 #include <string>
 #include <vector>
 
+// A full disk is played with a limit on the size of files the command may
+// write, which only POSIX systems offer; elsewhere those tests are skipped.
+#if __has_include(<sys/resource.h>)
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#define VELDRAKE_TEST_FILE_SIZE_LIMIT 1
+using FileSizeLimit = rlim_t;
+#else
+using FileSizeLimit = unsigned long long;
+#endif
 
 #ifndef VELDRAKE_CLI_PATH
 #error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
@@ -67,12 +82,34 @@ protected:
         return names;
     }
 
+    // Every entry with what it holds: a link's target, a file's bytes, a
+    // special file's kind and number. A run that may write nothing must
+    // leave this as it was.
+    [[nodiscard]] std::string Snapshot() const
+    {
+        std::string text;
+        for (const QString &name : Entries()) {
+            const QFileInfo info(Path(name));
+            struct stat status {};
+            ::lstat(QFile::encodeName(Path(name)).constData(), &status);
+            text += name.toStdString() + ": mode " + std::to_string(status.st_mode) + ", file "
+                + std::to_string(status.st_ino);
+            if (info.isSymLink())
+                text += ", link to " + info.symLinkTarget().toStdString();
+            else if (S_ISREG(status.st_mode))
+                text += ", bytes " + ReadBytes(Path(name)).toHex().toStdString();
+            text += "\n";
+        }
+        return text;
+    }
+
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
-    CliRun Run(const QStringList &args, std::optional<rlim_t> limitFileBytes = std::nullopt) const
+    CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
     {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
+#ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
         if (limitFileBytes) {
             const rlim_t limit = *limitFileBytes;
             process.setChildProcessModifier([limit] {
@@ -81,6 +118,10 @@ protected:
                 ::setrlimit(RLIMIT_FSIZE, &size);
             });
         }
+#else
+        if (limitFileBytes)
+            ADD_FAILURE() << "no file size limit on this system";
+#endif
         process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
         CliRun run;
         if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
@@ -233,6 +274,43 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
 
+// GIF and run-length bitmaps, which Qt reads but does not write: whole
+// files are sampled like any other picture.
+struct EncodedSourceCase {
+    const char *name;
+    const char *file;
+    std::function<QByteArray()> bytes;
+};
+
+class CliEncodedSourceTest : public CliTest, public testing::WithParamInterface<EncodedSourceCase> {};
+
+TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
+{
+    const EncodedSourceCase &c = GetParam();
+    ASSERT_TRUE(WriteBytes(Path(c.file), c.bytes()));
+    const QImage decoded(Path(c.file));
+    ASSERT_FALSE(decoded.isNull());
+    const CliRun run = Run({"--size", "128", c.file, "out.bmp"});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+    EXPECT_TRUE(SamePixels(ExpectedTexture(decoded, 128, false), QImage::fromData(ReadBytes(Path("out.bmp")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CliEncodedSourceTest,
+    testing::Values(EncodedSourceCase{"Gif", "in.gif", [] { return test::EncodeGif(test::IndexedPicture(90, 60, 32)); }},
+                    EncodedSourceCase{"Rle8Bmp", "in8.bmp",
+                                      [] {
+                                          return test::EncodeRleBmp(test::IndexedPicture(90, 60, 200),
+                                                                    test::RleDepth::Eight);
+                                      }},
+                    EncodedSourceCase{"Rle4Bmp", "in4.bmp",
+                                      [] {
+                                          return test::EncodeRleBmp(test::IndexedPicture(90, 60, 16),
+                                                                    test::RleDepth::Four);
+                                      }}),
+    [](const testing::TestParamInfo<EncodedSourceCase> &info) { return std::string(info.param.name); });
+
 // ---- the preview -----------------------------------------------------------
 
 struct PreviewCase {
@@ -253,7 +331,7 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
     const QImage preview(Path("view.png"));
-    ASSERT_EQ(preview.size(), QSize(533, 477));
+    ASSERT_EQ(preview.size(), kPreviewSurfaceSize);
     EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
     EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
 }
@@ -282,7 +360,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
 
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version;
-    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli 1.0\n")) << version;
+    EXPECT_EQ(version.out, QStringLiteral("veldrake-cli %1\n").arg(QLatin1String(kVersion))) << version;
     EXPECT_TRUE(version.err.isEmpty()) << version;
 }
 
@@ -366,6 +444,13 @@ QByteArray SavedAs(const QImage &picture, const char *format)
     return bytes;
 }
 
+QByteArray Cut(const QByteArray &bytes, double fraction) { return bytes.left(qsizetype(bytes.size() * fraction)); }
+
+std::function<void(const QString &)> Bytes(const QByteArray &bytes)
+{
+    return [bytes](const QString &path) { ASSERT_TRUE(WriteBytes(path, bytes)); };
+}
+
 // The first `fraction` of a valid file of `format`.
 std::function<void(const QString &)> CutShort(const char *format, double fraction)
 {
@@ -387,6 +472,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
         BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
         BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
+        BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(test::EncodeGif(test::IndexedPicture(90, 60, 32)), 0.6)),
+                    "cut short"},
+        BadFileCase{"GifWithoutItsTrailer", "end.gif",
+                    Bytes(test::EncodeGif(test::IndexedPicture(90, 60, 32)).chopped(1)), "cut short"},
+        BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
+                    Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight), 0.6)),
+                    "cut short"},
+        BadFileCase{"TruncatedRle4Bmp", "cut4.bmp",
+                    Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
+                    "cut short"},
+        BadFileCase{"LinkLoop", "loop.png",
+                    [](const QString &p) {
+                        ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p));
+                    },
+                    "too many levels of symbolic links"},
+        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
+                    "it is a symbolic link to 'nowhere.png', which does not exist"},
+        BadFileCase{"NamedPipe", "pipe.png",
+                    [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0644), 0); },
+                    "it is not a regular file but a named pipe"},
+        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+                    "it is not a regular file but a character device"},
         BadFileCase{"EnormousPng", "huge.png",
                     [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
                     "too large"}),
@@ -407,17 +514,20 @@ TEST_F(CliTest, FailedRunLeavesAnExistingOutputAsItWas)
 // whole and no temporary file is left beside it.
 TEST_F(CliTest, WriteFailingPartWayLeavesNoPartialFile)
 {
+#ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
+    GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
     WriteSourcePicture();
     ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
     const QStringList before = Entries();
 
-    const CliRun run = Run({"in.png", "out.bmp"}, rlim_t{4096}); // the bitmap needs 12342 bytes
+    const CliRun run = Run({"in.png", "out.bmp"}, FileSizeLimit{4096}); // the bitmap needs 12342 bytes
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot write texture 'out.bmp': "))) << run;
     EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
     EXPECT_EQ(Entries(), before);
 
-    const CliRun fresh = Run({"in.png", "new.tga"}, rlim_t{4096});
+    const CliRun fresh = Run({"in.png", "new.tga"}, FileSizeLimit{4096});
     EXPECT_EQ(fresh.exitCode, 1) << fresh;
     EXPECT_EQ(Entries(), before) << "a new file may not appear half written";
 }
@@ -436,6 +546,193 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsNamed)
     EXPECT_EQ(Entries(), before);
     EXPECT_TRUE(QDir(Path("taken.bmp")).isEmpty());
 }
+
+// ---- files that must not be written over ----------------------------------
+
+// The texture or the preview would land on the picture itself, or on each
+// other, by whatever name: refused before anything is read or written.
+struct ClashCase {
+    const char *name;
+    std::function<void(const QDir &dir)> make; // beside in.png
+    QStringList args;
+    const char *message;
+};
+
+void PrintTo(const ClashCase &c, std::ostream *os) { *os << c.name; }
+
+class CliClashTest : public CliTest, public testing::WithParamInterface<ClashCase> {};
+
+TEST_P(CliClashTest, RefusesInOneSentenceAndTouchesNothing)
+{
+    const ClashCase &c = GetParam();
+    WriteSourcePicture();
+    if (c.make)
+        c.make(QDir(dir_.path()));
+    const std::string before = Snapshot();
+
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << run;
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.message) + "\n");
+    EXPECT_TRUE(run.out.isEmpty()) << run;
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliClashTest,
+    testing::Values(
+        ClashCase{"OutputIsTheInput", {}, {"in.png", "in.png"},
+                  "the texture 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"OutputNamesTheInputAnotherWay", {}, {"in.png", "./in.png"},
+                  "the texture './in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"OutputLinksToTheInput", [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("out.png"))); },
+                  {"in.png", "out.png"},
+                  "the texture 'out.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"OutputIsAHardLinkOfTheInput",
+                  [](const QDir &d) {
+                      ASSERT_EQ(::link(QFile::encodeName(d.filePath("in.png")).constData(),
+                                       QFile::encodeName(d.filePath("copy.png")).constData()),
+                                0);
+                  },
+                  {"in.png", "copy.png"},
+                  "the texture 'copy.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"InputThroughALinkedFolder", [](const QDir &d) { ASSERT_TRUE(QFile::link(".", d.filePath("pics"))); },
+                  {"pics/in.png", "in.png"},
+                  "the texture 'in.png' is the picture 'pics/in.png' itself; writing it would destroy the picture"},
+        ClashCase{"PreviewIsTheInput", {}, {"--preview", "in.png", "in.png", "out.bmp"},
+                  "the preview 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"PreviewLinksToTheInput",
+                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("view.png"))); },
+                  {"--preview", "view.png", "in.png", "out.bmp"},
+                  "the preview 'view.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        // Neither exists yet: the link leads the preview onto the texture.
+        ClashCase{"PreviewLinksToTheOutputToBe",
+                  [](const QDir &d) { ASSERT_TRUE(QFile::link("out.png", d.filePath("view.png"))); },
+                  {"--preview", "view.png", "in.png", "out.png"},
+                  "the texture 'out.png' and the preview 'view.png' are the same file"}),
+    [](const testing::TestParamInfo<ClashCase> &info) { return std::string(info.param.name); });
+
+// An output that exists and is no regular file stays what it is.
+struct SpecialOutputCase {
+    const char *name;
+    std::function<bool(const QDir &dir)> make; // makes out.bmp
+    const char *reason;
+};
+
+void PrintTo(const SpecialOutputCase &c, std::ostream *os) { *os << c.name; }
+
+class CliSpecialOutputTest : public CliTest, public testing::WithParamInterface<SpecialOutputCase> {};
+
+TEST_P(CliSpecialOutputTest, IsRefusedAndLeftAsItWas)
+{
+    WriteSourcePicture();
+    if (!GetParam().make(QDir(dir_.path())))
+        GTEST_SKIP() << "this system does not let the test make one";
+    const std::string before = Snapshot();
+    const CliRun run = Run({"--preview", "view.png", "in.png", "out.bmp"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_EQ(run.err.toStdString(),
+              "veldrake-cli: cannot write texture 'out.bmp': " + std::string(GetParam().reason) + "\n");
+    EXPECT_EQ(Snapshot(), before) << "the preview may not be written either";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliSpecialOutputTest,
+    testing::Values(
+        SpecialOutputCase{"NamedPipe",
+                          [](const QDir &d) {
+                              return ::mkfifo(QFile::encodeName(d.filePath("out.bmp")).constData(), 0644) == 0;
+                          },
+                          "it is not a regular file but a named pipe"},
+        // A node of its own for the device of /dev/null: a run that went
+        // wrong must not replace the system's.
+        SpecialOutputCase{"CharacterDevice",
+                          [](const QDir &d) {
+                              return ::mknod(QFile::encodeName(d.filePath("out.bmp")).constData(), S_IFCHR | 0666,
+                                             makedev(1, 3))
+                                  == 0;
+                          },
+                          "it is not a regular file but a character device"}),
+    [](const testing::TestParamInfo<SpecialOutputCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ReplacedOutputKeepsItsMode)
+{
+    const QImage picture = WriteSourcePicture();
+    const QByteArray out = QFile::encodeName(Path("out.bmp"));
+    ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
+    ASSERT_EQ(::chmod(out.constData(), 0444), 0);
+    const bool mayReplace = ::access(out.constData(), W_OK) == 0; // the superuser may
+
+    const CliRun run = Run({"in.png", "out.bmp"});
+    struct stat after {};
+    ASSERT_EQ(::stat(out.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0444u) << "expected mode 444 but got " << std::oct << (after.st_mode & 07777);
+    if (mayReplace) {
+        EXPECT_EQ(run.exitCode, 0) << run;
+        EXPECT_EQ(ReadBytes(Path("out.bmp")), EncodeBmp24(ExpectedTexture(picture, 64, false)));
+    } else {
+        EXPECT_EQ(run.exitCode, 1) << run;
+        EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("the builder's earlier texture"));
+    }
+    EXPECT_EQ(Entries(), (QStringList{"in.png", "out.bmp"}));
+}
+
+// One of the two files cannot be written: neither changes, whichever fails
+// and however late.
+struct PairFailureCase {
+    const char *name;
+    std::function<void(const QDir &dir)> make;
+    QStringList args;
+    bool limitToTheTexture; // writes limited to the texture's size, as a disk that fills up after it
+    const char *error;
+};
+
+void PrintTo(const PairFailureCase &c, std::ostream *os) { *os << c.name; }
+
+class CliPairFailureTest : public CliTest, public testing::WithParamInterface<PairFailureCase> {};
+
+TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
+{
+    const PairFailureCase &c = GetParam();
+    const QImage picture = WriteSourcePicture();
+    ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
+    ASSERT_TRUE(WriteBytes(Path("view.png"), "the builder's earlier preview"));
+    if (c.make)
+        c.make(QDir(dir_.path()));
+    const std::string before = Snapshot();
+
+    std::optional<rlim_t> limit;
+    if (c.limitToTheTexture) {
+        const qsizetype texture = EncodeBmp24(ExpectedTexture(picture, 64, false)).size();
+        const qsizetype preview = EncodeImage(ExpectedPreview(picture, 64, false, {}, {}), TextureFormat::Png).size();
+        ASSERT_LT(texture, preview) << "the limit must fall between the two files";
+        limit = rlim_t(texture);
+    }
+    const CliRun run = Run(c.args, limit);
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.error) + "\n");
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliPairFailureTest,
+    testing::Values(
+        PairFailureCase{"PreviewFolderMissing", {}, {"--preview", "nowhere/view.png", "in.png", "out.bmp"}, false,
+                        "cannot write preview 'nowhere/view.png': the folder 'nowhere' does not exist"},
+        PairFailureCase{"PreviewIsAFolder",
+                        [](const QDir &d) { ASSERT_TRUE(QFile::remove(d.filePath("view.png")) && d.mkdir("view.png")); },
+                        {"--preview", "view.png", "in.png", "out.bmp"}, false,
+                        "cannot write preview 'view.png': it is a folder"},
+        PairFailureCase{"PreviewIsANamedPipe",
+                        [](const QDir &d) {
+                            ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("pipe.png")).constData(), 0644), 0);
+                        },
+                        {"--preview", "pipe.png", "in.png", "out.bmp"}, false,
+                        "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},
+        PairFailureCase{"DiskFullForThePreview", {}, {"--preview", "view.png", "in.png", "out.bmp"}, true,
+                        "cannot write preview 'view.png': file too large"},
+        PairFailureCase{"TextureFolderMissing", {}, {"--preview", "view.png", "in.png", "nowhere/out.bmp"}, false,
+                        "cannot write texture 'nowhere/out.bmp': the folder 'nowhere' does not exist"}),
+    [](const testing::TestParamInfo<PairFailureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, RunsWithoutADisplay)
 {

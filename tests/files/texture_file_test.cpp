@@ -2,7 +2,7 @@
 // name.
 
 #include "files/texture_file.h"
-#include "image_files.h"
+#include "support/image_files.h"
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
 

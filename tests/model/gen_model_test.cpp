@@ -20,13 +20,7 @@ namespace {
 using test::FailsWith;
 using test::FilledPicture;
 using test::GreyPicture;
-
-void Generate(ModelState &state, const QImage &picture, Int16 lastIndex, bool invert = false)
-{
-    state.LastIndex = lastIndex;
-    state.InvertHeights = invert;
-    GenModel(state, PictureReader(picture, kPictureBoxBackground));
-}
+using test::SampleAt;
 
 // Which picture column each inner cell x = 1..N-1 sampled (and, the same way,
 // which row each y sampled). A pure grey keeps its level, so two pictures
@@ -48,8 +42,8 @@ private:
     {
         const auto coordinate = [columns](int x, int y) { return columns ? x : y; };
         ModelState low, high;
-        Generate(low, GreyPicture(width, height, [&](int x, int y) { return coordinate(x, y) & 0xff; }), N);
-        Generate(high, GreyPicture(width, height, [&](int x, int y) { return coordinate(x, y) >> 8; }), N);
+        SampleAt(low, GreyPicture(width, height, [&](int x, int y) { return coordinate(x, y) & 0xff; }), N);
+        SampleAt(high, GreyPicture(width, height, [&](int x, int y) { return coordinate(x, y) >> 8; }), N);
 
         std::vector<int> sampled;
         for (int i = 1; i <= N - 1; ++i) {
@@ -119,7 +113,7 @@ TEST(GenModelTest, QuotientIsFormedBeforeTheProduct)
 TEST(GenModelTest, OnePixelPictureGivesItsGreyToEveryInnerCell)
 {
     ModelState state;
-    Generate(state, FilledPicture(1, 1, QColor(90, 90, 90)), 63);
+    SampleAt(state, FilledPicture(1, 1, QColor(90, 90, 90)), 63);
     for (int x = 1; x <= 62; ++x)
         for (int y = 1; y <= 62; ++y)
             ASSERT_EQ(state.HeightGrid(x, y), 90) << "cell (" << x << ", " << y << ")";
@@ -139,7 +133,7 @@ TEST_P(RingTest, RingIsZeroAndInnerCellsHoldTheLevel)
 {
     const RingCase &c = GetParam();
     ModelState state;
-    Generate(state, FilledPicture(40, 30, QColor(c.grey, c.grey, c.grey)), c.lastIndex, c.invert);
+    SampleAt(state, FilledPicture(40, 30, QColor(c.grey, c.grey, c.grey)), c.lastIndex, c.invert);
     const int N = c.lastIndex;
     for (int x = 0; x <= N; ++x) {
         for (int y = 0; y <= N; ++y) {
@@ -162,8 +156,8 @@ TEST(GenModelTest, InvertedHeightIsTheComplementOfTheSamePixel)
 {
     const QImage picture = GreyPicture(120, 90, [](int x, int y) { return (x * 7 + y * 13) % 256; });
     ModelState plain, inverted;
-    Generate(plain, picture, 127, false);
-    Generate(inverted, picture, 127, true);
+    SampleAt(plain, picture, 127, false);
+    SampleAt(inverted, picture, 127, true);
     for (int x = 1; x <= 126; ++x)
         for (int y = 1; y <= 126; ++y)
             ASSERT_EQ(inverted.HeightGrid(x, y), 255 - plain.HeightGrid(x, y)) << "cell (" << x << ", " << y << ")";
@@ -172,8 +166,8 @@ TEST(GenModelTest, InvertedHeightIsTheComplementOfTheSamePixel)
 TEST(GenModelTest, SmallerGenerationLeavesTheCellsBeyondItsSize)
 {
     ModelState state;
-    Generate(state, FilledPicture(50, 50, Qt::white), 255);
-    Generate(state, FilledPicture(50, 50, Qt::black), 63);
+    SampleAt(state, FilledPicture(50, 50, Qt::white), 255);
+    SampleAt(state, FilledPicture(50, 50, Qt::black), 63);
 
     for (int x = 0; x <= 260; ++x) {
         for (int y = 0; y <= 260; ++y) {
@@ -198,7 +192,7 @@ TEST(GenModelTest, PictureWithoutPixelsFailsInsteadOfReadingOutside)
     ModelState state;
     state.LastIndex = 63;
     const QImage none;
-    EXPECT_TRUE(FailsWith([&] { GenModel(state, PictureReader(none, kPictureBoxBackground)); }, "Overflow"));
+    EXPECT_TRUE(FailsWith([&] { GenModel(state, PictureReader(none, test::kWhiteBackground)); }, "Overflow"));
 }
 
 TEST(HeightGridTest, IndexOutsideTheGridFails)
@@ -210,7 +204,10 @@ TEST(HeightGridTest, IndexOutsideTheGridFails)
     EXPECT_EQ(std::as_const(state).HeightGrid(0, 0), -3);
 
     const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {261, 0}, {0, 261}, {261, 261}, {-1000, 5}};
-    for (const auto &[x, y] : outside) {
+    for (const std::pair<int, int> &cell : outside) {
+        // Plain copies: clang before 16 cannot capture a structured binding.
+        const int x = cell.first;
+        const int y = cell.second;
         EXPECT_TRUE(FailsWith([&] { state.HeightGrid(x, y) = 1; }, "Subscript out of range"))
             << "writing (" << x << ", " << y << ")";
         EXPECT_TRUE(FailsWith([&] { (void)std::as_const(state).HeightGrid(x, y); }, "Subscript out of range"))
@@ -234,7 +231,7 @@ TEST(HeightGridTest, EveryCellHoldsItsOwnValue)
 TEST(GenModelTest, GridLargerThanTheArrayFailsWithSubscriptOutOfRange)
 {
     ModelState state;
-    EXPECT_TRUE(FailsWith([&] { Generate(state, FilledPicture(10, 10, Qt::white), 261); }, "Subscript out of range"));
+    EXPECT_TRUE(FailsWith([&] { SampleAt(state, FilledPicture(10, 10, Qt::white), 261); }, "Subscript out of range"));
 }
 
 } // namespace

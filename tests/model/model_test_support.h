@@ -1,8 +1,9 @@
 #pragma once
 // Small helpers shared by the relief model tests.
 
-#include "model/arith16.h"
 #include "model/model_state.h"
+#include "support/relief_checks.h"
+#include "support/sampling.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +11,9 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <string>
 
 namespace veldrake::test {
-
-// Runs `action` and checks that it fails with the relief's failure named
-// `expected` ("Overflow", "Subscript out of range", "Division by zero").
-inline testing::AssertionResult FailsWith(const std::function<void()> &action, const std::string &expected)
-{
-    try {
-        action();
-    } catch (const RuntimeFailure &failure) {
-        if (failure.what() == expected)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got \"" << failure.what()
-                                           << "\"";
-    } catch (const std::exception &other) {
-        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got another exception: "
-                                           << other.what();
-    }
-    return testing::AssertionFailure() << "expected failure \"" << expected << "\" but the call succeeded";
-}
 
 inline std::string Rgb(ColorValue c)
 {

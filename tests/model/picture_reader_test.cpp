@@ -56,7 +56,7 @@ TEST_P(PictureFormatTest, ReadsTheSameColoursAsTheReferencePicture)
     const QImage reference = ReferencePicture();
     const QImage picture = reference.convertToFormat(GetParam().format);
     ASSERT_EQ(picture.format(), GetParam().format);
-    EXPECT_TRUE(ReadsLike(picture, reference, kPictureBoxBackground));
+    EXPECT_TRUE(ReadsLike(picture, reference, test::kWhiteBackground));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ TEST(PictureReaderTest, GreyscalePixelIsThatGreyInEveryChannel)
     QImage picture(256, 1, QImage::Format_Grayscale8);
     for (int x = 0; x < 256; ++x)
         picture.scanLine(0)[x] = static_cast<uchar>(x);
-    const PictureReader reader(picture, kPictureBoxBackground);
+    const PictureReader reader(picture, test::kWhiteBackground);
     for (int v = 0; v < 256; ++v)
         ASSERT_TRUE(SameColor("grey " + std::to_string(v), v * 0x010101, reader.ReadPixel(float(v), 0.0f)));
 }
@@ -87,7 +87,7 @@ TEST(PictureReaderTest, IndexedPixelTakesItsTableColourAndAnIndexPastTheTableSho
     for (int x = 0; x < 5; ++x)
         picture.scanLine(0)[x] = indices[x];
 
-    const PictureReader reader(picture, kPictureBoxBackground);
+    const PictureReader reader(picture, test::kWhiteBackground);
     EXPECT_TRUE(SameColor("index 0", PackColor(200, 10, 20), reader.ReadPixel(0, 0)));
     EXPECT_TRUE(SameColor("index 1", PackColor(0, 255, 0), reader.ReadPixel(1, 0)));
     EXPECT_TRUE(SameColor("transparent entry", PackColor(255, 255, 255), reader.ReadPixel(2, 0)));
@@ -134,10 +134,10 @@ TEST_P(TransparencyTest, TranslucentPixelsAreSeenOverTheBackground)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TransparencyTest,
-    testing::Values(AlphaCase{"Argb32OverWhite", QImage::Format_ARGB32, kPictureBoxBackground},
-                    AlphaCase{"PremultipliedOverWhite", QImage::Format_ARGB32_Premultiplied, kPictureBoxBackground},
-                    AlphaCase{"Rgba8888OverWhite", QImage::Format_RGBA8888, kPictureBoxBackground},
-                    AlphaCase{"Rgba64OverWhite", QImage::Format_RGBA64, kPictureBoxBackground},
+    testing::Values(AlphaCase{"Argb32OverWhite", QImage::Format_ARGB32, test::kWhiteBackground},
+                    AlphaCase{"PremultipliedOverWhite", QImage::Format_ARGB32_Premultiplied, test::kWhiteBackground},
+                    AlphaCase{"Rgba8888OverWhite", QImage::Format_RGBA8888, test::kWhiteBackground},
+                    AlphaCase{"Rgba64OverWhite", QImage::Format_RGBA64, test::kWhiteBackground},
                     AlphaCase{"Argb32OverBlack", QImage::Format_ARGB32, QColor(0, 0, 0)},
                     AlphaCase{"PremultipliedOverBlack", QImage::Format_ARGB32_Premultiplied, QColor(0, 0, 0)}),
     [](const testing::TestParamInfo<AlphaCase> &info) { return std::string(info.param.name); });
@@ -146,13 +146,13 @@ TEST(PictureReaderTest, TheBoxBackgroundIsWhite)
 {
     QImage clear(1, 1, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
-    EXPECT_TRUE(SameColor("fully transparent pixel", 0xffffff, PictureReader(clear, kPictureBoxBackground).ReadPixel(0, 0)));
+    EXPECT_TRUE(SameColor("fully transparent pixel", 0xffffff, PictureReader(clear, test::kWhiteBackground).ReadPixel(0, 0)));
 }
 
 TEST(PictureReaderTest, FractionalPointReadsThePixelItLiesIn)
 {
     const QImage picture = ReferencePicture();
-    const PictureReader reader(picture, kPictureBoxBackground);
+    const PictureReader reader(picture, test::kWhiteBackground);
     EXPECT_TRUE(SameColor("(1.7, 2.2)", PixelOf(picture, 1, 2), reader.ReadPixel(1.7f, 2.2f)));
     EXPECT_TRUE(SameColor("(4.99, 3.99)", PixelOf(picture, 4, 3), reader.ReadPixel(4.99f, 3.99f)));
     EXPECT_EQ(reader.InnerWidth(), 5.0f);
@@ -169,7 +169,7 @@ class OutsideReadTest : public testing::TestWithParam<OutsideCase> {};
 TEST_P(OutsideReadTest, ReadsMinusOne)
 {
     const QImage picture = ReferencePicture(); // 5 x 4
-    const PictureReader reader(picture, kPictureBoxBackground);
+    const PictureReader reader(picture, test::kWhiteBackground);
     EXPECT_EQ(reader.ReadPixel(GetParam().x, GetParam().y), -1);
 }
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureReaderTest, PictureWithoutPixelsReadsMinusOneEverywhere)
 {
     const QImage none;
-    const PictureReader reader(none, kPictureBoxBackground);
+    const PictureReader reader(none, test::kWhiteBackground);
     EXPECT_EQ(reader.InnerWidth(), 0.0f);
     EXPECT_EQ(reader.ReadPixel(0, 0), -1);
 }

@@ -20,6 +20,7 @@ namespace {
 using test::FailsWith;
 using test::FilledPicture;
 using test::GreyPicture;
+using test::SampleAt;
 using test::PixelOf;
 using test::SameColor;
 
@@ -27,20 +28,13 @@ int Red(ColorValue c) { return c & 0xff; }
 int Green(ColorValue c) { return (c >> 8) & 0xff; }
 int Blue(ColorValue c) { return (c >> 16) & 0xff; }
 
-void Generate(ModelState &state, const QImage &picture, Int16 lastIndex, bool invert = false)
-{
-    state.LastIndex = lastIndex;
-    state.InvertHeights = invert;
-    GenModel(state, PictureReader(picture, kPictureBoxBackground));
-}
-
 class TextureCornersTest : public testing::TestWithParam<Int16> {};
 
 TEST_P(TextureCornersTest, CornersSpanTheFullRangeWithBlueZeroOnTheRing)
 {
     const int N = GetParam();
     ModelState state;
-    Generate(state, FilledPicture(30, 30, QColor(200, 200, 200)), GetParam());
+    SampleAt(state, FilledPicture(30, 30, QColor(200, 200, 200)), GetParam());
     const QImage texture = MakeTexture(state);
     ASSERT_EQ(texture.width(), N + 1);
     ASSERT_EQ(texture.height(), N + 1);
@@ -140,7 +134,7 @@ class TextureBlueTest : public testing::TestWithParam<bool> {};
 TEST_P(TextureBlueTest, BlueIsTheHeightOfEveryCell)
 {
     ModelState state;
-    Generate(state, GreyPicture(333, 222, [](int x, int y) { return (3 * x + 5 * y) % 256; }), 127, GetParam());
+    SampleAt(state, GreyPicture(333, 222, [](int x, int y) { return (3 * x + 5 * y) % 256; }), 127, GetParam());
     const QImage texture = MakeTexture(state);
     for (int x = 0; x <= 127; ++x)
         for (int y = 0; y <= 127; ++y)
@@ -154,7 +148,7 @@ TEST(SculptTextureTest, UniformGreyGivesThatBlueInsideARingOfZero)
 {
     for (const bool invert : {false, true}) {
         ModelState state;
-        Generate(state, FilledPicture(64, 48, QColor(90, 90, 90)), 63, invert);
+        SampleAt(state, FilledPicture(64, 48, QColor(90, 90, 90)), 63, invert);
         const QImage texture = MakeTexture(state);
         for (int x = 0; x <= 63; ++x) {
             for (int y = 0; y <= 63; ++y) {
@@ -170,9 +164,9 @@ TEST(SculptTextureTest, SmallTextureAfterALargeOneIsTheSameAsWithoutIt)
 {
     const QImage picture = GreyPicture(50, 40, [](int x, int y) { return (x * y) % 256; });
     ModelState reused, fresh;
-    Generate(reused, FilledPicture(20, 20, Qt::white), 255);
-    Generate(reused, picture, 63);
-    Generate(fresh, picture, 63);
+    SampleAt(reused, FilledPicture(20, 20, Qt::white), 255);
+    SampleAt(reused, picture, 63);
+    SampleAt(fresh, picture, 63);
     const QImage texture = MakeTexture(reused);
     const QImage expected = MakeTexture(fresh);
     ASSERT_EQ(texture.size(), QSize(64, 64));
@@ -185,7 +179,7 @@ TEST(SculptTextureTest, SmallTextureAfterALargeOneIsTheSameAsWithoutIt)
 TEST(SculptTextureTest, DrawingIntoASmallerSurfaceKeepsToIt)
 {
     ModelState state;
-    Generate(state, FilledPicture(20, 20, QColor(70, 70, 70)), 63);
+    SampleAt(state, FilledPicture(20, 20, QColor(70, 70, 70)), 63);
     QImage surface(10, 5, QImage::Format_ARGB32);
     surface.fill(Qt::transparent);
     DrawTexture(state, surface);

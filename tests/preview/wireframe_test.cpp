@@ -4,6 +4,7 @@
 #include "pixel_checks.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
+#include "preview/generation.h"
 #include "preview/projection.h"
 #include "preview/wireframe.h"
 
@@ -106,7 +107,7 @@ void FillFlat(ModelState &state, Int16 height)
 std::unique_ptr<ModelState> Generated(const GeneratePreset &preset)
 {
     auto state = std::make_unique<ModelState>();
-    BeginGenerate(*state, preset);
+    BeginGenerate(*state, preset.LastIndex);
     state->Yaw = PositionToAngle(270);
     state->Pitch = PositionToAngle(86);
     state->MeshSpacing = preset.MeshSpacing;
@@ -314,7 +315,7 @@ TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
     PreviewCanvas canvas(kPreviewSurfaceSize);
     Draw3D(*state, canvas);
 
-    BeginGenerate(*state, c.after);
+    BeginGenerate(*state, c.after.LastIndex);
     state->Yaw = PositionToAngle(270);
     state->Pitch = PositionToAngle(86);
     ASSERT_NO_THROW(Draw3D(*state, canvas));

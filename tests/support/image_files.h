@@ -3,10 +3,9 @@
 // that does not go through the code under test, damaged fixture files, and
 // the texture and preview the window would make of a picture.
 
-#include "model/height_sampling.h"
 #include "model/model_state.h"
-#include "model/sculpt_texture.h"
-#include "preview/wireframe.h"
+#include "preview/generation.h"
+#include "support/image_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -65,27 +64,6 @@ inline std::optional<QImage> DecodeTga24(const QByteArray &bytes)
     return image;
 }
 
-inline testing::AssertionResult SamePixels(const QImage &expected, const QImage &actual)
-{
-    if (actual.isNull())
-        return testing::AssertionFailure() << "expected an image of " << expected.width() << " x "
-                                           << expected.height() << " but got none";
-    if (expected.size() != actual.size())
-        return testing::AssertionFailure() << "expected " << expected.width() << " x " << expected.height()
-                                           << " pixels but got " << actual.width() << " x " << actual.height();
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb e = expected.pixel(x, y) & 0xffffff;
-            const QRgb a = actual.pixel(x, y) & 0xffffff;
-            if (e != a)
-                return testing::AssertionFailure()
-                    << "pixel (" << x << ", " << y << "): expected rgb(" << qRed(e) << ", " << qGreen(e) << ", "
-                    << qBlue(e) << ") but got rgb(" << qRed(a) << ", " << qGreen(a) << ", " << qBlue(a) << ")";
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
 inline std::uint32_t Crc32(const QByteArray &bytes)
 {
     std::uint32_t crc = 0xffffffffu;
@@ -120,22 +98,12 @@ inline QByteArray PngClaiming(int width, int height)
     return png;
 }
 
-// The model state after the window's generate button for `side` with
-// `invert`, on `picture` pasted into the source box.
-inline void GenerateLikeTheWindow(ModelState &state, const QImage &picture, int side, bool invert)
-{
-    const GeneratePreset preset = side == 256 ? kPreset256 : side == 128 ? kPreset128 : kPreset64;
-    state.InvertHeights = invert;
-    BeginGenerate(state, preset);
-    state.MeshSpacing = preset.MeshSpacing;
-    GenModel(state, PictureReader(picture, kPictureBoxBackground));
-}
-
+// The texture the window's generate button for `side` makes with `invert`
+// of `picture` pasted into the source box.
 inline QImage ExpectedTexture(const QImage &picture, int side, bool invert)
 {
     ModelState state;
-    GenerateLikeTheWindow(state, picture, side, invert);
-    return MakeTexture(state);
+    return Generate(state, picture, {.preset = PresetForSide(side).value(), .invert = invert}).texture;
 }
 
 // The preview after that generation, with the sliders left alone or moved
@@ -143,15 +111,13 @@ inline QImage ExpectedTexture(const QImage &picture, int side, bool invert)
 inline QImage ExpectedPreview(const QImage &picture, int side, bool invert, std::optional<int> yaw,
                               std::optional<int> pitch)
 {
-    ModelState state;
-    GenerateLikeTheWindow(state, picture, side, invert);
+    GenerationRequest request{.preset = PresetForSide(side).value(), .invert = invert, .preview = true};
     if (yaw)
-        state.Yaw = PositionToAngle(Int16(*yaw));
+        request.yaw = Int16(*yaw);
     if (pitch)
-        state.Pitch = PositionToAngle(Int16(*pitch));
-    PreviewCanvas canvas(kPreviewSurfaceSize);
-    Draw3D(state, canvas);
-    return canvas.Image();
+        request.pitch = Int16(*pitch);
+    ModelState state;
+    return Generate(state, picture, request).preview;
 }
 
 // A picture with something different in every pixel: grey levels that

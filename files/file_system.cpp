@@ -1,0 +1,212 @@
+#include "file_system.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace veldrake {
+
+namespace {
+
+
+#ifdef Q_OS_UNIX
+
+QString ErrnoReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("no such file");
+    case ELOOP:
+        return QStringLiteral("too many levels of symbolic links");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case ENOTDIR:
+        return QStringLiteral("a part of the path is not a folder");
+    case ENAMETOOLONG:
+        return QStringLiteral("the name is too long");
+    case EROFS:
+        return QStringLiteral("the file system is read-only");
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+#endif
+    case EFBIG:
+        return QStringLiteral("the file would be larger than the system allows");
+    case EIO:
+        return QStringLiteral("the disk reported an input/output error");
+    default:
+        return PlainReason(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString SpecialKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+// The text of a symbolic link as it was written, relative or not.
+QString LinkText(const QByteArray &native)
+{
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(native.constData(), text, sizeof text);
+    return length > 0 ? QFile::decodeName(QByteArray(text, length)) : QString();
+}
+
+#endif
+
+QString DanglingLink(const QString &target)
+{
+    return QStringLiteral("it is a symbolic link to '%1', which does not exist").arg(target);
+}
+
+} // namespace
+
+QString PlainReason(const QString &text)
+{
+    QString words = text.trimmed();
+    while (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    if (words.size() > 1 && words[0].isUpper() && words[1].isLower())
+        words[0] = words[0].toLower();
+    return words;
+}
+
+std::filesystem::path NativePath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString SystemReason(const std::error_code &error)
+{
+#ifdef Q_OS_UNIX
+    if (error.category() == std::generic_category() || error.category() == std::system_category())
+        return ErrnoReason(error.value());
+#endif
+    return PlainReason(QString::fromStdString(error.message()));
+}
+
+Entry InspectPath(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return Entry{EntryKind::Missing, DanglingLink(LinkText(native))};
+        return Entry{error == ENOENT ? EntryKind::Missing : EntryKind::Unreachable, ErrnoReason(error)};
+    }
+    if (S_ISDIR(status.st_mode))
+        return Entry{EntryKind::Folder, QString()};
+    if (!S_ISREG(status.st_mode))
+        return Entry{EntryKind::Special,
+                     QStringLiteral("it is not a regular file but %1").arg(SpecialKind(status.st_mode))};
+    return Entry{EntryKind::Regular, QString(), qint64(status.st_size)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymbolicLink())
+            return Entry{EntryKind::Missing, DanglingLink(info.symLinkTarget())};
+        return Entry{EntryKind::Missing, QStringLiteral("no such file")};
+    }
+    if (info.isDir())
+        return Entry{EntryKind::Folder, QString()};
+    if (!info.isFile())
+        return Entry{EntryKind::Special, QStringLiteral("it is not a regular file")};
+    return Entry{EntryKind::Regular, QString(), info.size()};
+#endif
+}
+
+std::optional<QString> RemovedWorkingFolder()
+{
+#ifdef Q_OS_UNIX
+    // getcwd fails with ENOENT exactly when the working folder has been
+    // unlinked; the process still stands in it, but nothing can be made
+    // there.
+    char name[PATH_MAX];
+    if (::getcwd(name, sizeof name) != nullptr || errno != ENOENT)
+        return std::nullopt;
+#ifdef Q_OS_LINUX
+    // The kernel still knows the former name, marked " (deleted)".
+    const ssize_t length = ::readlink("/proc/self/cwd", name, sizeof name);
+    QString former = length > 0 ? QFile::decodeName(QByteArray(name, length)) : QString();
+    const QString mark = QStringLiteral(" (deleted)");
+    if (former.endsWith(mark))
+        former.chop(mark.size());
+    return former.startsWith(QLatin1Char('/')) ? former : QString();
+#else
+    return QString();
+#endif
+#else
+    // Windows keeps a process's working folder from being removed.
+    return std::nullopt;
+#endif
+}
+
+std::optional<QString> RemovedWorkingFolderReason()
+{
+    const std::optional<QString> former = RemovedWorkingFolder();
+    if (!former)
+        return std::nullopt;
+    if (former->isEmpty())
+        return QStringLiteral("the working folder no longer exists");
+    return QStringLiteral("the working folder '%1' no longer exists").arg(QDir::toNativeSeparators(*former));
+}
+
+std::optional<QString> WriteTarget(const QString &path)
+{
+    QString target = path;
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymbolicLink()) {
+            const QFileInfo folder(info.absolutePath());
+            const QString canonical = folder.canonicalFilePath();
+            return QDir(canonical.isEmpty() ? folder.absoluteFilePath() : canonical).filePath(info.fileName());
+        }
+        target = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+#ifdef Q_OS_UNIX
+    struct stat statusA {};
+    struct stat statusB {};
+    if (::stat(QFile::encodeName(a).constData(), &statusA) == 0
+        && ::stat(QFile::encodeName(b).constData(), &statusB) == 0)
+        return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino;
+#endif
+    const std::optional<QString> targetA = WriteTarget(a);
+    const std::optional<QString> targetB = WriteTarget(b);
+    return targetA && targetB && *targetA == *targetB;
+}
+
+} // namespace veldrake

@@ -1,0 +1,67 @@
+#pragma once
+// What a name in the file system stands for, and the system's reasons in the
+// builder's words. Shared by the picture loader and the file writer, so that
+// both tell a link loop, a named pipe or a removed working folder by name.
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace veldrake {
+
+// The kind of thing a name leads to, symbolic links followed.
+enum class EntryKind {
+    Missing,     // nothing of that name (a link to nothing included)
+    Regular,     // a regular file
+    Folder,      // a folder
+    Special,     // a named pipe, a device, a socket
+    Unreachable, // the system cannot follow the name: a link loop, no right to search a folder...
+};
+
+struct Entry {
+    EntryKind kind = EntryKind::Missing;
+    // Why the name is not a regular file, fit to follow "cannot ... 'NAME': ":
+    // "no such file", "it is a symbolic link to 'x.png', which does not
+    // exist", "it is not a regular file but a named pipe", "too many levels
+    // of symbolic links". Empty for a regular file and for a folder, whose
+    // callers each say in their own words what they expected.
+    QString reason;
+    qint64 size = 0; // of a regular file
+};
+
+[[nodiscard]] Entry InspectPath(const QString &path);
+
+// The name as the standard library's file functions take it.
+[[nodiscard]] std::filesystem::path NativePath(const QString &path);
+
+// A system error in the builder's words, lower case and without a full
+// stop: "no such file", "the disk is full", "permission denied".
+[[nodiscard]] QString SystemReason(const std::error_code &error);
+
+// Words of Qt or of the system in the same form: trimmed, lower case where
+// they start a sentence, without a full stop.
+[[nodiscard]] QString PlainReason(const QString &text);
+
+// The working folder's former name when the folder has been removed while
+// the program runs in it (an empty name where the system no longer tells
+// it); nothing while it exists.
+[[nodiscard]] std::optional<QString> RemovedWorkingFolder();
+
+// "the working folder 'NAME' no longer exists", or without the name where
+// the system no longer tells it; nothing while the folder exists.
+[[nodiscard]] std::optional<QString> RemovedWorkingFolderReason();
+
+// The file that writing to `path` puts in place: `path` itself, or the end of
+// its chain of symbolic links, made absolute, its folder in canonical form
+// where the folder exists. Nothing for a chain of more than 40 links, which
+// is taken for a loop.
+[[nodiscard]] std::optional<QString> WriteTarget(const QString &path);
+
+// Whether `a` and `b` are one file: the same device and file number where
+// both exist and the system has them, else the same WriteTarget. Hard links
+// and links to the same file count as one.
+[[nodiscard]] bool SameFile(const QString &a, const QString &b);
+
+} // namespace veldrake

@@ -1,0 +1,363 @@
+#include "pending_file.h"
+
+#include "files/file_system.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QtGlobal>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace veldrake {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pushes the file's bytes from the system's cache to the disk, so that a
+// rename that survives a power cut never names an empty file. A disk that
+// fills up may say so only here.
+std::error_code SyncToDisk(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return std::error_code(errno, std::generic_category());
+#elif defined(Q_OS_WIN)
+    if (::_commit(file.handle()) != 0)
+        return std::error_code(errno, std::generic_category());
+#else
+    Q_UNUSED(file);
+#endif
+    return {};
+}
+
+bool NameTaken(const QString &name)
+{
+    std::error_code error;
+    return fs::symlink_status(NativePath(name), error).type() != fs::file_type::not_found;
+}
+
+// Errors that say the file system makes no hard links at all (FAT, some
+// network shares), as opposed to one that says the name is taken.
+bool NoHardLinksHere(const std::error_code &error)
+{
+    return error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported
+        || error == std::errc::not_supported || error == std::errc::cross_device_link
+        || error == std::errc::too_many_links || error == std::errc::function_not_supported;
+}
+
+} // namespace
+
+QString NumberedName(const QString &path, int number)
+{
+    if (number <= 1)
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    const QString folderPart = path.left(path.size() - name.size());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("_%1").arg(number);
+    if (dot <= 0)
+        return folderPart + name + suffix;
+    return folderPart + name.left(dot) + suffix + name.mid(dot);
+}
+
+namespace detail {
+
+ClaimResult ClaimByLink(const QString &temporary, const QString &name)
+{
+    std::error_code error;
+    fs::create_hard_link(NativePath(temporary), NativePath(name), error);
+    if (!error) {
+        QFile::remove(temporary);
+        return {Claim::Claimed, QString()};
+    }
+    if (error == std::errc::file_exists)
+        return {Claim::Taken, QString()};
+    if (NoHardLinksHere(error))
+        return ClaimByReservation(temporary, name);
+    return {Claim::Failed, SystemReason(error)};
+}
+
+ClaimResult ClaimByReservation(const QString &temporary, const QString &name)
+{
+    // The exclusive creation decides who has the name; the rename then puts
+    // the whole file over the empty one it made, in one step.
+    QFile reservation(name);
+    if (!reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (NameTaken(name))
+            return {Claim::Taken, QString()};
+        return {Claim::Failed, PlainReason(reservation.errorString())};
+    }
+    reservation.close();
+    std::error_code error;
+    fs::rename(NativePath(temporary), NativePath(name), error);
+    if (error) {
+        QFile::remove(name);
+        return {Claim::Failed, SystemReason(error)};
+    }
+    return {Claim::Claimed, QString()};
+}
+
+} // namespace detail
+
+PendingFile::PendingFile(QString path, QString what, Placement placement)
+    : path_(std::move(path)), what_(std::move(what)), placement_(placement)
+{
+}
+
+PendingFile::~PendingFile() { Discard(); }
+
+void PendingFile::Discard()
+{
+    if (temporary_.isOpen())
+        temporary_.close();
+    if (!placed_ && !temporary_.fileName().isEmpty())
+        QFile::remove(temporary_.fileName());
+    written_ = false;
+}
+
+FileResult PendingFile::Failure(const QString &reason) const
+{
+    return FileResult{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
+}
+
+// The reason to give for a failure to make a file in the target's folder:
+// the folder's own state where that is the cause.
+QString PendingFile::FolderReason(const QString &otherwise) const
+{
+    const QFileInfo info(target_);
+    if (info.isRelative()) {
+        if (const std::optional<QString> removed = RemovedWorkingFolderReason())
+            return *removed;
+    }
+    if (!info.dir().exists())
+        return QStringLiteral("the folder '%1' does not exist").arg(QDir::toNativeSeparators(info.path()));
+    return otherwise;
+}
+
+// A name beside the target that no one else will take: hidden, with a random
+// part, ending in `ending`.
+QString PendingFile::SiblingName(const QString &ending) const
+{
+    const QFileInfo info(target_);
+    const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return info.dir().filePath(QStringLiteral(".%1.%2.%3").arg(info.fileName().left(120), random, ending));
+}
+
+FileResult PendingFile::Write(const QByteArray &bytes)
+{
+    Discard();
+    if (path_.isEmpty())
+        return Failure(QStringLiteral("no file name given"));
+    if (bytes.isEmpty())
+        return Failure(QStringLiteral("there is no image to write"));
+
+    if (placement_ == Placement::Replace) {
+        const std::optional<QString> target = WriteTarget(path_);
+        if (!target)
+            return Failure(QStringLiteral("too many levels of symbolic links"));
+        // A link is followed to the file it names; a plain name stays as the
+        // builder gave it, relative or not.
+        target_ = QFileInfo(path_).isSymbolicLink() ? *target : path_;
+        const Entry entry = InspectPath(target_);
+        switch (entry.kind) {
+        case EntryKind::Folder:
+            return Failure(QStringLiteral("it is a folder"));
+        case EntryKind::Special:
+        case EntryKind::Unreachable:
+            return Failure(entry.reason);
+        case EntryKind::Regular:
+            if (!QFileInfo(target_).isWritable())
+                return Failure(QStringLiteral("the file is read-only"));
+            break;
+        case EntryKind::Missing:
+            break;
+        }
+    } else {
+        target_ = path_;
+    }
+    if (const QString folder = FolderReason(QString()); !folder.isEmpty())
+        return Failure(folder);
+
+    // Created exclusively, with the mode a new file of the builder gets.
+    bool created = false;
+    for (int attempt = 0; attempt < 16 && !created; ++attempt) {
+        temporary_.setFileName(SiblingName(QStringLiteral("part")));
+        created = temporary_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!created && !NameTaken(temporary_.fileName())) {
+            const QString reason = FolderReason(PlainReason(temporary_.errorString()));
+            temporary_.setFileName(QString());
+            return Failure(reason);
+        }
+    }
+    if (!created) {
+        temporary_.setFileName(QString());
+        return Failure(QStringLiteral("no free name for a temporary file beside it"));
+    }
+
+    // Unbuffered, so that every write reaches the system here and its failure
+    // is seen. A write may store only part of the bytes (a disk that fills
+    // up); the next one then fails and says why.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = temporary_.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            QString reason = PlainReason(temporary_.errorString());
+            if (reason.isEmpty() || reason == QLatin1String("unknown error"))
+                reason = QStringLiteral("the file could not be written in full");
+            Discard();
+            return Failure(FolderReason(reason));
+        }
+        done += n;
+    }
+
+#ifdef Q_OS_UNIX
+    // The replacement keeps the mode of the file it replaces (a read-only
+    // texture stays read-only), and for the superuser also its owner.
+    struct stat old {};
+    if (placement_ == Placement::Replace && ::stat(QFile::encodeName(target_).constData(), &old) == 0
+        && S_ISREG(old.st_mode)) {
+        if (::geteuid() == 0) {
+            // Only the superuser can give a file away; where even that fails,
+            // the file is root's, as any file root makes.
+            [[maybe_unused]] const int owned = ::fchown(temporary_.handle(), old.st_uid, old.st_gid);
+        }
+        if (::fchmod(temporary_.handle(), old.st_mode & 07777) != 0) {
+            Discard();
+            return Failure(QStringLiteral("the mode of the file it replaces cannot be kept"));
+        }
+    }
+#else
+    if (placement_ == Placement::Replace && QFileInfo(target_).isFile())
+        temporary_.setPermissions(QFile::permissions(target_));
+#endif
+
+    if (const std::error_code error = SyncToDisk(temporary_)) {
+        Discard();
+        return Failure(SystemReason(error));
+    }
+    temporary_.close();
+    written_ = true;
+    return {};
+}
+
+WrittenFile PendingFile::Commit()
+{
+    if (placement_ == Placement::NextFreeName)
+        return CommitUnderFreeName();
+    PendingFile *const self = this;
+    const FileResult result = CommitTogether(std::span<PendingFile *const>(&self, 1));
+    if (!result.ok())
+        return WrittenFile{QString(), result.error};
+    return WrittenFile{path_, QString()};
+}
+
+WrittenFile PendingFile::CommitUnderFreeName()
+{
+    if (!written_)
+        return WrittenFile{QString(), Failure(QStringLiteral("nothing was written")).error};
+    for (int number = 1; number <= kMaxNumberedName; ++number) {
+        const QString name = NumberedName(path_, number);
+        const detail::ClaimResult result = detail::ClaimByLink(temporary_.fileName(), name);
+        if (result.claim == detail::Claim::Taken)
+            continue;
+        if (result.claim == detail::Claim::Failed) {
+            Discard();
+            return WrittenFile{QString(), Failure(FolderReason(result.reason)).error};
+        }
+        placed_ = true;
+        return WrittenFile{name, QString()};
+    }
+    Discard();
+    return WrittenFile{QString(), Failure(QStringLiteral("every name up to '%1' is taken")
+                                              .arg(NumberedName(path_, kMaxNumberedName)))
+                                      .error};
+}
+
+FileResult CommitTogether(std::span<PendingFile *const> files)
+{
+    const auto discardAll = [&] {
+        for (PendingFile *file : files)
+            file->Discard();
+    };
+    for (PendingFile *file : files) {
+        if (!file->written_ || file->placement_ != Placement::Replace) {
+            discardAll();
+            return file->Failure(QStringLiteral("nothing was written"));
+        }
+    }
+    // Every final name once more, before the first file moves: something may
+    // have taken one since it was written.
+    std::vector<bool> replaces;
+    for (PendingFile *file : files) {
+        const Entry entry = InspectPath(file->target_);
+        if (entry.kind == EntryKind::Folder || entry.kind == EntryKind::Special || entry.kind == EntryKind::Unreachable) {
+            const QString reason = entry.kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.reason;
+            discardAll();
+            return file->Failure(reason);
+        }
+        replaces.push_back(entry.kind == EntryKind::Regular);
+    }
+
+    // A second name for each file about to be replaced, so that a later
+    // failure can put it back. The last file needs none: nothing fails after
+    // it.
+    std::vector<QString> kept(files.size());
+    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+        if (!replaces[i])
+            continue;
+        const QString keep = files[i]->SiblingName(QStringLiteral("old"));
+        std::error_code error;
+        fs::create_hard_link(NativePath(files[i]->target_), NativePath(keep), error);
+        if (error)
+            fs::copy_file(NativePath(files[i]->target_), NativePath(keep), error);
+        if (!error)
+            kept[i] = keep;
+    }
+    const auto dropKept = [&] {
+        for (const QString &keep : kept)
+            if (!keep.isEmpty())
+                QFile::remove(keep);
+    };
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        fs::rename(NativePath(files[i]->temporary_.fileName()), NativePath(files[i]->target_), error);
+        if (!error) {
+            files[i]->placed_ = true;
+            continue;
+        }
+        QString reason = files[i]->FolderReason(SystemReason(error));
+        for (std::size_t j = 0; j < i; ++j) {
+            std::error_code undo;
+            if (!replaces[j])
+                fs::remove(NativePath(files[j]->target_), undo);
+            else if (!kept[j].isEmpty())
+                fs::rename(NativePath(kept[j]), NativePath(files[j]->target_), undo);
+            else
+                undo = std::make_error_code(std::errc::no_such_file_or_directory);
+            if (undo)
+                reason += QStringLiteral("; '%1' was already replaced and could not be put back").arg(files[j]->path_);
+        }
+        dropKept();
+        discardAll();
+        return files[i]->Failure(reason);
+    }
+    dropKept();
+    return {};
+}
+
+} // namespace veldrake

@@ -1,0 +1,99 @@
+#pragma once
+// Files put in place whole or not at all. The bytes go to a temporary file
+// in the folder of the final name and reach the disk before the file takes
+// that name, so that a failure at any point leaves what was there before and
+// no one ever finds half a texture under the final name.
+
+#include "files/file_result.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <span>
+
+namespace veldrake {
+
+// How a written file takes its final name.
+enum class Placement {
+    // The name given, replacing a regular file of that name, whose mode (and,
+    // for the superuser, owner) the new file keeps. A symbolic link is
+    // followed, as the shell's ">" follows it: the link stays and its target
+    // is replaced. A folder or another file that is not a regular one
+    // (a named pipe, a device) is refused.
+    Replace,
+    // The first of NAME.ext, NAME_2.ext, NAME_3.ext ... up to
+    // kMaxNumberedName that nothing has taken, file, folder or link; nothing
+    // is ever replaced, and two programs writing at once take two names.
+    NextFreeName,
+};
+
+inline constexpr int kMaxNumberedName = 9999;
+
+// `path` with "_NUMBER" before its ending ("a/MyWork.bmp", 3 gives
+// "a/MyWork_3.bmp"); number 1 gives `path` itself.
+[[nodiscard]] QString NumberedName(const QString &path, int number);
+
+// One file on its way to its final name. Errors read
+// "cannot write WHAT 'PATH': REASON", with the path as given.
+class PendingFile {
+public:
+    PendingFile(QString path, QString what, Placement placement);
+    // Removes the temporary file of a file that was not put in place.
+    ~PendingFile();
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    // Checks the final name and its folder and writes `bytes` to a new
+    // temporary file beside it, all the way to the disk. Nothing under the
+    // final name changes.
+    [[nodiscard]] FileResult Write(const QByteArray &bytes);
+
+    // Gives the written file its final name, as its placement says, and
+    // returns that name. On failure the temporary file is gone and nothing
+    // under the final name has changed.
+    [[nodiscard]] WrittenFile Commit();
+
+private:
+    friend FileResult CommitTogether(std::span<PendingFile *const> files);
+
+    [[nodiscard]] FileResult Failure(const QString &reason) const;
+    [[nodiscard]] QString FolderReason(const QString &otherwise) const;
+    [[nodiscard]] QString SiblingName(const QString &ending) const;
+    [[nodiscard]] WrittenFile CommitUnderFreeName();
+    void Discard();
+
+    QString path_;
+    QString what_;
+    Placement placement_;
+    QString target_; // where the file goes: the end of the link chain for Replace
+    QFile temporary_;
+    bool written_ = false;
+    bool placed_ = false;
+};
+
+// Gives every file, each written and placed Replace, its final name, or none:
+// when one cannot be put in place, those put in place before it get back what
+// they replaced (or vanish, where there was nothing), and the error is that
+// file's. Every final name is checked again before the first moves.
+[[nodiscard]] FileResult CommitTogether(std::span<PendingFile *const> files);
+
+namespace detail {
+
+enum class Claim { Taken, Claimed, Failed };
+
+struct ClaimResult {
+    Claim claim = Claim::Failed;
+    QString reason; // for Failed
+};
+
+// The two ways of giving the file `temporary` the name `name` only if nothing
+// has it: a hard link, which the system makes only for a free name, and, on a
+// file system without hard links, an exclusive creation of the name that the
+// file then replaces. Apart for the tests; PendingFile tries them in turn.
+[[nodiscard]] ClaimResult ClaimByLink(const QString &temporary, const QString &name);
+[[nodiscard]] ClaimResult ClaimByReservation(const QString &temporary, const QString &name);
+
+} // namespace detail
+
+} // namespace veldrake

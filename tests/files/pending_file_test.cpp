@@ -1,0 +1,474 @@
+// Writing files whole or not at all: a texture saved under a name already
+// taken goes to the next free name, a replaced file keeps its mode, names
+// that are no regular file are refused, files committed together are
+// committed together, and a removed working folder is named.
+
+#include "files/pending_file.h"
+#include "files/texture_file.h"
+#include "support/image_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace veldrake {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+QByteArray Encoded(const QImage &texture) { return EncodeBmp24(texture); }
+
+QImage Filled(int side, QRgb colour)
+{
+    QImage texture(side, side, QImage::Format_RGB32);
+    texture.fill(colour);
+    return texture;
+}
+
+class FolderTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
+
+    // Every name in the folder, hidden ones included: a temporary file left
+    // behind would show here.
+    [[nodiscard]] QStringList Entries() const
+    {
+        QStringList names =
+            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
+
+    // Name, kind, file number and device of every entry, links not
+    // followed: a special file replaced by a regular one shows here.
+    [[nodiscard]] std::string Snapshot() const
+    {
+        std::string text;
+        for (const QString &name : Entries()) {
+            struct stat status {};
+            if (::lstat(QFile::encodeName(Path(name)).constData(), &status) != 0)
+                return "cannot look at " + name.toStdString();
+            text += name.toStdString() + " mode " + std::to_string(status.st_mode) + " file "
+                + std::to_string(status.st_ino) + " device " + std::to_string(status.st_rdev) + "\n";
+        }
+        return text;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// ---- the next free name ----------------------------------------------------
+
+TEST(NumberedNameTest, NumberGoesBeforeTheEndingOfTheFileName)
+{
+    EXPECT_EQ(NumberedName("MyWork_05-03-2007_21-07-09.bmp", 1), "MyWork_05-03-2007_21-07-09.bmp");
+    EXPECT_EQ(NumberedName("MyWork_05-03-2007_21-07-09.bmp", 2), "MyWork_05-03-2007_21-07-09_2.bmp");
+    EXPECT_EQ(NumberedName("/tmp/a.b/MyWork.bmp", 13), "/tmp/a.b/MyWork_13.bmp");
+    EXPECT_EQ(NumberedName("a.b/texture", 3), "a.b/texture_3");
+    EXPECT_EQ(NumberedName("pack.tar.gz", 2), "pack.tar_2.gz");
+    EXPECT_EQ(NumberedName(".hidden", 2), ".hidden_2");
+}
+
+struct TakenCase {
+    const char *name;
+    // Takes `name` in `dir` with something other than the texture.
+    std::function<bool(const QDir &dir, const QString &name)> take;
+};
+
+void PrintTo(const TakenCase &c, std::ostream *os) { *os << c.name; }
+
+class NameTakenTest : public FolderTest, public testing::WithParamInterface<TakenCase> {};
+
+TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
+{
+    const QString first = Path("MyWork.bmp");
+    ASSERT_TRUE(GetParam().take(QDir(dir_.path()), "MyWork.bmp"));
+    const QFileInfo before(first);
+    const QByteArray beforeBytes = before.isFile() ? ReadBytes(first) : QByteArray();
+    const QStringList entriesBefore = Entries();
+
+    const QImage texture = Filled(64, qRgb(1, 2, 3));
+    const WrittenFile written = WriteNewTextureFile(texture, first, TextureFormat::Bmp);
+    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    EXPECT_EQ(written.path, Path("MyWork_2.bmp"));
+    EXPECT_EQ(ReadBytes(written.path), Encoded(texture));
+
+    const QFileInfo after(first);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+    if (before.isFile()) {
+        EXPECT_EQ(ReadBytes(first), beforeBytes);
+    }
+    QStringList expected = entriesBefore + QStringList{"MyWork_2.bmp"};
+    expected.sort();
+    EXPECT_EQ(Entries(), expected) << "nothing else may be left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taken, NameTakenTest,
+    testing::Values(TakenCase{"ByAnEarlierTexture",
+                              [](const QDir &d, const QString &n) { return WriteBytes(d.filePath(n), "earlier"); }},
+                    TakenCase{"ByAFolder", [](const QDir &d, const QString &n) { return d.mkdir(n); }},
+                    // A link to nothing: writing through it would make a file elsewhere.
+                    TakenCase{"ByALinkToNothing",
+                              [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
+                    TakenCase{"ByANamedPipe",
+                              [](const QDir &d, const QString &n) {
+                                  return ::mkfifo(QFile::encodeName(d.filePath(n)).constData(), 0644) == 0;
+                              }}),
+    [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
+{
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        const WrittenFile written = WriteNewTextureFile(Filled(64, qRgb(i, 0, 0)), Path("t.bmp"), TextureFormat::Bmp);
+        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        names.append(QFileInfo(written.path).fileName());
+        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(i, 0, 0)))) << "save " << i;
+    }
+    EXPECT_EQ(names, (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
+    EXPECT_EQ(Entries(), (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
+}
+
+// Two programs saving in one folder within the same second: each save must
+// end in a file of its own, none replacing another.
+TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
+{
+    constexpr int kSavers = 12;
+    std::vector<WrittenFile> results(kSavers);
+    std::vector<std::thread> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        savers.emplace_back([this, i, &results] {
+            results[std::size_t(i)] =
+                WriteNewTextureFile(Filled(64, qRgb(10 * i, 5, 7)), Path("MyWork.bmp"), TextureFormat::Bmp);
+        });
+    }
+    for (std::thread &saver : savers)
+        saver.join();
+
+    QSet<QString> paths;
+    for (int i = 0; i < kSavers; ++i) {
+        const WrittenFile &written = results[std::size_t(i)];
+        ASSERT_TRUE(written.ok()) << "save " << i << ": " << written.error.toStdString();
+        paths.insert(written.path);
+        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(10 * i, 5, 7))))
+            << "save " << i << " found another texture in " << written.path.toStdString();
+    }
+    EXPECT_EQ(paths.size(), kSavers) << "two saves took one name";
+    EXPECT_EQ(Entries().size(), kSavers) << Entries().join(' ').toStdString();
+}
+
+// Both ways of taking a name only if it is free, the hard link and the
+// exclusive creation used where a file system has no hard links.
+struct ClaimCase {
+    const char *name;
+    detail::ClaimResult (*claim)(const QString &temporary, const QString &name);
+};
+
+void PrintTo(const ClaimCase &c, std::ostream *os) { *os << c.name; }
+
+class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ClaimTest, TakesAFreeNameWithTheWholeFile)
+{
+    ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
+    const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
+    EXPECT_EQ(result.claim, detail::Claim::Claimed) << result.reason.toStdString();
+    EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("the texture"));
+    EXPECT_EQ(Entries(), QStringList{"t.bmp"});
+}
+
+TEST_P(ClaimTest, LeavesATakenNameAsItIs)
+{
+    ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
+    ASSERT_TRUE(WriteBytes(Path("file.bmp"), "earlier"));
+    ASSERT_TRUE(QFile::link("nowhere.bmp", Path("link.bmp")));
+    for (const char *taken : {"file.bmp", "link.bmp"}) {
+        const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path(taken));
+        EXPECT_EQ(result.claim, detail::Claim::Taken) << taken << ": " << result.reason.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(Path("file.bmp")), QByteArray("earlier"));
+    EXPECT_EQ(QFileInfo(Path("link.bmp")).symLinkTarget(), Path("nowhere.bmp"));
+    EXPECT_FALSE(QFileInfo::exists(Path("nowhere.bmp")));
+    EXPECT_EQ(ReadBytes(Path(".t.part")), QByteArray("the texture")) << "the file must stay for the next name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClaimTest,
+                         testing::Values(ClaimCase{"HardLink", detail::ClaimByLink},
+                                         ClaimCase{"Reservation", detail::ClaimByReservation}),
+                         [](const testing::TestParamInfo<ClaimCase> &info) { return std::string(info.param.name); });
+
+// ---- replacing a file ------------------------------------------------------
+
+class ModeTest : public FolderTest, public testing::WithParamInterface<mode_t> {};
+
+TEST_P(ModeTest, ReplacedFileKeepsItsMode)
+{
+    const mode_t mode = GetParam();
+    const QByteArray path = QFile::encodeName(Path("t.bmp"));
+    ASSERT_TRUE(WriteBytes(Path("t.bmp"), "earlier"));
+    ASSERT_EQ(::chmod(path.constData(), mode), 0);
+    const bool mayReplace = ::access(path.constData(), W_OK) == 0; // the superuser may replace a read-only file
+
+    const QImage texture = Filled(64, qRgb(9, 8, 7));
+    const FileResult written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode) << "expected mode " << std::oct << mode << " but got " << (after.st_mode & 07777);
+    if (mayReplace) {
+        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        EXPECT_EQ(ReadBytes(Path("t.bmp")), Encoded(texture));
+    } else {
+        EXPECT_EQ(written.error, QStringLiteral("cannot write texture '%1': the file is read-only").arg(Path("t.bmp")));
+        EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("earlier"));
+    }
+    EXPECT_EQ(Entries(), QStringList{"t.bmp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, testing::Values(mode_t{0644}, mode_t{0600}, mode_t{0660}, mode_t{0444}, mode_t{0755}),
+                         [](const testing::TestParamInfo<mode_t> &info) {
+                             return "Mode" + QString::number(info.param, 8).toStdString();
+                         });
+
+TEST_F(FolderTest, NewFileGetsTheModeOfAnyNewFile)
+{
+    const mode_t mask = ::umask(022);
+    const FileResult written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
+    ::umask(mask);
+    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path("t.bmp")).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode_t{0644});
+}
+
+TEST_F(FolderTest, SuperuserReplacingAnotherUsersFileLeavesItTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    const QByteArray path = QFile::encodeName(Path("t.bmp"));
+    ASSERT_TRUE(WriteBytes(Path("t.bmp"), "earlier"));
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    ASSERT_TRUE(WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp).ok());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, uid_t{65534});
+    EXPECT_EQ(after.st_gid, gid_t{65534});
+}
+
+TEST_F(FolderTest, LinkIsWrittenThroughAndStays)
+{
+    ASSERT_TRUE(WriteBytes(Path("real.bmp"), "earlier"));
+    ASSERT_TRUE(QFile::link("real.bmp", Path("link.bmp")));
+    const QImage texture = Filled(64, qRgb(4, 5, 6));
+    ASSERT_TRUE(WriteTextureFile(texture, Path("link.bmp"), TextureFormat::Bmp).ok());
+    EXPECT_EQ(QFileInfo(Path("link.bmp")).symLinkTarget(), Path("real.bmp"));
+    EXPECT_EQ(ReadBytes(Path("real.bmp")), Encoded(texture));
+    EXPECT_EQ(Entries(), (QStringList{"link.bmp", "real.bmp"}));
+}
+
+struct SpecialCase {
+    const char *name;
+    std::function<bool(const QDir &dir)> make; // makes "out.bmp"
+    const char *reason;
+};
+
+void PrintTo(const SpecialCase &c, std::ostream *os) { *os << c.name; }
+
+class SpecialOutputTest : public FolderTest, public testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
+{
+    if (!GetParam().make(QDir(dir_.path())))
+        GTEST_SKIP() << "this system does not let the test make one";
+    const std::string before = Snapshot();
+
+    const FileResult written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
+    EXPECT_EQ(written.error.toStdString(),
+              QStringLiteral("cannot write texture '%1': %2").arg(Path("out.bmp"), QLatin1String(GetParam().reason)).toStdString());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SpecialOutputTest,
+    testing::Values(
+        SpecialCase{"NamedPipe",
+                    [](const QDir &d) { return ::mkfifo(QFile::encodeName(d.filePath("out.bmp")).constData(), 0644) == 0; },
+                    "it is not a regular file but a named pipe"},
+        SpecialCase{"LinkToANamedPipe",
+                    [](const QDir &d) {
+                        return ::mkfifo(QFile::encodeName(d.filePath("pipe")).constData(), 0644) == 0
+                            && QFile::link("pipe", d.filePath("out.bmp"));
+                    },
+                    "it is not a regular file but a named pipe"},
+        // A device node of its own, the same device as /dev/null: a test that
+        // went wrong must not replace the system's.
+        SpecialCase{"CharacterDevice",
+                    [](const QDir &d) {
+                        return ::mknod(QFile::encodeName(d.filePath("out.bmp")).constData(), S_IFCHR | 0666,
+                                       makedev(1, 3))
+                            == 0;
+                    },
+                    "it is not a regular file but a character device"},
+        SpecialCase{"LinkLoop",
+                    [](const QDir &d) {
+                        return QFile::link("out.bmp", d.filePath("out.bmp"));
+                    },
+                    "too many levels of symbolic links"}),
+    [](const testing::TestParamInfo<SpecialCase> &info) { return std::string(info.param.name); });
+
+// ---- two files as one ------------------------------------------------------
+
+struct TogetherCase {
+    const char *name;
+    bool textureExisted;
+};
+
+void PrintTo(const TogetherCase &c, std::ostream *os) { *os << c.name; }
+
+class CommitTogetherTest : public FolderTest, public testing::WithParamInterface<TogetherCase> {};
+
+// The preview's name is taken by a folder after both files were written:
+// the last look before the first move finds it, and nothing moves.
+TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
+{
+    if (GetParam().textureExisted) {
+        ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
+    }
+    const QStringList entriesBefore = Entries();
+
+    PendingFile texture(Path("out.bmp"), "texture", Placement::Replace);
+    PendingFile preview(Path("view.png"), "preview", Placement::Replace);
+    ASSERT_TRUE(texture.Write("new texture").ok());
+    ASSERT_TRUE(preview.Write("new preview").ok());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("view.png"));
+
+    PendingFile *const both[] = {&texture, &preview};
+    const FileResult result = CommitTogether(both);
+    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
+    if (GetParam().textureExisted) {
+        EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(Path("out.bmp")));
+    }
+    QStringList expected = entriesBefore + QStringList{"view.png"};
+    expected.sort();
+    EXPECT_EQ(Entries(), expected);
+}
+
+// The preview's move fails after the texture's has been made (its written
+// file has gone): the texture must get back what it replaced.
+TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
+{
+    if (GetParam().textureExisted) {
+        ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
+    }
+    const QStringList entriesBefore = Entries();
+
+    PendingFile texture(Path("out.bmp"), "texture", Placement::Replace);
+    ASSERT_TRUE(texture.Write("new texture").ok());
+    const QStringList withTexture = Entries();
+    PendingFile preview(Path("view.png"), "preview", Placement::Replace);
+    ASSERT_TRUE(preview.Write("new preview").ok());
+    QStringList previewParts = Entries();
+    for (const QString &name : withTexture)
+        previewParts.removeAll(name);
+    ASSERT_EQ(previewParts.size(), 1) << previewParts.join(' ').toStdString();
+    ASSERT_TRUE(QFile::remove(Path(previewParts[0])));
+
+    PendingFile *const both[] = {&texture, &preview};
+    const FileResult result = CommitTogether(both);
+    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
+    if (GetParam().textureExisted) {
+        EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(Path("out.bmp")));
+    }
+    EXPECT_EQ(Entries(), entriesBefore);
+}
+
+TEST_P(CommitTogetherTest, BothTakeTheirNames)
+{
+    if (GetParam().textureExisted) {
+        ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
+    }
+    PendingFile texture(Path("out.bmp"), "texture", Placement::Replace);
+    PendingFile preview(Path("view.png"), "preview", Placement::Replace);
+    ASSERT_TRUE(texture.Write("new texture").ok());
+    ASSERT_TRUE(preview.Write("new preview").ok());
+    PendingFile *const both[] = {&texture, &preview};
+    ASSERT_TRUE(CommitTogether(both).ok());
+    EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("new texture"));
+    EXPECT_EQ(ReadBytes(Path("view.png")), QByteArray("new preview"));
+    EXPECT_EQ(Entries(), (QStringList{"out.bmp", "view.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, CommitTogetherTest,
+                         testing::Values(TogetherCase{"OverAnEarlierTexture", true}, TogetherCase{"AsANewFile", false}),
+                         [](const testing::TestParamInfo<TogetherCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FolderTest, UncommittedFileLeavesNothing)
+{
+    {
+        PendingFile file(Path("out.bmp"), "texture", Placement::Replace);
+        ASSERT_TRUE(file.Write("bytes").ok());
+        EXPECT_EQ(Entries().size(), 1) << "the temporary file";
+    }
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+// ---- the working folder removed under the program -------------------------
+
+class RemovedWorkingFolderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent_.isValid());
+        folder_ = QDir(parent_.path()).filePath("work");
+        ASSERT_TRUE(QDir().mkdir(folder_));
+        ASSERT_TRUE(QDir::setCurrent(folder_));
+        ASSERT_TRUE(QDir().rmdir(folder_));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    const QString previous_ = QDir::currentPath();
+    QTemporaryDir parent_;
+    QString folder_;
+};
+
+TEST_F(RemovedWorkingFolderTest, SavesNameTheFolder)
+{
+    const QString reason = QStringLiteral("the working folder '%1' no longer exists").arg(folder_);
+    const WrittenFile fresh = WriteNewTextureFile(Filled(64, 0), "MyWork.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(fresh.error, QStringLiteral("cannot write texture 'MyWork.bmp': ") + reason);
+    EXPECT_TRUE(fresh.path.isEmpty());
+    const FileResult replacing = WriteTextureFile(Filled(64, 0), "sub/out.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(replacing.error, QStringLiteral("cannot write texture 'sub/out.bmp': ") + reason);
+    // A name that does not depend on the working folder is unaffected.
+    EXPECT_TRUE(WriteTextureFile(Filled(64, 0), QDir(parent_.path()).filePath("out.bmp"), TextureFormat::Bmp).ok());
+}
+
+} // namespace
+} // namespace veldrake
