@@ -115,7 +115,7 @@ std::string Describe(const Ends &e)
     DrawFast(fast, e);
     PlainSurface expected(width, height, kBack);
     ReferenceLine(expected, e.x1, e.y1, e.x2, e.y2, kInk);
-    if (auto same = SamePixels(expected, fast.Inside()); !same)
+    if (auto same = SamePixels(ToImage(expected), ToImage(fast.Inside())); !same)
         return same << " for the " << Describe(e);
     if (auto kept = fast.MarginsUntouched(); !kept)
         return kept << " for the " << Describe(e);
@@ -146,10 +146,10 @@ TEST(LineRaster, LightsTheHandCountedPixels)
             expected.pixels[static_cast<std::size_t>(y) * kSide + x] = kInk;
         PlainSurface reference(kSide, kSide, kBack);
         ReferenceLine(reference, c.ends.x1, c.ends.y1, c.ends.x2, c.ends.y2, kInk);
-        EXPECT_TRUE(SamePixels(expected, reference)) << "reference, " << Describe(c.ends);
+        EXPECT_TRUE(SamePixels(ToImage(expected), ToImage(reference))) << "reference, " << Describe(c.ends);
         fast.Clear();
         DrawFast(fast, c.ends);
-        EXPECT_TRUE(SamePixels(expected, fast.Inside())) << "fast, " << Describe(c.ends);
+        EXPECT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside()))) << "fast, " << Describe(c.ends);
     }
 }
 
@@ -316,7 +316,7 @@ TEST(LineRaster, FarEndsLightWhatTheNearPartLights)
         PlainSurface expected(kWidth, kHeight, kBack);
         const Ends nearPart{ax - nearSteps * p, ay - nearSteps * q, ax + nearSteps * p, ay + nearSteps * q};
         ReferenceLine(expected, nearPart.x1, nearPart.y1, nearPart.x2, nearPart.y2, kInk);
-        ASSERT_TRUE(SamePixels(expected, fast.Inside())) << "course of " << Describe(nearPart) << " from "
+        ASSERT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside()))) << "course of " << Describe(nearPart) << " from "
                                                          << farBack << " steps back";
         ASSERT_TRUE(fast.MarginsUntouched());
     }
@@ -354,7 +354,7 @@ TEST(PreviewCanvasLine, RoundsFractionalEndsLikeTheReference)
         canvas.Line(x1, y1, x2, y2, kPreviewLines);
         PlainSurface expected(kWidth, kHeight, kBlack);
         ReferenceLine(expected, x1, y1, x2, y2, kGreen);
-        ASSERT_TRUE(SamePixels(expected, FromImage(canvas.Image())))
+        ASSERT_TRUE(SamePixels(ToImage(expected), canvas.Image()))
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
     }
 }
@@ -386,7 +386,7 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
     canvas.Line(-32768, 7, 32767, 7, kPreviewLines);
     canvas.Line(13, -32768.4f, 13, 32767.4f, kPreviewLines);
     canvas.Line(-32768, -32768, 32767, 32767, kPreviewLines);
-    EXPECT_TRUE(SamePixels(expected, FromImage(canvas.Image())));
+    EXPECT_TRUE(SamePixels(ToImage(expected), canvas.Image()));
 
     // Entirely beside the surface, however long: nothing.
     canvas.Clear();
