@@ -4,6 +4,9 @@
 
 #include "model/model_state.h"
 #include "preview/generation.h"
+#include "preview/column_projection.h"
+#include "preview/line_raster.h"
+#include "preview/mesh_drawer.h"
 #include "preview/wireframe.h"
 
 #include <benchmark/benchmark.h>
@@ -231,3 +234,35 @@ void BM_Draw3DView(benchmark::State &bench, const QImage *picture, SliderView vi
 }();
 
 } // namespace
+
+// The levers of the redraw one by one, at 256 on the benchmark relief: the
+// projection path and the number of threads, at the start view and at a low
+// view. "Draw3DLevers/<path>/<threads>/<yaw>_<pitch>".
+void BM_Draw3DLevers(benchmark::State &bench, const ColumnProjectionPath *path, int shares, SliderView view)
+{
+    static const QImage picture = ReliefPicture();
+    const auto state = GeneratedRelief(255, picture, view.yaw, view.pitch);
+    QImage image(kPreviewSurfaceSize, QImage::Format_RGB32);
+    MeshDrawer drawer(shares, path->project);
+    for (auto _ : bench) {
+        image.fill(ToQRgb(kPreviewBackground));
+        const LineRaster raster(reinterpret_cast<QRgb *>(image.bits()), image.bytesPerLine() / 4, image.width(),
+                                image.height());
+        drawer.Draw(*state, raster, static_cast<float>(image.width()), static_cast<float>(image.height()),
+                    ToQRgb(kPreviewLines));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+[[maybe_unused]] const bool kLeversRegistered = [] {
+    for (const ColumnProjectionPath &path : ColumnProjectionPaths())
+        for (const int shares : {1, 2, 4})
+            for (const SliderView view : {SliderView{270, 86}, SliderView{180, 10}})
+                benchmark::RegisterBenchmark((std::string("Draw3DLevers/") + path.name + "/" + std::to_string(shares)
+                                              + "/" + std::to_string(view.yaw) + "_" + std::to_string(view.pitch))
+                                                 .c_str(),
+                                             BM_Draw3DLevers, &path, shares, view)
+                    ->Unit(benchmark::kMillisecond);
+    return true;
+}();

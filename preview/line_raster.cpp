@@ -11,7 +11,7 @@ using i64 = std::int64_t;
 } // namespace
 
 LineRaster::LineRaster(QRgb *pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
-    : pixels_(pixels), pixelsPerLine_(pixelsPerLine), width_(width), height_(height)
+    : pixels_(pixels), pixelsPerLine_(pixelsPerLine), height_(height), right_(width)
 {
     for (std::ptrdiff_t oy = -kNear; oy <= kNear; ++oy)
         for (std::ptrdiff_t ox = -kNear; ox <= kNear; ++ox)
@@ -26,7 +26,8 @@ std::uint64_t LineRaster::DividedStep(int dMajor, int dMinor)
 void LineRaster::OffSurfaceLine(int ax, int ay, int bx, int by, QRgb color) const
 {
     // Wholly beside one edge: nothing to draw, and the commonest case here.
-    if ((ax < 0 && bx < 0) || (ax >= width_ && bx >= width_) || (ay < 0 && by < 0) || (ay >= height_ && by >= height_))
+    if ((ax < left_ && bx < left_) || (ax >= right_ && bx >= right_) || (ay < 0 && by < 0)
+        || (ay >= height_ && by >= height_))
         return;
     const int dx = bx >= ax ? bx - ax : ax - bx;
     const int dy = by >= ay ? by - ay : ay - by;
@@ -49,23 +50,25 @@ void LineRaster::ClippedWalk(int major0, int minor0, int dMajor, int dMinor, int
     // only as i grows, so the pixels on the surface are those of one range of
     // i, whose ends are solved for instead of walked to. With 16-bit ends
     // every product here stays below 2^35.
-    const i64 majorLimit = xMajor ? width_ : height_;
-    const i64 minorLimit = xMajor ? height_ : width_;
+    const i64 majorFirst = xMajor ? left_ : 0, majorLast = (xMajor ? right_ : height_) - 1;
+    const i64 minorFirst = xMajor ? 0 : left_, minorLast = (xMajor ? height_ : right_) - 1;
+    if (majorFirst > majorLast || minorFirst > minorLast)
+        return; // a band of no columns
 
     i64 lo = 0, hi = dMajor;
     if (sMajor > 0) {
-        lo = std::max<i64>(lo, -i64{major0});
-        hi = std::min<i64>(hi, majorLimit - 1 - major0);
+        lo = std::max<i64>(lo, majorFirst - major0);
+        hi = std::min<i64>(hi, majorLast - major0);
     } else {
-        lo = std::max<i64>(lo, major0 - (majorLimit - 1));
-        hi = std::min<i64>(hi, major0);
+        lo = std::max<i64>(lo, major0 - majorLast);
+        hi = std::min<i64>(hi, major0 - majorFirst);
     }
     if (lo > hi)
         return;
 
     // The offsets q across the major axis that stay on the surface.
-    i64 qlo = sMinor > 0 ? -i64{minor0} : minor0 - (minorLimit - 1);
-    i64 qhi = sMinor > 0 ? minorLimit - 1 - minor0 : minor0;
+    i64 qlo = sMinor > 0 ? minorFirst - minor0 : minor0 - minorLast;
+    i64 qhi = sMinor > 0 ? minorLast - minor0 : minor0 - minorFirst;
     qlo = std::max<i64>(qlo, 0);
     qhi = std::min<i64>(qhi, dMinor);
     if (qlo > qhi)

@@ -30,11 +30,24 @@ public:
     // pixels further on. The surface is `width` x `height` pixels.
     explicit LineRaster(QRgb *pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
 
+    // The same surface, lighting only its columns `first` to `end` - 1: each
+    // line lights there exactly the pixels it lights on the whole surface.
+    // Rasters of bands that do not overlap never write one pixel twice.
+    [[nodiscard]] LineRaster Band(int first, int end) const
+    {
+        LineRaster band = *this;
+        band.left_ = first > left_ ? first : left_;
+        band.right_ = end < right_ ? end : right_;
+        return band;
+    }
+    [[nodiscard]] int Left() const { return left_; }
+    [[nodiscard]] int Right() const { return right_; }
+
     // A line between two whole pixel positions. Inlined into the loop over
     // the mesh: a call per segment would cost as much as its pixels.
     [[gnu::always_inline]] void Line(Int16 x1, Int16 y1, Int16 x2, Int16 y2, QRgb color) const
     {
-        if (!(x1 >= 0 && x1 < width_ && x2 >= 0 && x2 < width_ && y1 >= 0 && y1 < height_ && y2 >= 0
+        if (!(x1 >= left_ && x1 < right_ && x2 >= left_ && x2 < right_ && y1 >= 0 && y1 < height_ && y2 >= 0
               && y2 < height_)) {
             OffSurfaceLine(x1, y1, x2, y2, color);
             return;
@@ -147,8 +160,9 @@ private:
 
     QRgb *pixels_;
     std::ptrdiff_t pixelsPerLine_;
-    int width_;
     int height_;
+    int left_ = 0;  // the columns lit: left_ to right_ - 1
+    int right_;
     std::array<std::ptrdiff_t, kNearSide * kNearSide> nearOffsets_; // spot -> offset in the pixels
 };
 

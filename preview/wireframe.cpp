@@ -11,6 +11,15 @@ PreviewCanvas::PreviewCanvas(QSize innerSize)
     Clear();
 }
 
+PreviewCanvas::~PreviewCanvas() = default;
+
+MeshDrawer &PreviewCanvas::Drawer()
+{
+    if (!drawer_)
+        drawer_ = std::make_unique<MeshDrawer>();
+    return *drawer_;
+}
+
 void PreviewCanvas::Clear()
 {
     image_.fill(ToQRgb(backColor_));
@@ -58,6 +67,10 @@ void Draw3D(ModelState &state, PreviewCanvas &canvas)
     // the segments are drawn.
     const LineRaster raster = canvas.Raster();
     const QRgb green = ToQRgb(kPreviewLines);
+    if (MeshDrawer::Handles(state)) {
+        canvas.Drawer().Draw(state, raster, canvas.InnerWidth(), canvas.InnerHeight(), green);
+        return;
+    }
     ForEachPlacedSegment(state, canvas.InnerWidth(), canvas.InnerHeight(),
                          // An init-capture: clang and GCC disagree on whether
                          // a constant needs capturing.
