@@ -43,15 +43,17 @@ void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerW
         heightDepth_[static_cast<std::size_t>(h)] = z.depth, heightUp_[static_cast<std::size_t>(h)] = z.up;
     }
 
+    // A small mesh is drawn sooner on one thread than the others wake.
+    activeShares_ = last_ >= kThreadedRows ? pool_.Shares() : 1;
     auto project = [this](int share) { ProjectColumns(share); };
-    pool_.Run(project);
+    Run(project);
 
     // The columns go to the shares in order, so the first share that failed
     // holds the redraw's first failing point.
     drawnColumns_ = last_, lastColumnRows_ = last_;
     std::exception_ptr failure;
-    for (Failure &f : failures_)
-        if (f.column != 0) {
+    for (int share = 0; share < activeShares_; ++share)
+        if (const Failure &f = failures_[static_cast<std::size_t>(share)]; f.column != 0) {
             drawnColumns_ = f.column, lastColumnRows_ = f.projected;
             failure = f.error;
             break;
@@ -59,7 +61,7 @@ void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerW
 
     PlaceBands();
     auto draw = [this](int share) { DrawBand(share); };
-    pool_.Run(draw);
+    Run(draw);
     state_ = nullptr;
     if (failure)
         std::rethrow_exception(failure);
@@ -67,7 +69,7 @@ void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerW
 
 void MeshDrawer::ProjectColumns(int share)
 {
-    const int shares = pool_.Shares();
+    const int shares = activeShares_;
     Failure &failure = failures_[static_cast<std::size_t>(share)];
     failure = {};
     scratch_[static_cast<std::size_t>(share)].points.fill(0);
@@ -159,18 +161,19 @@ bool MeshDrawer::ProjectColumn(int x, int share)
 
 void MeshDrawer::PlaceBands()
 {
-    const int shares = pool_.Shares();
+    const int shares = activeShares_;
     const int width = surface_.Right();
     std::array<int, kBuckets> points{};
     int total = 0;
-    for (const Scratch &room : scratch_)
+    for (int share = 0; share < shares; ++share)
         for (int b = 0; b < kBuckets; ++b) {
+            const Scratch &room = scratch_[static_cast<std::size_t>(share)];
             points[static_cast<std::size_t>(b)] += room.points[static_cast<std::size_t>(b)];
             total += room.points[static_cast<std::size_t>(b)];
         }
     // Band b starts at the first strip past b / shares of the points.
     bandStart_.front() = 0;
-    bandStart_.back() = width;
+    bandStart_[static_cast<std::size_t>(shares)] = width;
     int strip = 0, below = 0;
     for (int b = 1; b < shares; ++b) {
         while (strip < kBuckets && static_cast<std::int64_t>(below) * shares < static_cast<std::int64_t>(total) * b)

@@ -64,8 +64,20 @@ private:
     void PlaceBands();
     bool ProjectColumn(int x, int share);
 
+    // Meshes of fewer rows than this are drawn on the calling thread alone.
+    static constexpr int kThreadedRows = 96;
+    template <typename Job>
+    void Run(Job &job)
+    {
+        if (activeShares_ == 1)
+            job(0);
+        else
+            pool_.Run(job);
+    }
+
     BandPool pool_;
     ColumnProjection project_;
+    int activeShares_ = 1;
 
     // The redraw under way, for the shares to read.
     const ModelState *state_ = nullptr;

@@ -26,6 +26,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -278,8 +279,11 @@ TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
     QImage plain(c.surface, QImage::Format_RGB32), quick(plain);
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
         MeshDrawer drawer(c.shares, path.project);
-        for (const auto &[x, y] : std::vector<std::pair<int, int>>{{5, 10}, {1, 1}, {128, 1}, {200, 133}, {254, 254}}) {
-            const auto state = Relief256(Relief::Flat, {0, 0});
+        // At 256 on the threads, at 64 on the calling thread alone.
+        for (const auto &[preset, x, y] : std::vector<std::tuple<GeneratePreset, int, int>>{
+                 {kPreset256, 5, 10}, {kPreset256, 1, 1}, {kPreset256, 128, 1}, {kPreset256, 200, 133},
+                 {kPreset256, 254, 254}, {kPreset64, 5, 10}, {kPreset64, 40, 17}}) {
+            const auto state = Relief256(Relief::Flat, {0, 0}, preset);
             state->HeightGrid(x, y) = -32768; // lifted so far that its image leaves 16 bits
             state->HeightGrid(x + 1, y) = 30000; // and one after it that would fail too
             ASSERT_EQ(PlainRedraw(*state, plain), kOverflow);
