@@ -6,15 +6,18 @@
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "preview/line_raster.h"
+#include "preview/mesh_drawer.h"
 #include "preview/projection.h"
 
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 namespace veldrake {
 
@@ -23,25 +26,29 @@ namespace veldrake {
 inline constexpr QSize kPreviewSurfaceSize{533, 477};
 
 // The drawing surface of the preview: an image of the surface's inner size
-// with a back and a fore colour. Lines are one pixel wide, not antialiased,
-// with both ends drawn; whatever the ends, nothing is written outside.
+// with a back colour. Lines are one pixel wide, not antialiased, with both
+// ends drawn; whatever the ends, nothing is written outside.
 class PreviewCanvas {
 public:
     explicit PreviewCanvas(QSize innerSize);
+    ~PreviewCanvas();
+    PreviewCanvas(const PreviewCanvas &) = delete;
+    PreviewCanvas &operator=(const PreviewCanvas &) = delete;
 
     [[nodiscard]] float InnerWidth() const { return static_cast<float>(image_.width()); }
     [[nodiscard]] float InnerHeight() const { return static_cast<float>(image_.height()); }
 
     void SetBackColor(ColorValue color) { backColor_ = color; }
-    void SetForeColor(ColorValue color) { foreColor_ = color; }
     [[nodiscard]] ColorValue BackColor() const { return backColor_; }
-    [[nodiscard]] ColorValue ForeColor() const { return foreColor_; }
 
     // Fills the whole surface with the back colour.
     void Clear();
 
-    // A straight line between two absolute pixel positions, in `color`; the
-    // pixels it lights are those of LineRaster.
+    // A straight line between two absolute pixel positions, in `color`. Each
+    // end is rounded to its pixel, an exact half away from zero, and the
+    // pixels lit are then those of LineRaster. The ends the preview passes
+    // are 16-bit pixels; a line with an end whose pixel lies beyond 16 bits,
+    // or that is no number, draws nothing.
     void Line(float x1, float y1, float x2, float y2, ColorValue color);
 
     [[nodiscard]] const QImage &Image() const { return image_; }
@@ -53,9 +60,13 @@ private:
     // image (taking it detaches the image from any copy made of it).
     [[nodiscard]] LineRaster Raster();
 
+    // The redraw's threads, made at the first redraw and kept while the
+    // canvas lives.
+    [[nodiscard]] MeshDrawer &Drawer();
+
     QImage image_; // Format_RGB32
     ColorValue backColor_ = 0;
-    ColorValue foreColor_ = 0;
+    std::unique_ptr<MeshDrawer> drawer_;
 };
 
 inline constexpr ColorValue kPreviewBackground = PackColor(0, 0, 0);
@@ -108,7 +119,7 @@ void ForEachPlacedSegment(ModelState &state, float innerWidth, float innerHeight
     // which sampling never stores, has its terms taken where it is met.
     const auto heightZ = [k](Int16 h) { return -static_cast<double>(h) * k + 127 * k; }; // (127 - h) k
     std::array<Projector::Terms, 261> rowTerms{};
-    for (int y = 1; y <= N - 1; ++y)
+    for (int y = 1; y <= std::min(N - 1, 260); ++y) // row 261 fails to be read
         rowTerms[static_cast<std::size_t>(y)] = project.OfY(static_cast<double>(y) * s - half);
     std::array<Projector::Terms, 256> heightTerms{};
     for (int h = 0; h < 256; ++h)

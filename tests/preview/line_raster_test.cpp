@@ -4,12 +4,14 @@
 #include "pixel_checks.h"
 #include "preview/line_raster.h"
 #include "preview/wireframe.h"
+#include "model/arith16.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -87,6 +89,19 @@ struct Ends {
     std::int64_t x1, y1, x2, y2;
 };
 
+// A test end as the 16-bit pixel the raster takes; every end the tests make
+// lies within 16 bits.
+Int16 Pixel(std::int64_t v)
+{
+    EXPECT_TRUE(v >= INT16_MIN && v <= INT16_MAX) << "a test end of " << v << " beyond 16 bits";
+    return static_cast<Int16>(v);
+}
+
+void DrawFast(GuardedSurface &fast, const Ends &e)
+{
+    fast.Raster().Line(Pixel(e.x1), Pixel(e.y1), Pixel(e.x2), Pixel(e.y2), kInk);
+}
+
 std::string Describe(const Ends &e)
 {
     return "line (" + std::to_string(e.x1) + ", " + std::to_string(e.y1) + ") to (" + std::to_string(e.x2) + ", "
@@ -97,10 +112,10 @@ std::string Describe(const Ends &e)
 ::testing::AssertionResult DrawsLikeTheReference(GuardedSurface &fast, int width, int height, const Ends &e)
 {
     fast.Clear();
-    fast.Raster().Line(e.x1, e.y1, e.x2, e.y2, kInk);
+    DrawFast(fast, e);
     PlainSurface expected(width, height, kBack);
     ReferenceLine(expected, e.x1, e.y1, e.x2, e.y2, kInk);
-    if (auto same = SamePixels(expected, fast.Inside()); !same)
+    if (auto same = SamePixels(ToImage(expected), ToImage(fast.Inside())); !same)
         return same << " for the " << Describe(e);
     if (auto kept = fast.MarginsUntouched(); !kept)
         return kept << " for the " << Describe(e);
@@ -131,10 +146,10 @@ TEST(LineRaster, LightsTheHandCountedPixels)
             expected.pixels[static_cast<std::size_t>(y) * kSide + x] = kInk;
         PlainSurface reference(kSide, kSide, kBack);
         ReferenceLine(reference, c.ends.x1, c.ends.y1, c.ends.x2, c.ends.y2, kInk);
-        EXPECT_TRUE(SamePixels(expected, reference)) << "reference, " << Describe(c.ends);
+        EXPECT_TRUE(SamePixels(ToImage(expected), ToImage(reference))) << "reference, " << Describe(c.ends);
         fast.Clear();
-        fast.Raster().Line(c.ends.x1, c.ends.y1, c.ends.x2, c.ends.y2, kInk);
-        EXPECT_TRUE(SamePixels(expected, fast.Inside())) << "fast, " << Describe(c.ends);
+        DrawFast(fast, c.ends);
+        EXPECT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside()))) << "fast, " << Describe(c.ends);
     }
 }
 
@@ -154,15 +169,15 @@ TEST(LineRaster, LightsEveryShortCourseLikeTheReference)
 }
 
 // Long runs wholly on a surface far wider than the preview, past the
-// lengths for which the quick walk takes its step from a table, and past
-// those it can take in fixed point at all.
+// lengths for which the quick walk takes its step from a table, up to the
+// longest run a 16-bit surface holds: every pixel from x 0 to x 32767.
 TEST(LineRaster, LightsLongRunsOnAWideSurfaceLikeTheReference)
 {
-    constexpr int kWidth = 50000, kHeight = 3;
+    constexpr int kWidth = 32768, kHeight = 3;
     GuardedSurface fast(kWidth, kHeight);
     std::mt19937 random(9001);
     std::uniform_int_distribution<std::int64_t> row(0, kHeight - 1);
-    std::uniform_int_distribution<std::int64_t> start(0, 2999), end(47000, kWidth - 1), middle(1000, 45000);
+    std::uniform_int_distribution<std::int64_t> start(0, 2999), end(30000, kWidth - 1), middle(1000, 29000);
     for (int n = 0; n < 40; ++n) {
         const std::int64_t y1 = row(random), y2 = row(random);
         const std::int64_t x1 = start(random);
@@ -170,6 +185,8 @@ TEST(LineRaster, LightsLongRunsOnAWideSurfaceLikeTheReference)
         ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, n % 4 < 2 ? Ends{x1, y1, x2, y2} : Ends{x2, y2, x1, y1}))
             << "line " << n;
     }
+    for (const Ends &e : {Ends{0, 0, 32767, 2}, Ends{32767, 2, 0, 0}, Ends{0, 1, 32767, 1}, Ends{32767, 0, 0, 1}})
+        ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, e));
 }
 
 // Families of random lines: where the ends lie decides which part of the
@@ -269,9 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Direction> &info) { return info.param.name; });
 
 // A line stretched by whole steps of its own direction lights the same
-// pixels where the two overlap: so a line whose ends lie hundreds of millions
-// of pixels away, or more, must light on the surface what a short line of
-// the same course lights there. The plain routine could not walk the long one.
+// pixels where the two overlap: so a line whose ends lie near the far edges
+// of the 16-bit range must light on the surface what a short line of the
+// same course lights there.
 TEST(LineRaster, FarEndsLightWhatTheNearPartLights)
 {
     constexpr int kWidth = 53, kHeight = 41;
@@ -287,18 +304,19 @@ TEST(LineRaster, FarEndsLightWhatTheNearPartLights)
         p /= g, q /= g;
         const std::int64_t ax = anchor(random), ay = anchor(random);
         // Far enough on either side that the near line starts and ends off
-        // the surface; the far line reaches out either some hundred million
-        // pixels or to the edge of the exact range.
+        // the surface; the far line reaches out to within a few steps of the
+        // 16-bit edges, or to within a thousand.
         const std::int64_t nearSteps = 200;
-        const std::int64_t limit = (n % 2 == 0 ? std::int64_t{1} << 29 : LineRaster::kExactLimit) - 64;
-        const std::int64_t farBack = limit / (9 * 2) - std::uniform_int_distribution<std::int64_t>(0, 1000)(random);
-        const std::int64_t farOn = limit / (9 * 2) - std::uniform_int_distribution<std::int64_t>(0, 1000)(random);
+        const std::int64_t reach = (INT16_MAX - 58) / std::max(std::llabs(p), std::llabs(q));
+        const std::int64_t shortOf = n % 2 == 0 ? 1000 : 1;
+        const std::int64_t farBack = reach - std::uniform_int_distribution<std::int64_t>(0, shortOf)(random);
+        const std::int64_t farOn = reach - std::uniform_int_distribution<std::int64_t>(0, shortOf)(random);
         fast.Clear();
-        fast.Raster().Line(ax - farBack * p, ay - farBack * q, ax + farOn * p, ay + farOn * q, kInk);
+        DrawFast(fast, {ax - farBack * p, ay - farBack * q, ax + farOn * p, ay + farOn * q});
         PlainSurface expected(kWidth, kHeight, kBack);
         const Ends nearPart{ax - nearSteps * p, ay - nearSteps * q, ax + nearSteps * p, ay + nearSteps * q};
         ReferenceLine(expected, nearPart.x1, nearPart.y1, nearPart.x2, nearPart.y2, kInk);
-        ASSERT_TRUE(SamePixels(expected, fast.Inside())) << "course of " << Describe(nearPart) << " from "
+        ASSERT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside()))) << "course of " << Describe(nearPart) << " from "
                                                          << farBack << " steps back";
         ASSERT_TRUE(fast.MarginsUntouched());
     }
@@ -312,11 +330,17 @@ TEST(LineRaster, ALongLineThroughTheSurfaceMatchesTheReference)
     EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {-30000, 5, 30000, 400}));
     EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {30000, 400, -30000, 5}));
     EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {266, -32768, 267, 32767}));
+    // The longest courses 16-bit ends allow, corner to corner and edge to
+    // edge of the range.
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {-32768, -32768, 32767, 32767}));
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {32767, -32768, -32768, 32767}));
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {-32768, 7, 32767, 300}));
+    EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {32767, 470, -32768, 0}));
 }
 
 // The canvas takes its ends as single-precision pixels: fractions round to
-// the nearest pixel, halves away from zero; ends that are no number draw
-// nothing; ends beyond the exact range are cut back along the line.
+// the nearest pixel, halves away from zero; ends that are no number, or
+// whose pixels lie beyond 16 bits, draw nothing.
 TEST(PreviewCanvasLine, RoundsFractionalEndsLikeTheReference)
 {
     constexpr int kWidth = 37, kHeight = 29;
@@ -330,7 +354,7 @@ TEST(PreviewCanvasLine, RoundsFractionalEndsLikeTheReference)
         canvas.Line(x1, y1, x2, y2, kPreviewLines);
         PlainSurface expected(kWidth, kHeight, kBlack);
         ReferenceLine(expected, x1, y1, x2, y2, kGreen);
-        ASSERT_TRUE(SamePixels(expected, FromImage(canvas.Image())))
+        ASSERT_TRUE(SamePixels(ToImage(expected), canvas.Image()))
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
     }
 }
@@ -351,23 +375,34 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") should draw nothing";
     }
 
-    // Far beyond the exact range, a horizontal, a vertical and a diagonal
-    // course still light their whole row, column and diagonal.
+    // From the edges of the 16-bit range, a horizontal, a vertical and a
+    // diagonal course still light their whole row, column and diagonal; a
+    // fraction that rounds back into the range keeps the line.
     PlainSurface expected(40, 30, kBlack);
     ReferenceLine(expected, std::int64_t{-1}, 7, 40, 7, kGreen);
     ReferenceLine(expected, std::int64_t{13}, -1, 13, 30, kGreen);
     ReferenceLine(expected, std::int64_t{-1}, -1, 30, 30, kGreen);
     canvas.Clear();
-    canvas.Line(-kMax, 7, kMax, 7, kPreviewLines);
-    canvas.Line(13, -1e12f, 13, 3e20f, kPreviewLines);
-    canvas.Line(-1e15f, -1e15f, 1e15f, 1e15f, kPreviewLines);
-    EXPECT_TRUE(SamePixels(expected, FromImage(canvas.Image())));
+    canvas.Line(-32768, 7, 32767, 7, kPreviewLines);
+    canvas.Line(13, -32768.4f, 13, 32767.4f, kPreviewLines);
+    canvas.Line(-32768, -32768, 32767, 32767, kPreviewLines);
+    EXPECT_TRUE(SamePixels(ToImage(expected), canvas.Image()));
 
-    // Entirely beside the surface, however far: nothing.
+    // Entirely beside the surface, however long: nothing.
     canvas.Clear();
-    canvas.Line(-kMax, -3, kMax, -3, kPreviewLines);
-    canvas.Line(-1e9f, 1e9f, 1e9f, 1e9f + 1, kPreviewLines);
+    canvas.Line(-32768, -3, 32767, -3, kPreviewLines);
+    canvas.Line(-32768, 32767, 32767, 32766, kPreviewLines);
     EXPECT_TRUE(SamePixels(black, canvas.Image()));
+
+    // An end whose pixel leaves 16 bits, by a rounded half or by far: the
+    // line is not drawn, though it would cross the surface.
+    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{
+             {-32768.5f, 7, 20, 7}, {20, 7, 32767.5f, 7}, {13, -1e12f, 13, 3e20f}, {-kMax, 7, kMax, 7}}) {
+        canvas.Clear();
+        canvas.Line(x1, y1, x2, y2, kPreviewLines);
+        EXPECT_TRUE(SamePixels(black, canvas.Image()))
+            << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") should draw nothing";
+    }
 }
 
 } // namespace

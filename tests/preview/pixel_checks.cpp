@@ -56,30 +56,14 @@ PlainSurface FromImage(const QImage &image)
     return surface;
 }
 
-::testing::AssertionResult SamePixels(const PlainSurface &expected, const PlainSurface &actual)
+QImage ToImage(const PlainSurface &surface)
 {
-    if (expected.width != actual.width || expected.height != actual.height)
-        return ::testing::AssertionFailure() << "expected a surface of " << expected.width << " x "
-                                             << expected.height << " but got " << actual.width << " x "
-                                             << actual.height;
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if (expected.At(x, y) != actual.At(x, y) && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "at pixel (" << firstX << ", " << firstY << ") expected "
-                                         << Hex(expected.At(firstX, firstY)) << " but got "
-                                         << Hex(actual.At(firstX, firstY)) << " (" << differing
-                                         << " pixels differ)";
-}
-
-::testing::AssertionResult SamePixels(const QImage &expected, const QImage &actual)
-{
-    return SamePixels(FromImage(expected), FromImage(actual));
+    QImage image(surface.width, surface.height, QImage::Format_RGB32);
+    for (int y = 0; y < surface.height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::copy_n(surface.pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface.width, surface.width, row);
+    }
+    return image;
 }
 
 ::testing::AssertionResult GreenOnBlack(const QImage &image)

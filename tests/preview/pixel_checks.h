@@ -1,10 +1,11 @@
 #pragma once
-// Pixel comparisons for the preview tests and the plain line routine that the
-// fast rasteriser is held to.
+// Plain surfaces for the preview tests and the plain line routine that the
+// fast rasteriser is held to; pixels are compared with the shared SamePixels.
 
 #include <gtest/gtest.h>
 
 #include "model/model_state.h"
+#include "support/image_checks.h"
 
 #include <QImage>
 #include <QRgb>
@@ -50,11 +51,8 @@ void ReferenceLine(PlainSurface &surface, std::int64_t x1, std::int64_t y1, std:
 void ReferenceLine(PlainSurface &surface, float x1, float y1, float x2, float y2, QRgb color);
 
 [[nodiscard]] PlainSurface FromImage(const QImage &image);
-
-// Success when both hold the same pixels; otherwise names the first pixel
-// that differs: "expected ... but got ...".
-[[nodiscard]] ::testing::AssertionResult SamePixels(const PlainSurface &expected, const PlainSurface &actual);
-[[nodiscard]] ::testing::AssertionResult SamePixels(const QImage &expected, const QImage &actual);
+// The surface as an image, to be compared with SamePixels.
+[[nodiscard]] QImage ToImage(const PlainSurface &surface);
 
 // Success when every pixel is black or pure green and at least one is green.
 [[nodiscard]] ::testing::AssertionResult GreenOnBlack(const QImage &image);

@@ -4,6 +4,7 @@
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "preview/projection.h"
+#include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 namespace veldrake {
 namespace {
+
+using test::FailsWith;
 
 struct View {
     double yaw;
@@ -101,15 +104,8 @@ TEST_P(ProjectPointFails, WithTheFailureNamed)
 {
     const FailureCase &c = GetParam();
     const auto state = StateWith(c.view);
-    for (const bool projector : {false, true}) {
-        try {
-            const ScreenPoint p = projector ? Projector(*state)(c.X, c.Y, c.Z) : ProjectPoint(*state, c.X, c.Y, c.Z);
-            ADD_FAILURE() << "expected \"" << c.failure << "\" but got the point " << p
-                          << (projector ? " from the projector" : "");
-        } catch (const RuntimeFailure &failure) {
-            EXPECT_EQ(std::string(failure.what()), c.failure) << (projector ? "from the projector" : "");
-        }
-    }
+    EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(*state, c.X, c.Y, c.Z); }, c.failure));
+    EXPECT_TRUE(FailsWith([&] { (void)Projector(*state)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
 }
 
 constexpr double kHuge = DBL_MAX;

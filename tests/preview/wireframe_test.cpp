@@ -7,6 +7,7 @@
 #include "preview/generation.h"
 #include "preview/projection.h"
 #include "preview/wireframe.h"
+#include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
     state->Pitch = PositionToAngle(35);
     const QImage drawn = Drawn(*state);
     EXPECT_TRUE(GreenOnBlack(drawn));
-    EXPECT_TRUE(SamePixels(ReferencePicture(*state), FromImage(drawn)));
+    EXPECT_TRUE(SamePixels(ToImage(ReferencePicture(*state)), drawn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wireframe, EachSize,
@@ -282,7 +283,7 @@ TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
     PlainSurface expected(c.size.width(), c.size.height(), kBlack);
     if (c.centre.X < c.size.width() && c.centre.Y < c.size.height())
         expected.pixels[static_cast<std::size_t>(c.centre.Y) * c.size.width() + c.centre.X] = kGreen;
-    EXPECT_TRUE(SamePixels(expected, FromImage(canvas.Image())));
+    EXPECT_TRUE(SamePixels(ToImage(expected), canvas.Image()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wireframe, ViewCenterOf,
@@ -320,7 +321,7 @@ TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
     state->Pitch = PositionToAngle(86);
     ASSERT_NO_THROW(Draw3D(*state, canvas));
     EXPECT_TRUE(GreenOnBlack(canvas.Image()));
-    EXPECT_TRUE(SamePixels(ReferencePicture(*state), FromImage(canvas.Image())));
+    EXPECT_TRUE(SamePixels(ToImage(ReferencePicture(*state)), canvas.Image()));
 
     state->MeshSpacing = c.after.MeshSpacing;
     FillRelief(*state);
@@ -349,8 +350,8 @@ TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
     canvas.Line(0, 0, 532, 476, PackColor(255, 255, 255));
     Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(first, canvas.Image())) << "over a red surface";
+    EXPECT_TRUE(GreenOnBlack(canvas.Image())) << "after a white line in another colour";
     EXPECT_EQ(canvas.BackColor(), kPreviewBackground);
-    EXPECT_EQ(canvas.ForeColor(), kPreviewLines);
 
     const double yaw = state->Yaw;
     state->Yaw = PositionToAngle(45);
@@ -388,14 +389,13 @@ TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
     state->HeightGrid(5, 10) = -32768; // lifted so far that its image leaves 16 bits
 
     std::vector<Segment> drawn;
-    try {
-        ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
-            drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)}, {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
-        });
-        ADD_FAILURE() << "expected \"Overflow\" but got a whole drawing";
-    } catch (const RuntimeFailure &failure) {
-        EXPECT_EQ(std::string(failure.what()), kOverflow);
-    }
+    EXPECT_TRUE(FailsWith(
+        [&] {
+            ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
+                drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)}, {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
+            });
+        },
+        kOverflow));
     // Column 1: 62 segments; columns 2 to 4: 124 each; column 5: rows 1 to 9,
     // two segments each.
     EXPECT_EQ(drawn.size(), 62u + 3 * 124 + 9 * 2);
@@ -426,12 +426,7 @@ TEST_P(SixteenBitOverflow, FailsTheRedraw)
     state->MeshSpacing = c.spacing;
     FillFlat(*state, 127);
     PreviewCanvas canvas(c.size);
-    try {
-        Draw3D(*state, canvas);
-        ADD_FAILURE() << "expected \"Overflow\" but got a drawing";
-    } catch (const RuntimeFailure &failure) {
-        EXPECT_EQ(std::string(failure.what()), kOverflow);
-    }
+    EXPECT_TRUE(FailsWith([&] { Draw3D(*state, canvas); }, kOverflow));
 }
 
 INSTANTIATE_TEST_SUITE_P(

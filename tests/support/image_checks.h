@@ -10,10 +10,10 @@ namespace veldrake::test {
 
 // Success when both images have the same size and the same colour in every
 // pixel (alpha ignored); otherwise names the first pixel that differs:
-// "expected ... but got ...".
+// "expected ... but got ...". Two images of no pixels at all are the same.
 inline testing::AssertionResult SamePixels(const QImage &expected, const QImage &actual)
 {
-    if (actual.isNull())
+    if (actual.isNull() && !expected.isNull())
         return testing::AssertionFailure() << "expected an image of " << expected.width() << " x "
                                            << expected.height() << " but got none";
     if (expected.size() != actual.size())

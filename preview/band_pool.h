@@ -1,0 +1,51 @@
+#pragma once
+// A few threads that live as long as the preview and run one job at a time,
+// each thread its own share of it. The preview's redraw is short (about a
+// millisecond) and comes at every slider step, so the threads are made once
+// and wait between jobs instead of being started for each.
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace veldrake {
+
+class BandPool {
+public:
+    // `shares` threads of work in all: the calling thread takes share 0, the
+    // pool's own threads the others. One share makes no thread at all.
+    explicit BandPool(int shares);
+    ~BandPool();
+    BandPool(const BandPool &) = delete;
+    BandPool &operator=(const BandPool &) = delete;
+
+    [[nodiscard]] int Shares() const { return shares_; }
+
+    // Runs `job(share)` for every share at once and returns when all are
+    // done. The job must not throw.
+    template <typename Job>
+    void Run(Job &job)
+    {
+        RunShares([](void *context, int share) { (*static_cast<Job *>(context))(share); }, &job);
+    }
+
+    // The shares a desktop preview gains from: the processor's threads, at
+    // most four; one on a single core.
+    [[nodiscard]] static int DefaultShares();
+
+private:
+    using Entry = void (*)(void *context, int share);
+    void RunShares(Entry entry, void *context);
+    void Serve(int share);
+
+    int shares_;
+    Entry entry_ = nullptr;
+    void *context_ = nullptr;
+    std::atomic<std::uint32_t> round_{0}; // bumped for every job, and to stop
+    std::atomic<int> running_{0};         // shares of the current job not yet done
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+} // namespace veldrake
