@@ -244,6 +244,21 @@ PictureCheck CheckGifComplete(QIODevice &file)
     }
 }
 
+PictureCheck CheckPictureEntry(const Entry &entry)
+{
+    switch (entry.kind) {
+    case EntryKind::Missing:
+    case EntryKind::Special:
+    case EntryKind::Unreachable:
+        return {entry.reason};
+    case EntryKind::Folder:
+        return {QStringLiteral("it is a folder, not a picture file")};
+    case EntryKind::Regular:
+        break;
+    }
+    return {};
+}
+
 PictureCheck CheckPictureComplete(QIODevice &file)
 {
     QByteArray signature;

@@ -3,7 +3,10 @@
 // Qt's GIF and BMP decoders report success on a file that ends early and
 // leave the missing part black (or undefined), which would make a texture of
 // a picture the builder never saw. These checks read the file's own
-// structure, without decoding a pixel, and tell such a file apart.
+// structure, without decoding a pixel, and tell such a file apart. Before
+// any of that, the name itself must lead to a regular file.
+
+#include "files/file_system.h"
 
 #include <QIODevice>
 #include <QString>
@@ -17,6 +20,12 @@ struct PictureCheck {
     QString problem;
     [[nodiscard]] bool ok() const { return problem.isEmpty(); }
 };
+
+// What the name leads to, decided before the file is opened: opening a named
+// pipe waits for a writer, and a device never ends. A regular file passes;
+// anything else is refused for the entry's own reason, a folder as "it is a
+// folder, not a picture file".
+[[nodiscard]] PictureCheck CheckPictureEntry(const Entry &entry);
 
 // Each check reads `file`, a random-access device open for reading, from its
 // start, and puts the position back where it found it.

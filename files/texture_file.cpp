@@ -116,16 +116,8 @@ PictureLoad LoadPicture(const QString &path)
     // What the name is decides before the file is opened: opening a named
     // pipe waits for a writer, and a device never ends.
     const Entry entry = InspectPath(path);
-    switch (entry.kind) {
-    case EntryKind::Missing:
-    case EntryKind::Special:
-    case EntryKind::Unreachable:
-        return LoadFailure(path, entry.reason);
-    case EntryKind::Folder:
-        return LoadFailure(path, QStringLiteral("it is a folder, not a picture file"));
-    case EntryKind::Regular:
-        break;
-    }
+    if (const PictureCheck check = CheckPictureEntry(entry); !check.ok())
+        return LoadFailure(path, check.problem);
     if (!QFileInfo(path).isReadable())
         return LoadFailure(path, QStringLiteral("permission denied"));
     if (entry.size == 0)

@@ -1,6 +1,7 @@
 #include "tga_picture.h"
 
 #include "files/file_system.h"
+#include "files/picture_checks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,17 +117,8 @@ PictureLoad LoadSculptMap(const QString &path)
 {
     if (!path.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive))
         return LoadPicture(path);
-    const Entry entry = InspectPath(path);
-    switch (entry.kind) {
-    case EntryKind::Missing:
-    case EntryKind::Special:
-    case EntryKind::Unreachable:
-        return Failure(path, entry.reason);
-    case EntryKind::Folder:
-        return Failure(path, QStringLiteral("it is a folder, not a picture file"));
-    case EntryKind::Regular:
-        break;
-    }
+    if (const PictureCheck check = CheckPictureEntry(InspectPath(path)); !check.ok())
+        return Failure(path, check.problem);
     // The pixels are never more than the file holds, plus what its runs
     // repeat, which the header's size bounds: the file is read whole.
     QFile file(path);

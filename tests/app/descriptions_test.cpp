@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -58,33 +55,13 @@ TEST_F(Descriptions, TheLargerSizesSayWhatTheWorldDoesWithLargeMaps)
 
 TEST_F(Descriptions, PictureBoxesSlidersAndTheWindowHaveNamesForAScreenReader)
 {
-    QSet<QString> names;
-    for (QWidget *w : std::initializer_list<QWidget *>{form.get(), form->pictureBox, form->textureBox, form->previewBox,
-                                                       form->legendBox, form->yawSlider, form->pitchSlider}) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
-        ASSERT_NE(accessible, nullptr) << w->objectName().toStdString();
-        const QString name = accessible->text(QAccessible::Name);
-        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString() << " has no accessible name";
-        EXPECT_FALSE(names.contains(name)) << "two controls are both called " << name.toStdString();
-        names.insert(name);
-    }
+    ExpectDistinctAccessibleNames({form.get(), form->pictureBox, form->textureBox, form->previewBox, form->legendBox,
+                                   form->yawSlider, form->pitchSlider});
 }
 
 // The status line keeps its short "Saved !"; the tooltip tells where the
 // file went, until the next Generate clears both.
-class SavedTooltip : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    const QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-};
+using SavedTooltip = WorkingFolderTest;
 
 TEST_F(SavedTooltip, NamesTheFullPathOfTheFileWritten)
 {

@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAbstractButton>
-#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +27,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -464,19 +461,9 @@ TEST_F(InWorld, AResizedWindowIsDrawnAgainAtItsNewSize)
 
 TEST_F(InWorld, EveryControlHasATooltipAndANameForAScreenReader)
 {
-    QSet<QString> names;
-    for (QWidget *w : std::initializer_list<QWidget *>{view, view->picture, view->levelChoice, view->wireBox,
-                                                       view->statusLine}) {
-        if (w != view) {
-            EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << w->objectName().toStdString() << " has no tooltip";
-        }
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
-        ASSERT_NE(accessible, nullptr) << w->objectName().toStdString();
-        const QString name = accessible->text(QAccessible::Name);
-        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString() << " has no accessible name";
-        EXPECT_FALSE(names.contains(name)) << "two controls are both called " << name.toStdString();
-        names.insert(name);
-    }
+    for (QWidget *w : std::initializer_list<QWidget *>{view->picture, view->levelChoice, view->wireBox, view->statusLine})
+        EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << w->objectName().toStdString() << " has no tooltip";
+    ExpectDistinctAccessibleNames({view, view->picture, view->levelChoice, view->wireBox, view->statusLine});
 }
 
 // --- The main window stays as it was ----------------------------------------------

@@ -1,6 +1,7 @@
 // "Paste image =>": a picture on the clipboard, a copied picture file, and
 // everything else the clipboard may hold.
 
+#include "arriving_pictures.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +16,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QVariant>
 
 #include <functional>
 #include <string>
 
 namespace veldrake::test {
 namespace {
-
-// A picture unlike the sample: a diagonal gradient of 90 x 70 pixels.
-QImage Pasted()
-{
-    QImage picture(90, 70, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
-    return picture;
-}
 
 struct PasteCase {
     const char *name;
@@ -42,29 +32,6 @@ struct PasteCase {
 };
 
 void PrintTo(const PasteCase &c, std::ostream *os) { *os << c.name; }
-
-// Another program's clipboard whose picture cannot be decoded: Qt offers a
-// picture and hands over a null one.
-class DamagedPicture : public QMimeData {
-public:
-    [[nodiscard]] QStringList formats() const override
-    {
-        return {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png")};
-    }
-
-protected:
-    QVariant retrieveData(const QString &format, QMetaType) const override
-    {
-        return format == QLatin1String("application/x-qt-image") ? QVariant(QImage()) : QVariant();
-    }
-};
-
-QMimeData *FileUrl(const QString &path)
-{
-    auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(path)});
-    return data;
-}
 
 class Paste : public WindowTest, public ::testing::WithParamInterface<PasteCase> {
 protected:
@@ -85,7 +52,7 @@ TEST_P(Paste, TakesAPictureOrTellsTheBuilderAndKeepsTheShownOne)
 
     if (c.picturePasted) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), Pasted());
+        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
@@ -107,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"Picture",
                   [](const QTemporaryDir &) {
                       auto *data = new QMimeData;
-                      data->setImageData(Pasted());
+                      data->setImageData(GradientPicture());
                       return data;
                   },
                   true, ""},
         PasteCase{"CopiedPngFile",
                   [](const QTemporaryDir &dir) {
                       const QString path = dir.filePath(QStringLiteral("relief.png"));
-                      Pasted().save(path, "PNG");
+                      GradientPicture().save(path, "PNG");
                       return FileUrl(path);
                   },
                   true, ""},
@@ -130,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"CopiedFileThatIsGone",
                   [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); },
                   false, "gone.png"},
-        PasteCase{"DamagedPicture", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPicture; }, false,
+        PasteCase{"DamagedPicture", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPictureData; }, false,
                   "picture on the clipboard cannot be read"},
         PasteCase{"Text",
                   [](const QTemporaryDir &) {
@@ -156,7 +123,7 @@ TEST_F(PasteThenGenerate, TheNextGenerateSamplesThePastedPicture)
     form->generate64Button->click();
     const QImage sampleTexture = form->textureBox->Image();
     auto *data = new QMimeData;
-    data->setImageData(Pasted());
+    data->setImageData(GradientPicture());
     QGuiApplication::clipboard()->setMimeData(data);
 
     form->pasteButton->click();

@@ -2,6 +2,7 @@
 // line, or dropped on the window. Each must arrive exactly as a paste would
 // bring it, and the window shows the busy cursor while any picture loads.
 
+#include "arriving_pictures.h"
 #include "window_fixture.h"
 
 #include "files/texture_file.h"
@@ -39,16 +40,6 @@
 namespace veldrake::test {
 namespace {
 
-// A picture unlike the sample: 90 x 70 pixels of a diagonal gradient.
-QImage Arriving()
-{
-    QImage picture(90, 70, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
-    return picture;
-}
-
 QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
@@ -61,7 +52,7 @@ QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &
 QString WritePng(const QTemporaryDir &dir, const char *name)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    Arriving().save(path, "PNG");
+    GradientPicture().save(path, "PNG");
     return path;
 }
 
@@ -70,35 +61,12 @@ QString WriteBrokenPng(const QTemporaryDir &dir)
     return WriteFile(dir, "broken.png", QByteArray("\x89PNG\r\n\x1a\n not really a picture"));
 }
 
-QMimeData *FileUrl(const QString &path)
-{
-    auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(path)});
-    return data;
-}
-
 QMimeData *PictureData(const QImage &picture)
 {
     auto *data = new QMimeData;
     data->setImageData(picture);
     return data;
 }
-
-// What a drop or the clipboard of another program holds when its picture
-// cannot be decoded: Qt offers a picture and hands over a null one.
-class DamagedPictureData : public QMimeData {
-public:
-    [[nodiscard]] QStringList formats() const override
-    {
-        return {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png")};
-    }
-
-protected:
-    QVariant retrieveData(const QString &format, QMetaType) const override
-    {
-        return format == QLatin1String("application/x-qt-image") ? QVariant(QImage()) : QVariant();
-    }
-};
 
 // What a paste of `data` tells the builder, in a window of its own.
 QStringList MessagesOfAPaste(QMimeData *data)
@@ -161,7 +129,7 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
     EXPECT_TRUE(form->resultsArea->isHidden());
     if (c.opens) {
         EXPECT_TRUE(startRecorder.messages.isEmpty()) << startRecorder.messages.join('\n').toStdString();
-        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), Arriving());
+        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         ASSERT_EQ(startRecorder.messages.size(), 1);
@@ -269,7 +237,7 @@ TEST_P(Drop, TakesAPictureAsAPasteDoesWhileTheInputAreaIsInView)
 
     if (c.picturePasted) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), Arriving());
+        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         EXPECT_EQ(form->pictureBox->Image(), sample);
@@ -297,7 +265,7 @@ QWidget *Over(MainWindow &form)
 INSTANTIATE_TEST_SUITE_P(
     WhatIsDropped, Drop,
     ::testing::Values(
-        DropCase{"PictureDataOnThePicture", [](const QTemporaryDir &) { return PictureData(Arriving()); },
+        DropCase{"PictureDataOnThePicture", [](const QTemporaryDir &) { return PictureData(GradientPicture()); },
                  &Over<&MainWindow::pictureBox>, false, true, true, ""},
         DropCase{"PngFileOnTheQuitButton",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.png")); },
@@ -337,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return data;
                  },
                  &Over<&MainWindow::pictureBox>, false, false, false, ""},
-        DropCase{"PictureDataOnTheResults", [](const QTemporaryDir &) { return PictureData(Arriving()); },
+        DropCase{"PictureDataOnTheResults", [](const QTemporaryDir &) { return PictureData(GradientPicture()); },
                  &Over<&MainWindow::previewBox>, true, false, false, ""},
         DropCase{"PngFileOnTheResultsWhereQuitLiesBeneath",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.png")); },
@@ -368,7 +336,7 @@ class WatchedPictureData : public QMimeData {
 public:
     explicit WatchedPictureData(std::vector<std::optional<Qt::CursorShape>> &seen) : seen_(seen)
     {
-        setImageData(Arriving());
+        setImageData(GradientPicture());
     }
 
 protected:
@@ -430,7 +398,7 @@ TEST_P(BusyCursor, IsUpWhileThePictureLoadsAndGoneBeforeAnyMessage)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     if (c.fileLoads) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), Arriving());
+        EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
         EXPECT_EQ(recorder.busyCursorAtMessage, std::vector<bool>{false});

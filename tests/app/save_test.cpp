@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "files/texture_file.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -31,28 +32,10 @@
 namespace veldrake::test {
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QColor StatusColour(const MainWindow &form) { return form.statusLabel->palette().color(QPalette::WindowText); }
 
 // Each test works in a fresh folder of its own and goes back afterwards.
-class Save : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    const QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-};
+using Save = WorkingFolderTest;
 
 TEST_F(Save, WritesTheTextureUnderTheDateAndTimeAndSaysSavedInGreen)
 {
@@ -62,7 +45,7 @@ TEST_F(Save, WritesTheTextureUnderTheDateAndTimeAndSaysSavedInGreen)
 
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
     ASSERT_TRUE(QFile::exists(path));
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = ReadBytes(path);
     EXPECT_EQ(bytes.size(), 12342);
     EXPECT_EQ(bytes, EncodeBmp24(form->textureBox->Image()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")});
@@ -102,18 +85,18 @@ TEST_F(Save, SavingAgainInTheSameSecondTakesTheNextNameAndMovingTheViewChangesNo
     form->generate256Button->click();
     const QString path = dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
     form->saveButton->click();
-    const QByteArray first = ReadAll(path);
+    const QByteArray first = ReadBytes(path);
     ASSERT_EQ(first.size(), 196662);
 
     form->yawSlider->setValue(10);
     form->pitchSlider->setValue(3);
     form->saveButton->click();
-    EXPECT_EQ(ReadAll(path), first);
-    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp"))), first);
+    EXPECT_EQ(ReadBytes(path), first);
+    EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp"))), first);
 
     recorder.now = recorder.now.addSecs(1);
     form->saveButton->click();
-    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp"))), first);
+    EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-10.bmp"))), first);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"MyWork_05-03-2007_21-07-09.bmp", "MyWork_05-03-2007_21-07-09_2.bmp",
                            "MyWork_05-03-2007_21-07-10.bmp"}));
@@ -133,8 +116,8 @@ TEST_F(Save, TwoTexturesSavedInOneSecondAreBothKept)
     form->saveButton->click();
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
 
-    const QByteArray first = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
-    const QByteArray second = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp")));
+    const QByteArray first = ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+    const QByteArray second = ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09_2.bmp")));
     EXPECT_EQ(first.size(), 12342);
     EXPECT_EQ(first, small);
     EXPECT_EQ(second.size(), 49206);
@@ -158,7 +141,7 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
 {
     GetParam().take(QDir(dir.path()));
     QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    const QByteArray earlier = ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
+    const QByteArray earlier = ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
 
     form->generate64Button->click();
     form->saveButton->click();
@@ -166,8 +149,8 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(' ').toStdString();
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     const QString expected = QString::fromLatin1(GetParam().expectedName);
-    EXPECT_EQ(ReadAll(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
-    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
+    EXPECT_EQ(ReadBytes(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
     before.append(expected);
     before.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);

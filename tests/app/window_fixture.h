@@ -1,7 +1,9 @@
 #pragma once
 // A started window with every outside service replaced: the clock reads a
 // fixed time, ending the program and message boxes are only recorded, and
-// picture files are read through a hook a test may replace.
+// picture files are read through a hook a test may replace; the same
+// window working in a folder of its own; and the check of the names a screen
+// reader says.
 
 #include "app/commands.h"
 #include "app/main_window.h"
@@ -10,14 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTime>
+#include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -56,5 +65,37 @@ protected:
     Recorder recorder;
     std::unique_ptr<MainWindow> form;
 };
+
+// A started window whose program then works in a fresh folder of its own,
+// where "Save Texture" writes; the former working folder comes back after
+// each test.
+class WorkingFolderTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    const QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+};
+
+// Each of `widgets` has a name a screen reader can say, and no two of them
+// share one.
+inline void ExpectDistinctAccessibleNames(std::initializer_list<QWidget *> widgets)
+{
+    QSet<QString> names;
+    for (QWidget *w : widgets) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr) << w->objectName().toStdString();
+        const QString name = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString() << " has no accessible name";
+        EXPECT_FALSE(names.contains(name)) << "two controls are both called " << name.toStdString();
+        names.insert(name);
+    }
+}
 
 } // namespace veldrake::test

@@ -2,6 +2,8 @@
 // it must write back exactly the committed files of assets/, byte for byte,
 // so that anyone can rebuild them on any machine and see no change.
 
+#include "support/generated_folder.h"
+#include "support/image_files.h"
 #include "tools/asset_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -30,10 +30,7 @@
 
 namespace {
 
-[[nodiscard]] QByteArray ReadAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using veldrake::test::ReadBytes;
 
 // Where two pictures first differ, pixel by pixel, for the failure message: a
 // difference of rounding shows as a few pixels one step apart.
@@ -65,33 +62,25 @@ protected:
     // stale files under every name, as a developer's folder would be: each must
     // be replaced whole, not overwritten at the front.
     static void SetUpTestSuite() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(folder_->isValid());
+        generated_ = std::make_unique<veldrake::test::GeneratedFolder>();
+        ASSERT_TRUE(generated_->folder.isValid());
         for (const std::string &name : veldrake::assets::GeneratedFiles()) {
-            QFile stale(folder_->filePath(QString::fromStdString(name)));
+            QFile stale(generated_->FilePath(QString::fromStdString(name)));
             ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
             stale.write(QByteArray(64 * 1024, 'x'));
         }
-        QProcess generator;
-        generator.start(QStringLiteral(VELDRAKE_MAKE_ASSETS_PATH), {folder_->path()});
-        ASSERT_TRUE(generator.waitForFinished(120000)) << generator.errorString().toStdString();
-        exitCode_ = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
-        errors_ = generator.readAllStandardError().toStdString();
+        generated_->Generate(QStringLiteral(VELDRAKE_MAKE_ASSETS_PATH), 120000);
     }
-    static void TearDownTestSuite() { folder_.reset(); }
+    static void TearDownTestSuite() { generated_.reset(); }
 
-    static std::unique_ptr<QTemporaryDir> folder_;
-    static int exitCode_;
-    static std::string errors_;
+    static std::unique_ptr<veldrake::test::GeneratedFolder> generated_;
 };
 
-std::unique_ptr<QTemporaryDir> GeneratorOutput::folder_;
-int GeneratorOutput::exitCode_ = -1;
-std::string GeneratorOutput::errors_;
+std::unique_ptr<veldrake::test::GeneratedFolder> GeneratorOutput::generated_;
 
 TEST_F(GeneratorOutput, WritesExactlyTheListedFiles) {
-    ASSERT_EQ(exitCode_, 0) << errors_;
-    QStringList written = QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
+    QStringList written = QDir(generated_->folder.path()).entryList(QDir::Files | QDir::Hidden);
     written.sort();
     QStringList listed;
     for (const std::string &name : veldrake::assets::GeneratedFiles()) {
@@ -102,18 +91,14 @@ TEST_F(GeneratorOutput, WritesExactlyTheListedFiles) {
 }
 
 TEST_P(GeneratorOutput, MatchesTheCommittedFileByteForByte) {
-    ASSERT_EQ(exitCode_, 0) << errors_;
+    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
     const QString name = QString::fromStdString(GetParam());
-    const QByteArray committed = ReadAll(QStringLiteral(VELDRAKE_ASSETS_DIR "/") + name);
-    const QByteArray generated = ReadAll(folder_->filePath(name));
+    const QByteArray committed = ReadBytes(QStringLiteral(VELDRAKE_ASSETS_DIR "/") + name);
+    const QByteArray generated = ReadBytes(generated_->FilePath(name));
     ASSERT_FALSE(committed.isEmpty()) << "assets/" << GetParam() << " is missing";
-    if (committed == generated) {
-        return;
-    }
-    const auto mismatch = std::mismatch(committed.begin(), committed.end(), generated.begin(), generated.end());
-    ADD_FAILURE() << "assets/" << GetParam() << ": expected " << committed.size() << " bytes but got "
-                  << generated.size() << ", first difference at byte " << (mismatch.first - committed.begin())
-                  << (name.endsWith(QLatin1String(".png")) ? "; " + PixelDifferences(committed, generated) : "");
+    EXPECT_TRUE(veldrake::test::SameBytes(committed, generated))
+        << "assets/" << GetParam()
+        << (name.endsWith(QLatin1String(".png")) ? "; " + PixelDifferences(committed, generated) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GeneratorOutput, ::testing::ValuesIn(veldrake::assets::GeneratedFiles()),

@@ -1,11 +1,12 @@
 #pragma once
-// The batch command run as the builder runs it, for the newer suites: a
-// fresh process in a folder, judged by its exit code, its words and the
-// files it leaves.
+// The batch command run as the builder runs it: a fresh process in a
+// folder, judged by its exit code, its words and the files it leaves
+// (EntriesOf, FolderSnapshot).
+
+#include "support/folder_state.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -53,15 +54,6 @@ inline CliRun RunCli(const QString &folder, const QStringList &args, const std::
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
-}
-
-// The names in a folder, hidden ones included, sorted: a temporary file
-// left by a failed write would show here.
-inline QStringList EntriesOf(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    names.sort();
-    return names;
 }
 
 } // namespace veldrake::test

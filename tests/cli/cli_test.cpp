@@ -2,6 +2,8 @@
 // files in a temporary folder, judged by its exit code, its words on stderr
 // and the files it leaves.
 
+#include "cli_process.h"
+
 #include "files/texture_file.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
@@ -37,13 +39,10 @@ using FileSizeLimit = rlim_t;
 using FileSizeLimit = unsigned long long;
 #endif
 
-#ifndef VELDRAKE_CLI_PATH
-#error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
-#endif
-
 namespace veldrake {
 namespace {
 
+using test::CliRun;
 using test::ExpectedPreview;
 using test::ExpectedTexture;
 using test::ReadBytes;
@@ -51,85 +50,41 @@ using test::SamePixels;
 using test::VariedPicture;
 using test::WriteBytes;
 
-struct CliRun {
-    int exitCode = -1;
-    bool crashed = false;
-    QString out;
-    QString err;
-};
-
-std::ostream &operator<<(std::ostream &os, const CliRun &run)
-{
-    return os << "exit " << run.exitCode << (run.crashed ? " (crashed)" : "") << ", stdout \"" << run.out.toStdString()
-              << "\", stderr \"" << run.err.toStdString() << "\"";
-}
-
 class CliTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
 
-    // The names in the folder, hidden ones included: a temporary file left by
-    // a failed write would show here.
-    [[nodiscard]] QStringList Entries() const
-    {
-        QStringList names =
-            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
+    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
 
     // Every entry with what it holds: a link's target, a file's bytes, a
     // special file's kind and number. A run that may write nothing must
     // leave this as it was.
     [[nodiscard]] std::string Snapshot() const
     {
-        std::string text;
-        for (const QString &name : Entries()) {
-            const QFileInfo info(Path(name));
-            text += name.toStdString() + ": " + test::EntryState(Path(name));
-            if (info.isSymLink())
-                text += ", link to " + info.symLinkTarget().toStdString();
-            else if (test::IsRegularEntry(Path(name)))
-                text += ", bytes " + ReadBytes(Path(name)).toHex().toStdString();
-            text += "\n";
-        }
-        return text;
+        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::WithContents);
     }
 
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
     CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
     {
-        QProcess process;
-        process.setWorkingDirectory(dir_.path());
+        std::function<void()> inChild;
 #ifdef VELDRAKE_TEST_FILE_SIZE_LIMIT
         if (limitFileBytes) {
             const rlim_t limit = *limitFileBytes;
-            process.setChildProcessModifier([limit] {
+            inChild = [limit] {
                 ::signal(SIGXFSZ, SIG_IGN);
                 const rlimit size{limit, limit};
                 ::setrlimit(RLIMIT_FSIZE, &size);
-            });
+            };
         }
 #else
         if (limitFileBytes)
             ADD_FAILURE() << "no file size limit on this system";
 #endif
-        process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
-        CliRun run;
-        if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            run.crashed = true;
-            return run;
-        }
-        run.crashed = process.exitStatus() != QProcess::NormalExit;
-        run.exitCode = process.exitCode();
-        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        run.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return run;
+        return test::RunCli(dir_.path(), args, inChild);
     }
 
     // The usual source picture, saved losslessly.

@@ -5,6 +5,7 @@
 
 #include "files/pending_file.h"
 #include "files/texture_file.h"
+#include "support/folder_state.h"
 #include "support/image_files.h"
 #include "support/special_files.h"
 
@@ -49,22 +50,13 @@ protected:
 
     // Every name in the folder, hidden ones included: a temporary file left
     // behind would show here.
-    [[nodiscard]] QStringList Entries() const
-    {
-        QStringList names =
-            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
+    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
 
     // Name, kind, file number and device of every entry, links not
     // followed: a special file replaced by a regular one shows here.
     [[nodiscard]] std::string Snapshot() const
     {
-        std::string text;
-        for (const QString &name : Entries())
-            text += name.toStdString() + ": " + test::EntryState(Path(name)) + "\n";
-        return text;
+        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::EntriesOnly);
     }
 
     QTemporaryDir dir_;

@@ -5,16 +5,15 @@
 // kind of file would leave the fuzzer exploring less than it seems to.
 
 #include "files/texture_file.h"
+#include "support/generated_folder.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -70,44 +69,36 @@ protected:
     // One run of the generator for every case.
     static void SetUpTestSuite()
     {
-        folder_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(folder_->isValid());
-        QProcess generator;
-        generator.start(QStringLiteral(VELDRAKE_MAKE_FUZZ_CORPUS_PATH), {folder_->path()});
-        ASSERT_TRUE(generator.waitForFinished(60000)) << generator.errorString().toStdString();
-        exitCode_ = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
-        errors_ = generator.readAllStandardError().toStdString();
+        generated_ = std::make_unique<test::GeneratedFolder>();
+        generated_->Generate(QStringLiteral(VELDRAKE_MAKE_FUZZ_CORPUS_PATH), 60000);
     }
-    static void TearDownTestSuite() { folder_.reset(); }
+    static void TearDownTestSuite() { generated_.reset(); }
 
-    static std::unique_ptr<QTemporaryDir> folder_;
-    static int exitCode_;
-    static std::string errors_;
+    static std::unique_ptr<test::GeneratedFolder> generated_;
 };
 
-std::unique_ptr<QTemporaryDir> SeedCorpus::folder_;
-int SeedCorpus::exitCode_ = -1;
-std::string SeedCorpus::errors_;
+std::unique_ptr<test::GeneratedFolder> SeedCorpus::generated_;
 
 TEST_F(SeedCorpus, GeneratorAndFolderHoldExactlyTheListedSeeds)
 {
-    ASSERT_EQ(exitCode_, 0) << errors_;
+    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
     QStringList listed;
     for (const SeedCase &seed : kSeeds)
         listed.append(QLatin1String(seed.file));
     listed.sort();
     const QDir::Filters files = QDir::Files | QDir::Hidden;
-    EXPECT_EQ(QDir(folder_->path()).entryList(files, QDir::Name).join(' ').toStdString(), listed.join(' ').toStdString());
+    EXPECT_EQ(QDir(generated_->folder.path()).entryList(files, QDir::Name).join(' ').toStdString(),
+              listed.join(' ').toStdString());
     EXPECT_EQ(QDir(QStringLiteral(VELDRAKE_SEED_CORPUS_DIR)).entryList(files, QDir::Name).join(' ').toStdString(),
               listed.join(' ').toStdString());
 }
 
 TEST_P(SeedCorpus, IsWhatTheGeneratorWrites)
 {
-    ASSERT_EQ(exitCode_, 0) << errors_;
+    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
     const QByteArray committed = ReadBytes(Committed(GetParam().file));
     ASSERT_FALSE(committed.isEmpty()) << "fuzz/corpus/picture/" << GetParam().file << " is missing";
-    EXPECT_TRUE(committed == ReadBytes(folder_->filePath(QLatin1String(GetParam().file))))
+    EXPECT_TRUE(test::SameBytes(committed, ReadBytes(generated_->FilePath(QLatin1String(GetParam().file)))))
         << "run veldrake-make-fuzz-corpus on fuzz/corpus/picture and commit what it wrote";
 }
 
