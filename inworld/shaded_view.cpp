@@ -1,10 +1,10 @@
 #include "shaded_view.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -39,10 +39,49 @@ struct Vec3 {
 // slopes of a relief read by their shade.
 constexpr double kLightRight = -0.35, kLightUp = 0.45, kLightToEye = 0.82;
 
+// A corner of a face on the screen, in pixels, with its distance towards the
+// eye in prim units: larger is nearer.
+struct ScreenPoint {
+    double x, y, depth;
+};
+
+// A face's depth anywhere on the screen. The projection is orthographic, so
+// the depth changes linearly across the face and is worked out per pixel
+// from one corner and its rates across and down. A face seen almost edge on
+// has huge, badly rounded rates; as a pixel's centre always lies inside the
+// face, its depth is kept within the corners' range, which it can only leave
+// by rounding.
+struct DepthPlane {
+    double x0 = 0, y0 = 0, depth0 = 0;
+    double perX = 0, perY = 0;
+    double farthest = 0, nearest = 0;
+
+    DepthPlane(const ScreenPoint &p, const ScreenPoint &q, const ScreenPoint &r)
+        : x0(p.x), y0(p.y), depth0(p.depth), farthest(std::min({p.depth, q.depth, r.depth})),
+          nearest(std::max({p.depth, q.depth, r.depth}))
+    {
+        const double qx = q.x - p.x, qy = q.y - p.y, qd = q.depth - p.depth;
+        const double rx = r.x - p.x, ry = r.y - p.y, rd = r.depth - p.depth;
+        const double area = qx * ry - rx * qy;
+        if (area != 0.0 && std::isfinite(area)) {
+            perX = (qd * ry - rd * qy) / area;
+            perY = (qx * rd - rx * qd) / area;
+        }
+    }
+};
+
 // Flat triangles and one-pixel lines written straight into the scan lines
-// of a 32-bit image. A general painter spends close to a microsecond on each
-// small triangle, twice that with its outline: more than the whole view
-// may take while it is being turned.
+// of a 32-bit image, each pixel kept only where it is nearer than what the
+// pixel shows already. The image is drawn one band of rows at a time, each
+// band's depths in a small buffer that stays in the processor's cache and
+// serves every band in turn: a depth per pixel of the whole image would
+// double the memory a picture touches, and newly taken memory costs more to
+// touch than the drawing itself. A general painter spends close to a microsecond on
+// each small triangle, twice that with its outline, and has no notion of
+// depth: sorting whole faces by their distance cannot be right everywhere
+// on steep relief, where a long wall face reaches both in front of and
+// behind its neighbours, and the inside of the relief showed through in
+// slivers.
 //
 // A pixel belongs to a triangle when its centre lies inside, or on a left
 // or top edge. Every edge's crossing of a row is worked out from its two
@@ -51,25 +90,49 @@ constexpr double kLightRight = -0.35, kLightUp = 0.45, kLightToEye = 0.82;
 // between them.
 class FaceRaster {
 public:
-    explicit FaceRaster(QImage &image)
+    static constexpr std::uint32_t kNoFace = 0xffffffffu;
+
+    static constexpr int kBandRows = 64;
+
+    // The image is taken as it is, showing nothing yet. With `keepFaces`,
+    // every pixel also keeps which face it shows, for the wire.
+    FaceRaster(QImage &image, bool keepFaces)
         : pixels_(reinterpret_cast<QRgb *>(image.bits())),
           pixelsPerLine_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), width_(image.width()),
-          height_(image.height())
+          height_(image.height()), depths_(static_cast<std::size_t>(width_) * kBandRows),
+          faces_(keepFaces ? static_cast<std::size_t>(width_) * kBandRows : 0)
     {
     }
 
-    void Fill(QPointF p, QPointF q, QPointF r, QRgb colour) const
+    [[nodiscard]] int Bands() const { return (height_ + kBandRows - 1) / kBandRows; }
+
+    // The band of rows from now on drawn into, showing nothing yet: Fill
+    // and Line write nothing outside it.
+    void StartBand(int band)
     {
+        bandTop_ = band * kBandRows;
+        bandEnd_ = std::min(height_, bandTop_ + kBandRows);
+        std::fill(depths_.begin(), depths_.end(), kNothing);
+    }
+
+    // Fills the triangle in `colour` wherever it is nearer than what each
+    // pixel shows; of two faces at the same depth the one filled first
+    // stays.
+    void Fill(ScreenPoint p, ScreenPoint q, ScreenPoint r, QRgb colour, std::uint32_t face)
+    {
+        const DepthPlane plane(p, q, r);
         // Top to bottom, ties left to right: the same order for an edge in
         // both of its triangles.
-        const auto before = [](QPointF a, QPointF b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); };
+        const auto before = [](const ScreenPoint &a, const ScreenPoint &b) {
+            return a.y < b.y || (a.y == b.y && a.x < b.x);
+        };
         if (before(q, p))
             std::swap(p, q);
         if (before(r, q))
             std::swap(q, r);
         if (before(q, p))
             std::swap(p, q);
-        if (!(p.y() < r.y()))
+        if (!(p.y < r.y))
             return; // no height, or no number at all
 
         // Each edge's slope is taken once, from its ends in the order above.
@@ -78,72 +141,128 @@ public:
         const double slopeLower = Slope(q, r);
         // Whether the middle corner lies left of the long edge, which then
         // bounds the rows on the right all the way down.
-        const bool middleLeft = q.x() < p.x() + (q.y() - p.y()) * slopeLong;
-        const int firstRow = CeilToInt(p.y() - 0.5, 0, height_);
-        const int middleRow = CeilToInt(q.y() - 0.5, 0, height_);
-        const int endRow = CeilToInt(r.y() - 0.5, 0, height_);
+        const bool middleLeft = q.x < p.x + (q.y - p.y) * slopeLong;
+        const int firstRow = CeilToInt(p.y - 0.5, bandTop_, bandEnd_);
+        const int middleRow = CeilToInt(q.y - 0.5, bandTop_, bandEnd_);
+        const int endRow = CeilToInt(r.y - 0.5, bandTop_, bandEnd_);
         // Most faces lie wholly on the image; their spans need no clamping.
-        const double lowest = std::min({p.x(), q.x(), r.x()}), highest = std::max({p.x(), q.x(), r.x()});
+        const double lowest = std::min({p.x, q.x, r.x}), highest = std::max({p.x, q.x, r.x});
         const bool inside = lowest >= 0.5 && highest <= width_ - 0.5;
         const auto span = [&](int row, double a, double b) {
             const double left = middleLeft ? b : a, right = middleLeft ? a : b;
             const int first = inside ? CeilOfPositive(left - 0.5) : CeilToInt(left - 0.5, 0, width_);
             const int end = inside ? CeilOfPositive(right - 0.5) : CeilToInt(right - 0.5, 0, width_);
             QRgb *const line = pixels_ + static_cast<qsizetype>(row) * pixelsPerLine_;
-            for (int x = first; x < end; ++x)
-                line[x] = colour;
+            const std::size_t rowStart = static_cast<std::size_t>(row - bandTop_) * static_cast<std::size_t>(width_);
+            float *const depths = depths_.data() + rowStart;
+            std::uint32_t *const faces = faces_.empty() ? nullptr : faces_.data() + rowStart;
+            // The depth at the centre of the row's pixel x is atRow + x * perX.
+            const double atRow = plane.depth0 + (row + 0.5 - plane.y0) * plane.perY + (0.5 - plane.x0) * plane.perX;
+            if (faces == nullptr)
+                SpanWithDepth(line, depths, first, end, atRow, plane, colour, [](int) {});
+            else
+                SpanWithDepth(line, depths, first, end, atRow, plane, colour, [faces, face](int x) { faces[x] = face; });
         };
         for (int row = firstRow; row < middleRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x() + (centre - p.y()) * slopeLong, p.x() + (centre - p.y()) * slopeUpper);
+            span(row, p.x + (centre - p.y) * slopeLong, p.x + (centre - p.y) * slopeUpper);
         }
         for (int row = middleRow; row < endRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x() + (centre - p.y()) * slopeLong, q.x() + (centre - q.y()) * slopeLower);
+            span(row, p.x + (centre - p.y) * slopeLong, q.x + (centre - q.y) * slopeLower);
         }
     }
 
-    // A one-pixel line from p to q: the pixels holding its ends and one
-    // pixel at every step along its longer axis between them. A line that
-    // leaves the image is first cut to it, so nothing is written outside
-    // and a line far off costs nothing.
-    void Line(QPointF p, QPointF q, QRgb colour) const
+    // The band's part of a one-pixel line from p to q: the pixels holding
+    // its ends and one pixel at every step along its longer axis between
+    // them, each drawn where `shows(face, faceDepth, lineDepth)` holds for the face the pixel
+    // shows (kNoFace on the background, with no depth at all) and the line's
+    // own depth there. A line that leaves the image is first cut to it, so
+    // nothing is written outside and a line far off costs nothing.
+    template <typename Shows> void Line(ScreenPoint p, ScreenPoint q, QRgb colour, const Shows &shows)
     {
-        double x0 = p.x(), y0 = p.y(), x1 = q.x(), y1 = q.y();
-        if (!(OnImage(x0, y0) && OnImage(x1, y1)) && !ClipToImage(x0, y0, x1, y1))
+        double x0 = p.x, y0 = p.y, x1 = q.x, y1 = q.y;
+        double enter = 0.0, leave = 1.0;
+        if (!(OnImage(x0, y0) && OnImage(x1, y1)) && !ClipToImage(x0, y0, x1, y1, enter, leave))
             return;
+        const double depth0 = p.depth + enter * (q.depth - p.depth);
+        const double depth1 = p.depth + leave * (q.depth - p.depth);
         // On the image every coordinate is at least 0, so truncating floors.
         int x = static_cast<int>(x0), y = static_cast<int>(y0);
         const int endX = static_cast<int>(x1), endY = static_cast<int>(y1);
         const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
         const int stepX = x < endX ? 1 : -1;
-        const qsizetype stepY = y < endY ? pixelsPerLine_ : -pixelsPerLine_;
-        QRgb *pixel = pixels_ + static_cast<qsizetype>(y) * pixelsPerLine_ + x;
+        const int stepY = y < endY ? 1 : -1;
+        const int bandTop = bandTop_, bandEnd = bandEnd_, width = width_;
+        if (std::max(y, endY) < bandTop || std::min(y, endY) >= bandEnd)
+            return; // wholly in other bands
+        // The depth moves on with every step along the longer axis.
+        const bool acrossLonger = dx >= -dy;
+        const int steps = std::max(dx, -dy);
+        const double depthPerStep = steps > 0 ? (depth1 - depth0) / steps : 0.0;
+        double depth = depth0;
+        // Copies, so that no write to a pixel can change them in the
+        // compiler's eyes.
+        QRgb *const pixels = pixels_;
+        const qsizetype pixelsPerLine = pixelsPerLine_;
+        const float *const depths = depths_.data();
+        const std::uint32_t *const faces = faces_.empty() ? nullptr : faces_.data();
         int error = dx + dy;
         for (;;) {
-            *pixel = colour;
+            if (y >= bandTop && y < bandEnd) {
+                const std::size_t at =
+                    static_cast<std::size_t>(y - bandTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+                const float shownDepth = depths[at];
+                const std::uint32_t shown = faces == nullptr || shownDepth == kNothing ? kNoFace : faces[at];
+                if (shows(shown, shownDepth, depth))
+                    pixels[static_cast<qsizetype>(y) * pixelsPerLine + x] = colour;
+            } else if (stepY > 0 ? y >= bandEnd : y < bandTop) {
+                return; // past the band, never to come back
+            }
             if (x == endX && y == endY)
                 return;
             const int twice = 2 * error;
             if (twice >= dy) {
                 error += dy;
                 x += stepX;
-                pixel += stepX;
+                if (acrossLonger)
+                    depth += depthPerStep;
             }
             if (twice <= dx) {
                 error += dx;
-                y += stepY > 0 ? 1 : -1;
-                pixel += stepY;
+                y += stepY;
+                if (!acrossLonger)
+                    depth += depthPerStep;
             }
         }
     }
 
 private:
+    // The pixels first..end - 1 of one row, each painted `colour` and
+    // marked by `mark` where the face is nearer than what it shows. Every
+    // figure is a copy of its own, so that no write to a pixel can change
+    // it in the compiler's eyes.
+    template <typename Mark>
+    static void SpanWithDepth(QRgb *line, float *depths, int first, int end, double atRow, const DepthPlane &plane,
+                              const QRgb colour, const Mark &mark)
+    {
+        const double perX = plane.perX, farthest = plane.farthest, nearest = plane.nearest;
+        double column = first;
+        for (int x = first; x < end; ++x, column += 1.0) {
+            const auto depth = static_cast<float>(std::clamp(atRow + column * perX, farthest, nearest));
+            if (depth > depths[x]) {
+                depths[x] = depth;
+                line[x] = colour;
+                mark(x);
+            }
+        }
+    }
+
     // How far the edge from a to b (a above b) runs across per row; an edge
     // with no height is never asked for a crossing.
-    [[nodiscard]] static double Slope(QPointF a, QPointF b)
+    [[nodiscard]] static double Slope(const ScreenPoint &a, const ScreenPoint &b)
     {
-        return b.y() > a.y() ? (b.x() - a.x()) / (b.y() - a.y()) : 0.0;
+        return b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0;
     }
 
     [[nodiscard]] bool OnImage(double x, double y) const
@@ -152,16 +271,19 @@ private:
     }
 
     // Cuts the segment to the image (Liang and Barsky's way), leaving both
-    // ends inside; false when no part of it lies on the image or an end is
-    // no number.
-    [[nodiscard]] bool ClipToImage(double &x0, double &y0, double &x1, double &y1) const
+    // ends inside and saying where along the segment they now lie, from 0
+    // at its start to 1 at its end; false when no part of it lies on the
+    // image or an end is no number.
+    [[nodiscard]] bool ClipToImage(double &x0, double &y0, double &x1, double &y1, double &enter,
+                                   double &leave) const
     {
         // Just inside the right and bottom edges, so that the ends' pixels
         // are the last column and row.
         const double maxX = std::nextafter(static_cast<double>(width_), 0.0);
         const double maxY = std::nextafter(static_cast<double>(height_), 0.0);
         const double dx = x1 - x0, dy = y1 - y0;
-        double enter = 0.0, leave = 1.0;
+        enter = 0.0;
+        leave = 1.0;
         const auto limit = [&enter, &leave](double towards, double room) {
             if (towards == 0.0)
                 return room >= 0.0;
@@ -202,10 +324,16 @@ private:
         return whole + (whole < value ? 1 : 0);
     }
 
+    static constexpr float kNothing = -std::numeric_limits<float>::infinity(); // the depth of the background
+
     QRgb *pixels_;
     qsizetype pixelsPerLine_;
     int width_;
     int height_;
+    int bandTop_ = 0;
+    int bandEnd_ = 0;
+    std::vector<float> depths_;        // per pixel of the band, the depth of what it shows
+    std::vector<std::uint32_t> faces_; // per pixel of the band, the face it shows, kept only for the wire
 };
 
 struct Face {
@@ -263,12 +391,10 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     const double scale = view.Zoom * std::min(size.width(), size.height()) / 1.8;
     const double centreX = size.width() / 2.0, centreY = size.height() / 2.0;
 
-    std::vector<QPointF> screen(mesh.Points.size());
-    std::vector<double> depth(mesh.Points.size());
+    std::vector<ScreenPoint> screen(mesh.Points.size());
     for (std::size_t i = 0; i < mesh.Points.size(); ++i) {
         const Vec3 p = Of(mesh.Points[i]);
-        screen[i] = QPointF(centreX + scale * Dot(p, right), centreY - scale * Dot(p, up));
-        depth[i] = Dot(p, toEye);
+        screen[i] = {centreX + scale * Dot(p, right), centreY - scale * Dot(p, up), Dot(p, toEye)};
     }
 
     std::vector<Face> faces;
@@ -284,19 +410,82 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
         const double sign = facing >= 0 ? 1.0 : -1.0; // the side the eye sees
         const double diffuse = std::max(0.0, sign * Dot(normal, light) / length);
         const QRgb base = facing >= 0 ? kShadedFront : kShadedBack;
-        faces.push_back({depth[t.A] + depth[t.B] + depth[t.C], static_cast<std::uint32_t>(i),
+        faces.push_back({screen[t.A].depth + screen[t.B].depth + screen[t.C].depth, static_cast<std::uint32_t>(i),
                          Lit(base, kAmbientLight + (1.0 - kAmbientLight) * diffuse)});
     }
-    std::sort(faces.begin(), faces.end(), [](const Face &p, const Face &q) { return p.depth < q.depth; });
+    // Nearest first: the depth test decides every pixel, and this order
+    // spares most of the writes a hidden face would make, and settles a tie
+    // between faces at the same depth the same way every time.
+    std::sort(faces.begin(), faces.end(), [](const Face &p, const Face &q) { return p.depth > q.depth; });
 
-    const FaceRaster raster(image);
+    // Which faces reach into each band of rows, nearest first in each: the
+    // rows a face fills and those its outline's steps may touch.
+    FaceRaster raster(image, view.Wire);
+    const int bands = raster.Bands();
+    const auto bandsOf = [&](const MeshTriangle &t) {
+        const double top = std::min({screen[t.A].y, screen[t.B].y, screen[t.C].y});
+        const double bottom = std::max({screen[t.A].y, screen[t.B].y, screen[t.C].y});
+        if (!(std::isfinite(top) && std::isfinite(bottom)))
+            return std::pair{0, bands - 1}; // drawn nowhere, but let the raster say so
+        const double lastRow = size.height() - 1.0;
+        const auto row = [lastRow](double y) { return static_cast<int>(std::clamp(std::floor(y), 0.0, lastRow)); };
+        return std::pair{row(top - 1.0) / FaceRaster::kBandRows, row(bottom) / FaceRaster::kBandRows};
+    };
+    std::vector<std::uint32_t> bandStart(static_cast<std::size_t>(bands) + 1, 0);
     for (const Face &face : faces) {
-        const MeshTriangle &t = mesh.Triangles[face.triangle];
-        raster.Fill(screen[t.A], screen[t.B], screen[t.C], face.colour);
-        if (view.Wire) {
-            raster.Line(screen[t.A], screen[t.B], kShadedWire);
-            raster.Line(screen[t.B], screen[t.C], kShadedWire);
-            raster.Line(screen[t.C], screen[t.A], kShadedWire);
+        const auto [first, last] = bandsOf(mesh.Triangles[face.triangle]);
+        for (int band = first; band <= last; ++band)
+            ++bandStart[static_cast<std::size_t>(band) + 1];
+    }
+    for (std::size_t band = 0; band < static_cast<std::size_t>(bands); ++band)
+        bandStart[band + 1] += bandStart[band];
+    std::vector<std::uint32_t> inBand(bandStart.back());
+    {
+        std::vector<std::uint32_t> next(bandStart.begin(), bandStart.end() - 1);
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const auto [first, last] = bandsOf(mesh.Triangles[faces[i].triangle]);
+            for (int band = first; band <= last; ++band)
+                inBand[next[static_cast<std::size_t>(band)]++] = static_cast<std::uint32_t>(i);
+        }
+    }
+
+    // The wire goes over the finished band and shows only where its edge
+    // can be seen: over the background, over a face that one of the edge's
+    // own two faces is (the edge is that face's border, give or take half a
+    // pixel of the line's steps), or where it is no farther than the face
+    // the pixel shows. Hidden edges stay hidden, as on the shape in the
+    // world.
+    constexpr double kDepthSlack = 1e-6; // well above a depth's rounding to single precision
+    const auto edge = [&](std::uint32_t face, std::uint32_t from, std::uint32_t to) {
+        raster.Line(screen[from], screen[to], kShadedWire,
+                    [&mesh, face, from, to](std::uint32_t shown, float shownDepth, double lineDepth) {
+                        if (shown == face || shown == FaceRaster::kNoFace || lineDepth >= shownDepth - kDepthSlack)
+                            return true;
+                        const MeshTriangle &s = mesh.Triangles[shown];
+                        const auto corner = [&s](std::uint32_t point) {
+                            return s.A == point || s.B == point || s.C == point;
+                        };
+                        return corner(from) && corner(to);
+                    });
+    };
+    for (int band = 0; band < bands; ++band) {
+        const std::uint32_t *const first = inBand.data() + bandStart[static_cast<std::size_t>(band)];
+        const std::uint32_t *const end = inBand.data() + bandStart[static_cast<std::size_t>(band) + 1];
+        if (first == end)
+            continue;
+        raster.StartBand(band);
+        for (const std::uint32_t *i = first; i != end; ++i) {
+            const Face &face = faces[*i];
+            const MeshTriangle &t = mesh.Triangles[face.triangle];
+            raster.Fill(screen[t.A], screen[t.B], screen[t.C], face.colour, face.triangle);
+        }
+        if (!view.Wire)
+            continue;
+        for (const std::uint32_t *i = first; i != end; ++i) {
+            const std::uint32_t face = faces[*i].triangle;
+            const MeshTriangle &t = mesh.Triangles[face];
+            for (const auto &[from, to] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}})
+                edge(face, from, to);
         }
     }
     return image;

@@ -1,8 +1,8 @@
 #pragma once
 // A shaded picture of the in-world shape, drawn in software into an image so
 // that it needs no graphics card and can be checked offscreen: flat shading
-// under one light, triangles painted back to front, the wire on top on
-// request.
+// under one light, hidden faces removed by a depth test in every pixel, the
+// wire on top of the faces it can be seen on, on request.
 
 #include "inworld/sculpt_mesh.h"
 
@@ -19,7 +19,8 @@ namespace veldrake {
 // seen from above, a positive pitch lifts it, up to 90 straight above (+X
 // right, +Y up the screen, the way the picture lies) and down to -90
 // straight below. The projection is orthographic: at zoom 1 the prim's whole
-// 1 x 1 x 1 box fits the shorter side of the image however it is turned.
+// 1 x 1 x 1 box fits the shorter side of the image however it is turned,
+// 1.8 prim units spanning that side, a little more than the box's diagonal.
 struct ShadedView {
     double YawDegrees = -30.0;
     double PitchDegrees = 50.0;
@@ -57,12 +58,15 @@ inline constexpr double kAmbientLight = 0.3;
 // and the back one otherwise, times the light it receives, kAmbientLight
 // plus the rest in proportion to the cosine between its normal and a light
 // that comes from over the viewer's left shoulder and turns with the view.
-// Triangles whose corners coincide or lie on one line are skipped. The
-// triangles are painted in the order of their centres' distance from the
-// eye, farthest first, each with its outline in kShadedWire when the wire is
-// on, so nearer faces hide the wire behind them. Nothing is antialiased:
-// every pixel is the background, the wire or the colour of one face. An
-// empty size gives a null image.
+// Triangles whose corners coincide or lie on one line are skipped. Every
+// pixel whose centre lies on the shape shows the face nearest the eye
+// there, found by its depth at that pixel, so a long face of a steep wall
+// hides exactly what lies behind it and no more (faces at the same depth:
+// the one whose corners lie nearer in sum). With the wire on, each face's
+// outline is drawn in kShadedWire where it can be seen: over the faces it
+// borders, over the background and wherever no nearer face hides it.
+// Nothing is antialiased: every pixel is the background, the wire or the
+// colour of one face. An empty size gives a null image.
 [[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size);
 
 } // namespace veldrake
