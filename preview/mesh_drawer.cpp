@@ -122,10 +122,13 @@ bool MeshDrawer::ProjectColumn(int x, int share)
     // earlier point whose sum leaves 16 bits fails first.
     ScreenPoint *const points = &points_[static_cast<std::size_t>(x) * kSide];
     int projected = 0;
+    // The centre in locals: the points written here are 16-bit, as the
+    // centre is, and would have it read again after each of them.
+    const int centerX = center_.X, centerY = center_.Y;
     try {
         for (; projected < projectable; ++projected) {
             const auto at = static_cast<std::size_t>(projected);
-            const int px = int{center_.X} + room.x[at], py = int{center_.Y} + room.y[at];
+            const int px = centerX + room.x[at], py = centerY + room.y[at];
             if (px < INT16_MIN || px > INT16_MAX || py < INT16_MIN || py > INT16_MAX)
                 Fail(kOverflow);
             points[at + 1] = {static_cast<Int16>(px), static_cast<Int16>(py)};
@@ -136,16 +139,14 @@ bool MeshDrawer::ProjectColumn(int x, int share)
     if (error)
         failure = {x, projected, error};
 
-    // The strip of each point, by a fixed-point scale instead of a division
-    // per point; it only steers the bands, never a pixel.
+    // The spans of the chunks, over the points placed; with more than one
+    // share, each chunk's points are counted in the strip of its span's
+    // middle, by a fixed-point scale instead of a division. The count only
+    // steers the bands, never a pixel, and a count per point would wait on
+    // the one before it, which mostly falls in the same strip.
     const int width = surface_.Right();
     const std::uint64_t scale = (std::uint64_t{kBuckets} << 32) / static_cast<std::uint64_t>(std::max(width, 1));
-    for (int y = 1; y <= projected; ++y) {
-        const auto px = static_cast<std::uint64_t>(std::clamp<int>(points[y].X, 0, std::max(width - 1, 0)));
-        ++room.points[std::min<std::size_t>((px * scale) >> 32, kBuckets - 1)];
-    }
-
-    // The spans of the chunks, over the points placed.
+    const bool counted = activeShares_ > 1;
     Span *const spans = &spans_[static_cast<std::size_t>(x) * kChunks];
     for (int c = 0; c * kChunkRows < projected; ++c) {
         const int from = std::max(1, c * kChunkRows), to = std::min(projected, (c + 1) * kChunkRows);
@@ -155,6 +156,10 @@ bool MeshDrawer::ProjectColumn(int x, int share)
             hi = std::max(hi, points[y].X);
         }
         spans[c] = {lo, hi};
+        if (counted) {
+            const auto middle = static_cast<std::uint64_t>(std::clamp<int>((lo + hi) / 2, 0, std::max(width - 1, 0)));
+            room.points[std::min<std::size_t>((middle * scale) >> 32, kBuckets - 1)] += to - from + 1;
+        }
     }
     return failure.column == 0;
 }
