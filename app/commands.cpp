@@ -8,12 +8,12 @@
 
 #include <QClipboard>
 #include <QColor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -91,8 +91,7 @@ public:
 // from appearing at all until the picture is read.
 class OpenOnceInView : public QObject {
 public:
-    OpenOnceInView(MainWindow &form, QString picture)
-        : QObject(&form), form_(form), picture_(std::move(picture))
+    OpenOnceInView(MainWindow &form, QString picture) : QObject(&form), form_(form), picture_(std::move(picture))
     {
         if (form.windowHandle()->isExposed())
             Open();

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
 
     // The one record of shared state, for the whole run.
     veldrake::ModelState state;
-    const std::unique_ptr<veldrake::MainWindow> window =
-        veldrake::StartUp(state, veldrake::DefaultServices(), request.picture);
+    const std::unique_ptr<veldrake::MainWindow> window = veldrake::StartUp(state, veldrake::DefaultServices(),
+                                                                           request.picture);
     return QApplication::exec();
 }

@@ -19,12 +19,12 @@
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <QShortcut>
-#include <QtGlobal>
-#include <QRect>
 #include <QSize>
 #include <Qt>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -254,24 +254,33 @@ void MainWindow::BuildControls()
     statusLabel->setFont(StatusFont());
 
     // The numbered names the controls have always had.
-    for (const auto &[control, name] : std::initializer_list<std::pair<QWidget *, const char *>>{
-             {resultsArea, "Frame1"},       {saveButton, "Command7"},
-             {yawSlider, "HScroll1"},       {pitchSlider, "VScroll1"},
-             {previewBox, "Picture3"},      {newButton, "Command4"},
-             {textureBox, "Picture2"},      {resultsCreditLabel, "Label3"},
-             {statusLabel, "Label1"},       {generate256Button, "Command6"},
-             {generate128Button, "Command5"}, {generate64Button, "Command3"},
-             {quitButton, "Command2"},      {pasteButton, "Command1"},
-             {pictureBox, "Picture1"},      {invertBox, "Check1"},
-             {legendBox, "Picture4"},       {inputCreditLabel, "Label4"},
-             {descriptionLabel, "Label2"}})
+    for (const auto &[control, name] :
+         std::initializer_list<std::pair<QWidget *, const char *>>{{resultsArea, "Frame1"},
+                                                                   {saveButton, "Command7"},
+                                                                   {yawSlider, "HScroll1"},
+                                                                   {pitchSlider, "VScroll1"},
+                                                                   {previewBox, "Picture3"},
+                                                                   {newButton, "Command4"},
+                                                                   {textureBox, "Picture2"},
+                                                                   {resultsCreditLabel, "Label3"},
+                                                                   {statusLabel, "Label1"},
+                                                                   {generate256Button, "Command6"},
+                                                                   {generate128Button, "Command5"},
+                                                                   {generate64Button, "Command3"},
+                                                                   {quitButton, "Command2"},
+                                                                   {pasteButton, "Command1"},
+                                                                   {pictureBox, "Picture1"},
+                                                                   {invertBox, "Check1"},
+                                                                   {legendBox, "Picture4"},
+                                                                   {inputCreditLabel, "Label4"},
+                                                                   {descriptionLabel, "Label2"}})
         control->setObjectName(QLatin1String(name));
 
     // Labels lie on their container's surface, beneath its controls; the
     // sliders lie over the preview's edge.
     Stack({saveButton, yawSlider, pitchSlider, previewBox, newButton, textureBox, resultsCreditLabel, statusLabel});
-    Stack({resultsArea, generate256Button, generate128Button, generate64Button, quitButton, pasteButton, pictureBox, invertBox, legendBox, inputCreditLabel,
-           descriptionLabel});
+    Stack({resultsArea, generate256Button, generate128Button, generate64Button, quitButton, pasteButton, pictureBox,
+           invertBox, legendBox, inputCreditLabel, descriptionLabel});
 }
 
 QString MainWindow::IdleStatusToolTip()
@@ -341,9 +350,9 @@ void MainWindow::ArrangeFocus()
     // Tab runs down the input area's column of controls, then through the
     // results area: its column of buttons, then the view's two sliders.
     // Controls out of sight are passed over.
-    const std::initializer_list<QWidget *> order{pasteButton, invertBox, generate64Button, generate128Button,
-                                                 generate256Button, quitButton, saveButton, newButton,
-                                                 yawSlider, pitchSlider};
+    const std::initializer_list<QWidget *> order{pasteButton,       invertBox,  generate64Button, generate128Button,
+                                                 generate256Button, quitButton, saveButton,       newButton,
+                                                 yawSlider,         pitchSlider};
     for (auto it = order.begin(); std::next(it) != order.end(); ++it)
         setTabOrder(*it, *std::next(it));
 

@@ -47,8 +47,8 @@ inline constexpr const char *kProgramName = "VELDRAKE";
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
-    std::function<QDateTime()> now;                             // one reading of the clock
-    std::function<void(int status)> endProgram;                 // ends the program at once with this exit status
+    std::function<QDateTime()> now;                              // one reading of the clock
+    std::function<void(int status)> endProgram;                  // ends the program at once with this exit status
     std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
     std::function<PictureLoad(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
 };

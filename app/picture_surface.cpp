@@ -28,10 +28,7 @@ void DrawSunkenBorder(QPainter &painter, const QWidget &widget)
 
 } // namespace
 
-PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent), backColor_(palette().color(QPalette::Window))
-{
-}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent), backColor_(palette().color(QPalette::Window)) { }
 
 void PictureBox::SetBackColor(QColor color)
 {
@@ -114,8 +111,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.drawImage(shown.topLeft(), part);
 }
 
-PreviewBox::PreviewBox(QSize inner, QWidget *parent)
-    : QWidget(parent), canvas_(inner)
+PreviewBox::PreviewBox(QSize inner, QWidget *parent) : QWidget(parent), canvas_(inner)
 {
     resize(inner.width() + 2 * kSunkenBorder, inner.height() + 2 * kSunkenBorder);
     // The border and the canvas cover every pixel of the box, so nothing

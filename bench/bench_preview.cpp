@@ -3,8 +3,8 @@
 // redraw at a table of fixed views, on two reliefs.
 
 #include "model/model_state.h"
-#include "preview/generation.h"
 #include "preview/column_projection.h"
+#include "preview/generation.h"
 #include "preview/line_raster.h"
 #include "preview/mesh_drawer.h"
 #include "preview/wireframe.h"
@@ -42,7 +42,8 @@ QImage ReliefPicture()
         for (int x = 0; x < picture.width(); ++x) {
             const double bump = 90.0 * std::exp(-((x - 260.0) * (x - 260.0) + (y - 120.0) * (y - 120.0)) / 4000.0);
             const bool disc = (x - 120) * (x - 120) + (y - 180) * (y - 180) < 60 * 60;
-            const int v = std::clamp(static_cast<int>(x * 0.35 + y * 0.25 + bump) + (disc ? 70 : 0) + noise(grain), 0, 255);
+            const int v = std::clamp(static_cast<int>(x * 0.35 + y * 0.25 + bump) + (disc ? 70 : 0) + noise(grain), 0,
+                                     255);
             row[x] = qRgb(v, std::clamp(v + 10, 0, 255), std::clamp(v - 10, 0, 255));
         }
     }
@@ -54,7 +55,7 @@ QImage ReliefPicture()
 // give the ragged detail of rock, grass and cloud.
 class Fractal {
 public:
-    explicit Fractal(std::uint32_t seed) : seed_(seed) {}
+    explicit Fractal(std::uint32_t seed) : seed_(seed) { }
 
     [[nodiscard]] double operator()(double x, double y, int octaves) const
     {
@@ -67,8 +68,8 @@ public:
 private:
     [[nodiscard]] double Lattice(std::int64_t x, std::int64_t y, std::uint32_t layer) const
     {
-        std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9e3779b97f4a7c15u ^ static_cast<std::uint64_t>(y) * 0xc2b2ae3d27d4eb4fu
-            ^ (static_cast<std::uint64_t>(seed_ + layer) << 32);
+        std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9e3779b97f4a7c15u
+            ^ static_cast<std::uint64_t>(y) * 0xc2b2ae3d27d4eb4fu ^ (static_cast<std::uint64_t>(seed_ + layer) << 32);
         h ^= h >> 29;
         h *= 0xbf58476d1ce4e5b9u;
         h ^= h >> 32;
@@ -82,8 +83,8 @@ private:
         const double tx = x - fx, ty = y - fy;
         const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
         const double top = Lattice(ix, iy, layer) + sx * (Lattice(ix + 1, iy, layer) - Lattice(ix, iy, layer));
-        const double bottom =
-            Lattice(ix, iy + 1, layer) + sx * (Lattice(ix + 1, iy + 1, layer) - Lattice(ix, iy + 1, layer));
+        const double bottom = Lattice(ix, iy + 1, layer)
+            + sx * (Lattice(ix + 1, iy + 1, layer) - Lattice(ix, iy + 1, layer));
         return top + sy * (bottom - top);
     }
 
@@ -126,10 +127,13 @@ QImage LandscapePhotograph()
             } else {
                 const double t = grass(u * 120.0, v * 90.0, 5);
                 const bool tree = trees(u * 18.0, v * 10.0, 3) > 0.68;
-                r = tree ? 25 + 20 * t : 80 + 90 * t, g = tree ? 45 + 25 * t : 120 + 100 * t, b = tree ? 20 : 40 + 40 * t;
+                r = tree ? 25 + 20 * t : 80 + 90 * t, g = tree ? 45 + 25 * t : 120 + 100 * t,
+                b = tree ? 20 : 40 + 40 * t;
             }
             const double rim = 1.0 - 0.35 * ((u - 0.5) * (u - 0.5) + (v - 0.5) * (v - 0.5));
-            const auto channel = [&](double c) { return std::clamp(static_cast<int>(c * rim + noise(sensor)), 0, 255); };
+            const auto channel = [&](double c) {
+                return std::clamp(static_cast<int>(c * rim + noise(sensor)), 0, 255);
+            };
             row[x] = qRgb(channel(r), channel(g), channel(b));
         }
     }
@@ -204,8 +208,7 @@ BENCHMARK(BM_Draw3DPerSegmentQPainter)->Name("Draw3DPerSegmentQPainter")->Arg(25
 struct SliderView {
     Int16 yaw, pitch;
 };
-constexpr std::array<SliderView, 7> kViews{
-    {{270, 86}, {300, 55}, {0, 45}, {45, 30}, {180, 10}, {270, 0}, {315, 90}}};
+constexpr std::array<SliderView, 7> kViews{{{270, 86}, {300, 55}, {0, 45}, {45, 30}, {180, 10}, {270, 0}, {315, 90}}};
 
 void BM_Draw3DView(benchmark::State &bench, const QImage *picture, SliderView view)
 {
@@ -225,10 +228,9 @@ void BM_Draw3DView(benchmark::State &bench, const QImage *picture, SliderView vi
     static const QImage photo = LandscapePhotograph();
     for (const auto &[picture, label] : {std::pair{&benchPicture, "bench"}, std::pair{&photo, "photo"}})
         for (const SliderView view : kViews)
-            benchmark::RegisterBenchmark(("Draw3DView/" + std::to_string(view.yaw) + "_" + std::to_string(view.pitch)
-                                          + "/" + label)
-                                             .c_str(),
-                                         BM_Draw3DView, picture, view)
+            benchmark::RegisterBenchmark(
+                ("Draw3DView/" + std::to_string(view.yaw) + "_" + std::to_string(view.pitch) + "/" + label).c_str(),
+                BM_Draw3DView, picture, view)
                 ->Unit(benchmark::kMillisecond);
     return true;
 }();

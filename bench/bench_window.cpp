@@ -15,9 +15,9 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPoint>
 #include <QPointF>
-#include <QObject>
 #include <QString>
 #include <QWidget>
 

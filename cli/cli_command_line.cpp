@@ -14,44 +14,43 @@ namespace veldrake::cli {
 
 namespace {
 
-const char *const kHelp =
-    "Usage: veldrake-cli [options] INPUT OUTPUT\n"
-    "       veldrake-cli [options] --output-dir DIR INPUT...\n"
-    "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
-    "                         [--mirror] [--inside-out] MAP OUTPUT.obj\n"
-    "\n"
-    "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
-    "red = position across, green = position up, blue = height (the grey level).\n"
-    "OUTPUT ends in .bmp (24-bit bitmap, as the window saves it), .png or .tga.\n"
-    "\n"
-    "  --size 64|128|256   side of the texture in pixels (default 64)\n"
-    "  --invert            dark parts high instead of light parts\n"
-    "  --preview FILE.png  also write the 533 x 477 wireframe preview of the relief\n"
-    "  --yaw DEG           turn the preview to the horizontal slider's DEG, 0..360\n"
-    "                      (default: the view right after generating)\n"
-    "  --pitch DEG         tilt the preview to the vertical slider's DEG, 0..90\n"
-    "  --obj FILE.obj      also write the mesh the world builds from the texture,\n"
-    "                      as Wavefront OBJ, with plane stitching\n"
-    "  --lod 0|1|2|3       the mesh's level of detail, 3 the finest (default 3)\n"
-    "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
-    "                      picture's file name without its ending, on all cores;\n"
-    "                      the other options hold for every picture\n"
-    "  --format bmp|png|tga  with --output-dir, the files' format (default bmp)\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n"
-    "\n"
-    "mesh reads any sculpt map MAP (.bmp, .png or .tga) and writes the mesh the world\n"
-    "builds from it to OUTPUT.obj:\n"
-    "\n"
-    "  --lod 0|1|2|3       level of detail, 3 the finest (default 3)\n"
-    "  --stitch plane|sphere|torus|cylinder\n"
-    "                      how the map's edges are joined (default plane)\n"
-    "  --mirror            mirrored, as the world's mirror flag\n"
-    "  --inside-out        faces turned inwards, as the world's invert flag\n"
-    "\n"
-    "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
-    "read or written (with --output-dir: when any picture fails), 2 when the\n"
-    "command line cannot be followed.\n";
+const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
+                          "       veldrake-cli [options] --output-dir DIR INPUT...\n"
+                          "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
+                          "                         [--mirror] [--inside-out] MAP OUTPUT.obj\n"
+                          "\n"
+                          "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
+                          "red = position across, green = position up, blue = height (the grey level).\n"
+                          "OUTPUT ends in .bmp (24-bit bitmap, as the window saves it), .png or .tga.\n"
+                          "\n"
+                          "  --size 64|128|256   side of the texture in pixels (default 64)\n"
+                          "  --invert            dark parts high instead of light parts\n"
+                          "  --preview FILE.png  also write the 533 x 477 wireframe preview of the relief\n"
+                          "  --yaw DEG           turn the preview to the horizontal slider's DEG, 0..360\n"
+                          "                      (default: the view right after generating)\n"
+                          "  --pitch DEG         tilt the preview to the vertical slider's DEG, 0..90\n"
+                          "  --obj FILE.obj      also write the mesh the world builds from the texture,\n"
+                          "                      as Wavefront OBJ, with plane stitching\n"
+                          "  --lod 0|1|2|3       the mesh's level of detail, 3 the finest (default 3)\n"
+                          "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
+                          "                      picture's file name without its ending, on all cores;\n"
+                          "                      the other options hold for every picture\n"
+                          "  --format bmp|png|tga  with --output-dir, the files' format (default bmp)\n"
+                          "  --help              show this text\n"
+                          "  --version           show the version\n"
+                          "\n"
+                          "mesh reads any sculpt map MAP (.bmp, .png or .tga) and writes the mesh the world\n"
+                          "builds from it to OUTPUT.obj:\n"
+                          "\n"
+                          "  --lod 0|1|2|3       level of detail, 3 the finest (default 3)\n"
+                          "  --stitch plane|sphere|torus|cylinder\n"
+                          "                      how the map's edges are joined (default plane)\n"
+                          "  --mirror            mirrored, as the world's mirror flag\n"
+                          "  --inside-out        faces turned inwards, as the world's invert flag\n"
+                          "\n"
+                          "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
+                          "read or written (with --output-dir: when any picture fails), 2 when the\n"
+                          "command line cannot be followed.\n";
 
 const char *const kUsageLine = "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT...\n";
 const char *const kMeshUsageLine = "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj\n";
@@ -91,7 +90,10 @@ int ParseLevel(const QString &text, const char *usageLine)
     throw UsageError{QStringLiteral("--lod must be 0, 1, 2 or 3, not '%1'").arg(text), usageLine};
 }
 
-bool IsObjName(const QString &name) { return name.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive); }
+bool IsObjName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive);
+}
 
 // An option's name as a word on the command line carries it: "--size=7"
 // and "-size" both give "size".
@@ -191,17 +193,17 @@ CliCommand ReadMesh(const QStringList &arguments)
     if (const std::optional<QString> stitch = OneValue(parser, valued[1], usage)) {
         const std::optional<Stitching> chosen = StitchingFromName(*stitch);
         if (!chosen || *stitch != StitchingName(*chosen))
-            throw UsageError{
-                QStringLiteral("--stitch must be plane, sphere, torus or cylinder, not '%1'").arg(*stitch), usage};
+            throw UsageError{QStringLiteral("--stitch must be plane, sphere, torus or cylinder, not '%1'").arg(*stitch),
+                             usage};
         options.sculpt.Stitch = *chosen;
     }
     options.sculpt.Mirror = parser.isSet(mirror);
     options.sculpt.InsideOut = parser.isSet(insideOut);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        throw UsageError{positional.size() < 2 ? QStringLiteral("mesh needs MAP and OUTPUT.obj")
-                                               : QStringLiteral("mesh takes only MAP and OUTPUT.obj, not '%1'")
-                                                     .arg(positional[2]),
+        throw UsageError{positional.size() < 2
+                             ? QStringLiteral("mesh needs MAP and OUTPUT.obj")
+                             : QStringLiteral("mesh takes only MAP and OUTPUT.obj, not '%1'").arg(positional[2]),
                          usage};
     options.map = positional[0];
     options.output = positional[1];
@@ -225,8 +227,8 @@ CliCommand Read(const QStringList &arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption invert = option("invert");
-    const QList<QCommandLineOption> valued{option("size", "SIDE"),       option("preview", "FILE.png"),
-                                           option("yaw", "DEG"),         option("pitch", "DEG"),
+    const QList<QCommandLineOption> valued{option("size", "SIDE"),      option("preview", "FILE.png"),
+                                           option("yaw", "DEG"),        option("pitch", "DEG"),
                                            option("output-dir", "DIR"), option("format", "FORMAT"),
                                            option("obj", "FILE.obj"),   option("lod", "LEVEL")};
     const QCommandLineOption &size = valued[0];
@@ -323,23 +325,17 @@ CliCommand Read(const QStringList &arguments)
     if (formatName)
         throw UsageError{QStringLiteral("--format goes with --output-dir; OUTPUT's ending gives its format")};
     if (positional.size() != 2)
-        throw UsageError{positional.size() < 2 ? QStringLiteral("INPUT and OUTPUT are needed")
-                                               : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'")
-                                                     .arg(positional[2])};
-    ConvertOptions convert{preset,
-                           inverted,
-                           positional[0],
-                           positional[1],
-                           TextureFormat::Bmp,
-                           previewName.value_or(QString()),
-                           yawDegrees,
-                           pitchDegrees,
-                           objName.value_or(QString()),
+        throw UsageError{positional.size() < 2
+                             ? QStringLiteral("INPUT and OUTPUT are needed")
+                             : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'").arg(positional[2])};
+    ConvertOptions convert{preset,        inverted,           positional[0],
+                           positional[1], TextureFormat::Bmp, previewName.value_or(QString()),
+                           yawDegrees,    pitchDegrees,       objName.value_or(QString()),
                            level};
     const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.output);
     if (!outputFormat)
-        throw UsageError{
-            QStringLiteral("OUTPUT must end in .bmp, .png or .tga, not '%1'").arg(QFileInfo(convert.output).fileName())};
+        throw UsageError{QStringLiteral("OUTPUT must end in .bmp, .png or .tga, not '%1'")
+                             .arg(QFileInfo(convert.output).fileName())};
     convert.format = *outputFormat;
     if (!convert.preview.isNull()
         && QFileInfo(convert.preview).absoluteFilePath() == QFileInfo(convert.output).absoluteFilePath())
@@ -356,7 +352,10 @@ CliCommand Read(const QStringList &arguments)
 
 } // namespace
 
-QString HelpText() { return QString::fromLatin1(kHelp); }
+QString HelpText()
+{
+    return QString::fromLatin1(kHelp);
+}
 
 CliCommand ReadCliCommandLine(const QStringList &arguments)
 {

@@ -140,7 +140,8 @@ std::optional<QString> FileClash(const ConvertOptions &options)
         return QStringLiteral("the preview '%1' is the picture '%2' itself; writing it would destroy the picture")
             .arg(options.preview, options.input);
     if (SameFile(options.output, options.preview))
-        return QStringLiteral("the texture '%1' and the preview '%2' are the same file").arg(options.output, options.preview);
+        return QStringLiteral("the texture '%1' and the preview '%2' are the same file")
+            .arg(options.output, options.preview);
     return std::nullopt;
 }
 
@@ -205,8 +206,9 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
         Say(messages, *clash);
         return kExitUsage;
     }
-    const Made made =
-        MakeTexture(options.input, {options.preset, options.invert, !options.preview.isNull(), options.yaw, options.pitch});
+    const Made made = MakeTexture(options.input,
+                                  {options.preset, options.invert, !options.preview.isNull(), options.yaw,
+                                   options.pitch});
     if (!made.error.isEmpty()) {
         Say(messages, made.error);
         return kExitFailure;
@@ -228,19 +230,19 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
 
     // The mesh the world builds from the texture as it is uploaded, with the
     // stitching of a relief: a plane.
-    const InWorldShapeResult shape =
-        BuildInWorldShape(made.generation.texture, SculptOptions{options.lod, Stitching::Plane, false, false});
+    const InWorldShapeResult shape = BuildInWorldShape(made.generation.texture,
+                                                       SculptOptions{options.lod, Stitching::Plane, false, false});
     if (!shape.ok()) {
         Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.input, shape.error));
         return kExitFailure;
     }
-    std::vector<OutFile> files{{options.output, QStringLiteral("texture"),
-                                EncodeImage(made.generation.texture, options.format)}};
+    std::vector<OutFile> files{
+        {options.output, QStringLiteral("texture"), EncodeImage(made.generation.texture, options.format)}};
     if (!options.preview.isNull())
-        files.push_back({options.preview, QStringLiteral("preview"),
-                         EncodeImage(made.generation.preview, TextureFormat::Png)});
-    files.push_back(
-        {options.obj, QStringLiteral("mesh"), ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.input))});
+        files.push_back(
+            {options.preview, QStringLiteral("preview"), EncodeImage(made.generation.preview, TextureFormat::Png)});
+    files.push_back({options.obj, QStringLiteral("mesh"),
+                     ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.input))});
     if (const FileResult written = WriteTogether(files); !written.ok()) {
         Say(messages, written.error);
         return kExitFailure;
@@ -252,8 +254,9 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
 int RunMesh(const MeshOptions &options, std::FILE *messages)
 {
     if (SameFile(options.map, options.output)) {
-        Say(messages, QStringLiteral("the mesh '%1' is the sculpt map '%2' itself; writing it would destroy the map")
-                          .arg(options.output, options.map));
+        Say(messages,
+            QStringLiteral("the mesh '%1' is the sculpt map '%2' itself; writing it would destroy the map")
+                .arg(options.output, options.map));
         return kExitUsage;
     }
     const PictureLoad load = LoadSculptMap(options.map);
@@ -266,7 +269,8 @@ int RunMesh(const MeshOptions &options, std::FILE *messages)
         Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.map, shape.error));
         return kExitFailure;
     }
-    if (const FileResult written = WriteTogether({{options.output, QStringLiteral("mesh"), ObjText(shape.shape, options.map)}});
+    if (const FileResult written = WriteTogether(
+            {{options.output, QStringLiteral("mesh"), ObjText(shape.shape, options.map)}});
         !written.ok()) {
         Say(messages, written.error);
         return kExitFailure;

@@ -19,7 +19,6 @@ namespace veldrake {
 
 namespace {
 
-
 #ifdef Q_OS_UNIX
 
 QString ErrnoReason(int error)
@@ -115,10 +114,10 @@ Entry InspectPath(const QString &path)
 {
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status { };
     if (::stat(native.constData(), &status) != 0) {
         const int error = errno;
-        struct stat link {};
+        struct stat link { };
         if (error == ENOENT && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
             return Entry{EntryKind::Missing, DanglingLink(LinkText(native))};
         return Entry{error == ENOENT ? EntryKind::Missing : EntryKind::Unreachable, ErrnoReason(error)};
@@ -198,8 +197,8 @@ std::optional<QString> WriteTarget(const QString &path)
 bool SameFile(const QString &a, const QString &b)
 {
 #ifdef Q_OS_UNIX
-    struct stat statusA {};
-    struct stat statusB {};
+    struct stat statusA { };
+    struct stat statusB { };
     if (::stat(QFile::encodeName(a).constData(), &statusA) == 0
         && ::stat(QFile::encodeName(b).constData(), &statusB) == 0)
         return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino;
@@ -212,7 +211,7 @@ bool SameFile(const QString &a, const QString &b)
 std::optional<FileIdentity> IdentityOf(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) == 0)
         return FileIdentity{static_cast<unsigned long long>(status.st_dev),
                             static_cast<unsigned long long>(status.st_ino)};

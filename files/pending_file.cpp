@@ -115,10 +115,12 @@ ClaimResult ClaimByReservation(const QString &temporary, const QString &name)
 
 PendingFile::PendingFile(QString path, QString what, Placement placement)
     : path_(std::move(path)), what_(std::move(what)), placement_(placement)
-{
-}
+{ }
 
-PendingFile::~PendingFile() { Discard(); }
+PendingFile::~PendingFile()
+{
+    Discard();
+}
 
 void PendingFile::Discard()
 {
@@ -227,7 +229,7 @@ FileResult PendingFile::Write(const QByteArray &bytes)
 #ifdef Q_OS_UNIX
     // The replacement keeps the mode of the file it replaces (a read-only
     // texture stays read-only), and for the superuser also its owner.
-    struct stat old {};
+    struct stat old { };
     if (placement_ == Placement::Replace && ::stat(QFile::encodeName(target_).constData(), &old) == 0
         && S_ISREG(old.st_mode)) {
         if (::geteuid() == 0) {
@@ -282,9 +284,9 @@ WrittenFile PendingFile::CommitUnderFreeName()
         return WrittenFile{name, QString()};
     }
     Discard();
-    return WrittenFile{QString(), Failure(QStringLiteral("every name up to '%1' is taken")
-                                              .arg(NumberedName(path_, kMaxNumberedName)))
-                                      .error};
+    return WrittenFile{
+        QString(),
+        Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName))).error};
 }
 
 FileResult CommitTogether(std::span<PendingFile *const> files)
@@ -304,7 +306,8 @@ FileResult CommitTogether(std::span<PendingFile *const> files)
     std::vector<bool> replaces;
     for (PendingFile *file : files) {
         const Entry entry = InspectPath(file->target_);
-        if (entry.kind == EntryKind::Folder || entry.kind == EntryKind::Special || entry.kind == EntryKind::Unreachable) {
+        if (entry.kind == EntryKind::Folder || entry.kind == EntryKind::Special
+            || entry.kind == EntryKind::Unreachable) {
             const QString reason = entry.kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.reason;
             discardAll();
             return file->Failure(reason);

@@ -9,7 +9,10 @@ namespace veldrake {
 
 namespace {
 
-QString CutShort() { return QStringLiteral("the file is cut short"); }
+QString CutShort()
+{
+    return QStringLiteral("the file is cut short");
+}
 
 // Puts the device back where the check found it, whatever way the check
 // ends.
@@ -29,7 +32,7 @@ private:
 // whether the file still had the bytes asked for.
 class ByteStream {
 public:
-    explicit ByteStream(QIODevice &device) : device_(device) {}
+    explicit ByteStream(QIODevice &device) : device_(device) { }
 
     [[nodiscard]] bool Byte(std::uint8_t &out)
     {
@@ -72,11 +75,17 @@ std::uint32_t U16(const QByteArray &head, int at)
     return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
 }
 
-std::uint32_t U32(const QByteArray &head, int at) { return U16(head, at) | U16(head, at + 2) << 16; }
+std::uint32_t U32(const QByteArray &head, int at)
+{
+    return U16(head, at) | U16(head, at + 2) << 16;
+}
 
 constexpr std::uint32_t kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2, kBmpBitFields = 3, kBmpAlphaBitFields = 6;
 
-QString PixelsUnset() { return QStringLiteral("the bitmap's run-length codes leave some pixels unset"); }
+QString PixelsUnset()
+{
+    return QStringLiteral("the bitmap's run-length codes leave some pixels unset");
+}
 
 // Walks the run-length codes of an RLE8 or RLE4 bitmap from the start of its
 // pixel data, counting the pixels they set row by row. The format lets a file
@@ -189,8 +198,8 @@ PictureCheck CheckBitmapComplete(QIODevice &file)
             return {CutShort()};
         return {};
     }
-    const bool runLengths =
-        (compression == kBmpRle8 && bitsPerPixel == 8) || (compression == kBmpRle4 && bitsPerPixel == 4);
+    const bool runLengths = (compression == kBmpRle8 && bitsPerPixel == 8)
+        || (compression == kBmpRle4 && bitsPerPixel == 4);
     if (!runLengths || width <= 0 || height == 0)
         return {}; // not a layout Qt decodes: its own error follows
     if (dataOffset >= fileSize || !file.seek(dataOffset))

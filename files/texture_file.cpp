@@ -1,19 +1,19 @@
 #include "texture_file.h"
 
 #include "files/file_system.h"
+#include "files/little_endian.h"
 #include "files/pending_file.h"
 #include "files/picture_checks.h"
-#include "files/little_endian.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QIODevice>
+#include <QImageReader>
 #include <QSize>
-#include <QTime>
 #include <QStringList>
+#include <QTime>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -154,11 +154,12 @@ PictureLoad ReadPicture(QIODevice &device, const QString &name, int allocationLi
             return LoadFailure(name, QStringLiteral("the picture has no pixels"));
         const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
         if (bytes > std::int64_t{allocationLimitMB} * 1024 * 1024)
-            return LoadFailure(name, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
-                                                    "are accepted)")
-                                         .arg(size.width())
-                                         .arg(size.height())
-                                         .arg(allocationLimitMB));
+            return LoadFailure(name,
+                               QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
+                                              "are accepted)")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(allocationLimitMB));
     }
 
     if (!whole.ok())

@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 
 #include <optional>

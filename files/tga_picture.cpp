@@ -18,9 +18,15 @@ PictureLoad Failure(const QString &name, const QString &reason)
     return PictureLoad{QImage(), QStringLiteral("cannot read picture '%1': %2").arg(name, reason)};
 }
 
-std::uint8_t Byte(const QByteArray &bytes, qsizetype at) { return static_cast<std::uint8_t>(bytes[at]); }
+std::uint8_t Byte(const QByteArray &bytes, qsizetype at)
+{
+    return static_cast<std::uint8_t>(bytes[at]);
+}
 
-int U16(const QByteArray &bytes, qsizetype at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; }
+int U16(const QByteArray &bytes, qsizetype at)
+{
+    return Byte(bytes, at) | Byte(bytes, at + 1) << 8;
+}
 
 } // namespace
 
@@ -42,19 +48,22 @@ PictureLoad DecodeTga(const QByteArray &bytes, const QString &name)
     const bool grey = type == 3 || type == 11;
     const bool trueColour = type == 2 || type == 10;
     if (colourMapType > 1 || !(grey || trueColour))
-        return Failure(name, type == 1 || type == 9
-                                 ? QStringLiteral("a TGA picture with a colour map, which this tool does not read")
-                                 : QStringLiteral("not a picture in a format this tool reads"));
+        return Failure(name,
+                       type == 1 || type == 9
+                           ? QStringLiteral("a TGA picture with a colour map, which this tool does not read")
+                           : QStringLiteral("not a picture in a format this tool reads"));
     if ((trueColour && depth != 24 && depth != 32) || (grey && depth != 8))
-        return Failure(name, QStringLiteral("a TGA picture of %1 bits per pixel, which this tool does not read").arg(depth));
+        return Failure(name,
+                       QStringLiteral("a TGA picture of %1 bits per pixel, which this tool does not read").arg(depth));
     if (width == 0 || height == 0)
         return Failure(name, QStringLiteral("the picture has no pixels"));
     if (std::int64_t{width} * height * 4 > std::int64_t{kPictureAllocationLimitMB} * 1024 * 1024)
-        return Failure(name, QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
-                                            "are accepted)")
-                                 .arg(width)
-                                 .arg(height)
-                                 .arg(kPictureAllocationLimitMB));
+        return Failure(name,
+                       QStringLiteral("the picture is too large (%1 x %2 pixels; at most %3 MB of pixels "
+                                      "are accepted)")
+                           .arg(width)
+                           .arg(height)
+                           .arg(kPictureAllocationLimitMB));
     // A colour map that is there but unused is skipped, as the format allows.
     const qsizetype mapBytes = colourMapType == 1 ? qsizetype{U16(bytes, 5)} * ((Byte(bytes, 7) + 7) / 8) : 0;
     qsizetype at = kHeader + idLength + mapBytes;

@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every accepted picture must sample at every size without a failure of
     // the relief arithmetic; the size follows from the input so that each is
     // tried.
-    constexpr veldrake::GeneratePreset kPresets[] = {veldrake::kPreset64, veldrake::kPreset128,
-                                                      veldrake::kPreset256};
+    constexpr veldrake::GeneratePreset kPresets[] = {veldrake::kPreset64, veldrake::kPreset128, veldrake::kPreset256};
     const veldrake::GeneratePreset preset = kPresets[size % 3];
     const bool invert = size % 2 == 1;
     try {

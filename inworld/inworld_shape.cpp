@@ -118,8 +118,7 @@ private:
 // once.
 class TriangleRows {
 public:
-    TriangleRows(const MeshPoint &a, const MeshPoint &b, const MeshPoint &c)
-        : low_(a), middle_(b), high_(c)
+    TriangleRows(const MeshPoint &a, const MeshPoint &b, const MeshPoint &c) : low_(a), middle_(b), high_(c)
     {
         if (middle_.Y < low_.Y)
             std::swap(low_, middle_);

@@ -29,10 +29,10 @@ namespace veldrake {
 // mesh covers edge to edge, so every pixel is measured, and a pixel the world
 // samples departs by nothing.
 struct ReliefDeparture {
-    double Largest = 0;   // largest |texture height - surface height|, prim units
-    double Mean = 0;      // mean of the same over the measured pixels; 0 when none is
-    int Measured = 0;     // pixels that lie on the in-world surface
-    int Outside = 0;      // pixels that do not
+    double Largest = 0; // largest |texture height - surface height|, prim units
+    double Mean = 0;    // mean of the same over the measured pixels; 0 when none is
+    int Measured = 0;   // pixels that lie on the in-world surface
+    int Outside = 0;    // pixels that do not
 };
 
 struct InWorldShape {

@@ -12,8 +12,8 @@ void AppendFixed(QByteArray &out, double value, int decimals)
     // to_chars never consults the locale, unlike printf once the
     // application has set LC_NUMERIC from the environment.
     std::array<char, 64> buffer{};
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                                       std::chars_format::fixed, decimals);
     out.append(buffer.data(), written.ptr - buffer.data());
 }
 
@@ -52,34 +52,40 @@ QByteArray ObjText(const InWorldShape &shape, const QString &source)
                 + static_cast<qsizetype>(mesh.Triangles.size()) * 24);
 
     AppendComment(out, QStringLiteral("In-world shape of a sculpt map, made by VELDRAKE"));
-    AppendComment(out, QStringLiteral("source: %1 (%2 x %3 pixels, read by the world at %4 x %5)")
-                           .arg(source)
-                           .arg(mesh.SourceSize.width())
-                           .arg(mesh.SourceSize.height())
-                           .arg(mesh.ReadSize.width())
-                           .arg(mesh.ReadSize.height()));
-    AppendComment(out, QStringLiteral("level of detail: %1 (%2 sides)")
-                           .arg(mesh.Options.Level)
-                           .arg(SidesAtLevel(mesh.Options.Level)));
-    AppendComment(out, QStringLiteral("stitching: %1, mirror: %2, inside out: %3")
-                           .arg(StitchingName(mesh.Options.Stitch), YesNo(mesh.Options.Mirror),
-                                YesNo(mesh.Options.InsideOut)));
-    AppendComment(out, QStringLiteral("points: %1 (%2 x %3)")
-                           .arg(mesh.Points.size())
-                           .arg(mesh.ProfilePoints())
-                           .arg(mesh.PathPoints()));
+    AppendComment(out,
+                  QStringLiteral("source: %1 (%2 x %3 pixels, read by the world at %4 x %5)")
+                      .arg(source)
+                      .arg(mesh.SourceSize.width())
+                      .arg(mesh.SourceSize.height())
+                      .arg(mesh.ReadSize.width())
+                      .arg(mesh.ReadSize.height()));
+    AppendComment(
+        out,
+        QStringLiteral("level of detail: %1 (%2 sides)").arg(mesh.Options.Level).arg(SidesAtLevel(mesh.Options.Level)));
+    AppendComment(out,
+                  QStringLiteral("stitching: %1, mirror: %2, inside out: %3")
+                      .arg(StitchingName(mesh.Options.Stitch), YesNo(mesh.Options.Mirror),
+                           YesNo(mesh.Options.InsideOut)));
+    AppendComment(out,
+                  QStringLiteral("points: %1 (%2 x %3)")
+                      .arg(mesh.Points.size())
+                      .arg(mesh.ProfilePoints())
+                      .arg(mesh.PathPoints()));
     AppendComment(out, QStringLiteral("triangles: %1").arg(mesh.Triangles.size()));
-    AppendComment(out, mesh.Approximate ? QStringLiteral("approximate: ") + LossyUploadAdvice()
-                                        : QStringLiteral("exact: ") + UploadAdvice(mesh));
+    AppendComment(out,
+                  mesh.Approximate ? QStringLiteral("approximate: ") + LossyUploadAdvice()
+                                   : QStringLiteral("exact: ") + UploadAdvice(mesh));
     AppendComment(out, QStringLiteral("surface area: %1 square prim units").arg(Fixed(mesh.SurfaceArea)));
     const QString warning = PlaceholderWarning(mesh);
-    AppendComment(out, warning.isEmpty() ? QStringLiteral("placeholder: none, the world builds this shape")
-                                         : QStringLiteral("placeholder: ") + warning);
-    AppendComment(out, QStringLiteral("height departure: largest %1, mean %2 prim units over %3 pixels, "
-                                      "%4 pixels off the surface")
-                           .arg(Fixed(departure.Largest), Fixed(departure.Mean))
-                           .arg(departure.Measured)
-                           .arg(departure.Outside));
+    AppendComment(out,
+                  warning.isEmpty() ? QStringLiteral("placeholder: none, the world builds this shape")
+                                    : QStringLiteral("placeholder: ") + warning);
+    AppendComment(out,
+                  QStringLiteral("height departure: largest %1, mean %2 prim units over %3 pixels, "
+                                 "%4 pixels off the surface")
+                      .arg(Fixed(departure.Largest), Fixed(departure.Mean))
+                      .arg(departure.Measured)
+                      .arg(departure.Outside));
 
     for (const MeshPoint &point : mesh.Points) {
         out.append("v ");

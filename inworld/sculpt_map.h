@@ -38,8 +38,7 @@ public:
     // Pixel (x, row), row counted from the top; both must lie on the map.
     [[nodiscard]] QRgb At(int x, int row) const
     {
-        return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_)
-                       + static_cast<std::size_t>(x)];
+        return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     }
 
     // The map at half the size in both directions, each pixel the average of

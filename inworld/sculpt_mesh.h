@@ -83,8 +83,8 @@ enum class Placeholder {
 // cells along the profile, across its width.
 struct SculptMesh {
     SculptOptions Options;
-    QSize SourceSize; // the map as given
-    QSize ReadSize;   // the map as the world reads it: halved when stored lossy
+    QSize SourceSize;         // the map as given
+    QSize ReadSize;           // the map as the world reads it: halved when stored lossy
     bool Approximate = false; // the map is stored lossy, so the points can only be approximated
     int S = 0;
     int T = 0;
@@ -97,7 +97,7 @@ struct SculptMesh {
     // coincide, as they do at the poles of a sphere, are kept: the world
     // counts them too.
     std::vector<MeshTriangle> Triangles;
-    double SurfaceArea = 0; // sum of the triangles' areas, in square prim units
+    double SurfaceArea = 0;                           // sum of the triangles' areas, in square prim units
     Placeholder PlaceholderShape = Placeholder::None; // only ever set at levels 2 and 3
 
     [[nodiscard]] int PathPoints() const { return S + 1; }    // along the map's height

@@ -26,9 +26,18 @@ inline constexpr const char *kDivisionByZero = "Division by zero";
 // Narrows a whole number to 16 bits, failing with "Overflow" outside the range.
 [[nodiscard]] Int16 Checked16(std::int64_t value);
 
-[[nodiscard]] inline Int16 Add16(Int16 a, Int16 b) { return Checked16(std::int64_t{a} + b); }
-[[nodiscard]] inline Int16 Sub16(Int16 a, Int16 b) { return Checked16(std::int64_t{a} - b); }
-[[nodiscard]] inline Int16 Mul16(Int16 a, Int16 b) { return Checked16(std::int64_t{a} * b); }
+[[nodiscard]] inline Int16 Add16(Int16 a, Int16 b)
+{
+    return Checked16(std::int64_t{a} + b);
+}
+[[nodiscard]] inline Int16 Sub16(Int16 a, Int16 b)
+{
+    return Checked16(std::int64_t{a} - b);
+}
+[[nodiscard]] inline Int16 Mul16(Int16 a, Int16 b)
+{
+    return Checked16(std::int64_t{a} * b);
+}
 
 // Nearest whole number, an exact half going to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Independent of the FPU rounding mode.

@@ -50,15 +50,10 @@ Int16 GreyLevel(const RgbTriple &rgb)
 }
 
 PictureReader::PictureReader(const QImage &picture, QColor background)
-    : picture_(picture)
-    , width_(picture.width())
-    , height_(picture.height())
-    , format_(picture.format())
-    , bits_(picture.constBits())
-    , bytesPerLine_(picture.bytesPerLine())
-    , background_{background.red(), background.green(), background.blue()}
-{
-}
+    : picture_(picture), width_(picture.width()), height_(picture.height()), format_(picture.format()),
+      bits_(picture.constBits()),
+      bytesPerLine_(picture.bytesPerLine()), background_{background.red(), background.green(), background.blue()}
+{ }
 
 ColorValue PictureReader::Composite(QRgb argb) const
 {

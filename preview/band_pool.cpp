@@ -26,8 +26,7 @@ void Pause()
 
 } // namespace
 
-BandPool::BandPool(int shares)
-    : shares_(std::max(shares, 1))
+BandPool::BandPool(int shares) : shares_(std::max(shares, 1))
 {
     threads_.reserve(static_cast<std::size_t>(shares_ - 1));
     for (int share = 1; share < shares_; ++share)

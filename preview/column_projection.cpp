@@ -48,11 +48,13 @@ int Sse2Column(const ColumnTerms &t, int count, std::int32_t *x, std::int32_t *y
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
     int i = 0;
     for (; i + 2 <= count; i += 2) {
-        const __m128d depth = _mm_add_pd(
-            _mm_sub_pd(_mm_sub_pd(cd, _mm_loadu_pd(t.rowDepth + i)), _mm_loadu_pd(t.heightDepth + i)), D);
+        const __m128d depth = _mm_add_pd(_mm_sub_pd(_mm_sub_pd(cd, _mm_loadu_pd(t.rowDepth + i)),
+                                                    _mm_loadu_pd(t.heightDepth + i)),
+                                         D);
         const __m128d u = _mm_div_pd(_mm_add_pd(ca, _mm_loadu_pd(t.rowAcross + i)), depth);
-        const __m128d v = _mm_div_pd(
-            _mm_add_pd(_mm_sub_pd(cu, _mm_loadu_pd(t.rowUp + i)), _mm_loadu_pd(t.heightUp + i)), depth);
+        const __m128d v = _mm_div_pd(_mm_add_pd(_mm_sub_pd(cu, _mm_loadu_pd(t.rowUp + i)),
+                                                _mm_loadu_pd(t.heightUp + i)),
+                                     depth);
         const __m128d wholeX = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(D, u), shift), shift);
         const __m128d wholeY = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(D, v), shift), shift);
         // Fine: a depth neither 0 nor beyond the finite numbers, both
@@ -65,9 +67,10 @@ int Sse2Column(const ColumnTerms &t, int count, std::int32_t *x, std::int32_t *y
         _mm_storel_epi64(reinterpret_cast<__m128i *>(x + i), _mm_cvtpd_epi32(wholeX));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(y + i), _mm_cvtpd_epi32(wholeY));
     }
-    return i + PlainColumn({t.columnDepth, t.columnAcross, t.columnUp, t.rowDepth + i, t.rowAcross + i, t.rowUp + i,
-                            t.heightDepth + i, t.heightUp + i, t.distance},
-                           count - i, x + i, y + i);
+    return i
+        + PlainColumn({t.columnDepth, t.columnAcross, t.columnUp, t.rowDepth + i, t.rowAcross + i, t.rowUp + i,
+                       t.heightDepth + i, t.heightUp + i, t.distance},
+                      count - i, x + i, y + i);
 }
 
 // Four points at a time on processors with AVX2. No fused multiply-add is
@@ -82,27 +85,32 @@ __attribute__((target("avx2"))) int Avx2Column(const ColumnTerms &t, int count, 
     const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        const __m256d depth = _mm256_add_pd(
-            _mm256_sub_pd(_mm256_sub_pd(cd, _mm256_loadu_pd(t.rowDepth + i)), _mm256_loadu_pd(t.heightDepth + i)), D);
+        const __m256d depth = _mm256_add_pd(_mm256_sub_pd(_mm256_sub_pd(cd, _mm256_loadu_pd(t.rowDepth + i)),
+                                                          _mm256_loadu_pd(t.heightDepth + i)),
+                                            D);
         const __m256d u = _mm256_div_pd(_mm256_add_pd(ca, _mm256_loadu_pd(t.rowAcross + i)), depth);
-        const __m256d v = _mm256_div_pd(
-            _mm256_add_pd(_mm256_sub_pd(cu, _mm256_loadu_pd(t.rowUp + i)), _mm256_loadu_pd(t.heightUp + i)), depth);
+        const __m256d v = _mm256_div_pd(_mm256_add_pd(_mm256_sub_pd(cu, _mm256_loadu_pd(t.rowUp + i)),
+                                                      _mm256_loadu_pd(t.heightUp + i)),
+                                        depth);
         const __m256d wholeX = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(D, u), shift), shift);
         const __m256d wholeY = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(D, v), shift), shift);
         __m256d fine = _mm256_and_pd(_mm256_cmp_pd(depth, zero, _CMP_NEQ_OQ),
                                      _mm256_cmp_pd(_mm256_and_pd(depth, magnitude), infinity, _CMP_LT_OQ));
-        fine = _mm256_and_pd(fine, _mm256_and_pd(_mm256_cmp_pd(wholeX, lowest, _CMP_GE_OQ),
-                                                 _mm256_cmp_pd(wholeX, highest, _CMP_LE_OQ)));
-        fine = _mm256_and_pd(fine, _mm256_and_pd(_mm256_cmp_pd(wholeY, lowest, _CMP_GE_OQ),
-                                                 _mm256_cmp_pd(wholeY, highest, _CMP_LE_OQ)));
+        fine = _mm256_and_pd(fine,
+                             _mm256_and_pd(_mm256_cmp_pd(wholeX, lowest, _CMP_GE_OQ),
+                                           _mm256_cmp_pd(wholeX, highest, _CMP_LE_OQ)));
+        fine = _mm256_and_pd(fine,
+                             _mm256_and_pd(_mm256_cmp_pd(wholeY, lowest, _CMP_GE_OQ),
+                                           _mm256_cmp_pd(wholeY, highest, _CMP_LE_OQ)));
         if (_mm256_movemask_pd(fine) != 0xf)
             return i;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(x + i), _mm256_cvtpd_epi32(wholeX));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(y + i), _mm256_cvtpd_epi32(wholeY));
     }
-    return i + Sse2Column({t.columnDepth, t.columnAcross, t.columnUp, t.rowDepth + i, t.rowAcross + i, t.rowUp + i,
-                           t.heightDepth + i, t.heightUp + i, t.distance},
-                          count - i, x + i, y + i);
+    return i
+        + Sse2Column({t.columnDepth, t.columnAcross, t.columnUp, t.rowDepth + i, t.rowAcross + i, t.rowUp + i,
+                      t.heightDepth + i, t.heightUp + i, t.distance},
+                     count - i, x + i, y + i);
 }
 
 #endif

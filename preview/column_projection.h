@@ -14,9 +14,9 @@ namespace veldrake {
 // gives them: row y's terms at [y], its height's terms at [y] too.
 struct ColumnTerms {
     double columnDepth, columnAcross, columnUp; // the column's X, as Projector::OfX gives it
-    const double *rowDepth, *rowAcross, *rowUp;  // the rows' Y, Projector::OfY
-    const double *heightDepth, *heightUp;        // the heights' Z, Projector::OfZ (its across is 0)
-    double distance;                             // D
+    const double *rowDepth, *rowAcross, *rowUp; // the rows' Y, Projector::OfY
+    const double *heightDepth, *heightUp;       // the heights' Z, Projector::OfZ (its across is 0)
+    double distance;                            // D
 };
 
 // Projects points 0 .. count - 1 into `x` and `y`, in pixels from the centre,

@@ -63,7 +63,7 @@ bool StartGeneration(ModelState &state, const GeneratePreset &preset, PositionVi
 struct GenerationRequest {
     GeneratePreset preset = kPreset64;
     bool invert = false;
-    bool preview = false;                   // draw the preview too
+    bool preview = false;                      // draw the preview too
     std::optional<Int16> yaw = std::nullopt;   // slider positions in degrees the builder
     std::optional<Int16> pitch = std::nullopt; // turned the preview to; none: left alone
 };

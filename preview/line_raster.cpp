@@ -98,9 +98,8 @@ void LineRaster::ClippedWalk(int major0, int minor0, int dMajor, int dMinor, int
     const i64 py = xMajor ? minor : major;
     const std::ptrdiff_t xStep = xMajor ? sMajor : sMinor;
     const std::ptrdiff_t yStep = (xMajor ? sMinor : sMajor) * pixelsPerLine_;
-    Walk(pixels_ + (py * pixelsPerLine_ + px), hi - lo,
-         position - (static_cast<std::uint64_t>(q) << kFraction), step, xMajor ? xStep : yStep,
-         xMajor ? yStep : xStep, color);
+    Walk(pixels_ + (py * pixelsPerLine_ + px), hi - lo, position - (static_cast<std::uint64_t>(q) << kFraction), step,
+         xMajor ? xStep : yStep, xMajor ? yStep : xStep, color);
 }
 
 } // namespace veldrake

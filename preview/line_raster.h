@@ -86,7 +86,7 @@ private:
     using NearPixels = std::array<std::uint8_t, kNear + 1>;
     static_assert(kNearSide * kNearSide <= 256);
 
-    static constexpr std::array<NearPixels, kNearSide * kNearSide> kNearLines = [] {
+    static constexpr std::array<NearPixels, kNearSide *kNearSide> kNearLines = [] {
         std::array<NearPixels, kNearSide * kNearSide> table{};
         for (int ey = -kNear; ey <= kNear; ++ey)
             for (int ex = -kNear; ex <= kNear; ++ex) {
@@ -98,7 +98,8 @@ private:
                     const int i = k < major ? k : major;
                     const int q = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
                     const int ox = sx * (dx >= dy ? i : q), oy = sy * (dx >= dy ? q : i);
-                    pixels[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((oy + kNear) * kNearSide + ox + kNear);
+                    pixels[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((oy + kNear) * kNearSide + ox
+                                                                                    + kNear);
                 }
             }
         return table;
@@ -161,7 +162,7 @@ private:
     QRgb *pixels_;
     std::ptrdiff_t pixelsPerLine_;
     int height_;
-    int left_ = 0;  // the columns lit: left_ to right_ - 1
+    int left_ = 0; // the columns lit: left_ to right_ - 1
     int right_;
     std::array<std::ptrdiff_t, kNearSide * kNearSide> nearOffsets_; // spot -> offset in the pixels
 };

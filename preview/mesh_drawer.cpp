@@ -5,12 +5,10 @@
 namespace veldrake {
 
 MeshDrawer::MeshDrawer(int shares, ColumnProjection project)
-    : pool_(shares), project_(project), surface_(nullptr, 0, 0, 0),
-      points_(static_cast<std::size_t>(kSide) * kSide), spans_(static_cast<std::size_t>(kSide) * kChunks),
-      failures_(static_cast<std::size_t>(pool_.Shares())), bandStart_(static_cast<std::size_t>(pool_.Shares()) + 1),
-      scratch_(static_cast<std::size_t>(pool_.Shares()))
-{
-}
+    : pool_(shares), project_(project), surface_(nullptr, 0, 0, 0), points_(static_cast<std::size_t>(kSide) * kSide),
+      spans_(static_cast<std::size_t>(kSide) * kChunks), failures_(static_cast<std::size_t>(pool_.Shares())),
+      bandStart_(static_cast<std::size_t>(pool_.Shares()) + 1), scratch_(static_cast<std::size_t>(pool_.Shares()))
+{ }
 
 void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerWidth, float innerHeight, QRgb ink)
 {
@@ -98,9 +96,15 @@ bool MeshDrawer::ProjectColumn(int x, int share)
             room.heightDepth[i] = z.depth, room.heightUp[i] = z.up;
         }
     }
-    const ColumnTerms terms{column.depth,           column.across,        column.up,
-                            rowDepth_.data(),       rowAcross_.data(),    rowUp_.data(),
-                            room.heightDepth.data(), room.heightUp.data(), distance_};
+    const ColumnTerms terms{column.depth,
+                            column.across,
+                            column.up,
+                            rowDepth_.data(),
+                            rowAcross_.data(),
+                            rowUp_.data(),
+                            room.heightDepth.data(),
+                            room.heightUp.data(),
+                            distance_};
     const int fast = project_(terms, last_, room.x.data(), room.y.data());
 
     // What the lanes left, from the point they stopped at: the plain

@@ -54,7 +54,7 @@ private:
     };
 
     struct Failure {
-        int column = 0;   // 0: none
+        int column = 0;    // 0: none
         int projected = 0; // the points of that column projected before it failed
         std::exception_ptr error;
     };

@@ -28,8 +28,7 @@ ScreenPoint ProjectPoint(const ModelState &state, double X, double Y, double Z)
     return {Round16(D * u), Round16(D * v)};
 }
 
-Projector::Projector(const ModelState &state)
-    : D_(static_cast<double>(state.ViewDistance))
+Projector::Projector(const ModelState &state) : D_(static_cast<double>(state.ViewDistance))
 {
     const double theta = state.Yaw;
     const double phi = state.Pitch;

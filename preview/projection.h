@@ -70,10 +70,7 @@ public:
         return {RoundToPixel(D_ * u), RoundToPixel(D_ * v)};
     }
 
-    [[nodiscard]] ScreenPoint operator()(double X, double Y, double Z) const
-    {
-        return Combine(OfX(X), OfY(Y), OfZ(Z));
-    }
+    [[nodiscard]] ScreenPoint operator()(double X, double Y, double Z) const { return Combine(OfX(X), OfY(Y), OfZ(Z)); }
 
 private:
     [[noreturn]] static void FailDepth(double depth);

@@ -5,8 +5,7 @@
 
 namespace veldrake {
 
-PreviewCanvas::PreviewCanvas(QSize innerSize)
-    : image_(innerSize, QImage::Format_RGB32)
+PreviewCanvas::PreviewCanvas(QSize innerSize) : image_(innerSize, QImage::Format_RGB32)
 {
     Clear();
 }

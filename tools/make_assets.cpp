@@ -61,12 +61,14 @@ using veldrake::assets::kSixteenColours;
 using veldrake::assets::kTwoColours;
 using veldrake::assets::kWhiteIndex;
 
-[[noreturn]] void Fail(const char *what) {
+[[noreturn]] void Fail(const char *what)
+{
     std::fprintf(stderr, "veldrake-make-assets: %s\n", what);
     std::exit(1);
 }
 
-void Require(bool condition, const char *what) {
+void Require(bool condition, const char *what)
+{
     if (!condition) {
         Fail(what);
     }
@@ -86,7 +88,8 @@ struct Knot {
 // back. Knots are given with x increasing.
 class MonotoneCubic {
 public:
-    explicit MonotoneCubic(std::vector<Knot> knots) : knots_(std::move(knots)), tangents_(knots_.size()) {
+    explicit MonotoneCubic(std::vector<Knot> knots) : knots_(std::move(knots)), tangents_(knots_.size())
+    {
         const std::size_t n = knots_.size();
         Require(n >= 2, "a curve needs two knots");
         std::vector<double> secants(n - 1);
@@ -115,7 +118,8 @@ public:
         }
     }
 
-    [[nodiscard]] double operator()(double x) const {
+    [[nodiscard]] double operator()(double x) const
+    {
         std::size_t i = 0;
         while (i + 2 < knots_.size() && x > knots_[i + 1].x) {
             ++i;
@@ -126,8 +130,8 @@ public:
         const double t = (x - k0.x) / h;
         const double t2 = t * t;
         const double t3 = t2 * t;
-        return (2 * t3 - 3 * t2 + 1) * k0.y + (t3 - 2 * t2 + t) * h * tangents_[i] + (-2 * t3 + 3 * t2) * k1.y +
-               (t3 - t2) * h * tangents_[i + 1];
+        return (2 * t3 - 3 * t2 + 1) * k0.y + (t3 - 2 * t2 + t) * h * tangents_[i] + (-2 * t3 + 3 * t2) * k1.y
+            + (t3 - t2) * h * tangents_[i + 1];
     }
 
 private:
@@ -162,7 +166,8 @@ constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
 // as it falls by less than two a row there, and by less than one where the
 // pair is equal. Rows 150..299 are rounded from the curve and rows 0..149
 // mirrored from them, which keeps the symmetry exact after rounding.
-[[nodiscard]] std::array<int, kSampleHeight> SampleBackgroundRows() {
+[[nodiscard]] std::array<int, kSampleHeight> SampleBackgroundRows()
+{
     const std::vector<Knot> lowerHalf{{149.5, 127.5}, {174.5, 100.5}, {199.5, 75.5}, {224.5, 51.5},
                                       {249.5, 30.5},  {274.5, 13.0},  {299.0, 0.0}};
     std::vector<Knot> knots;
@@ -182,7 +187,8 @@ constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
 
 // The legend's gradient: almost white at the top, mid-grey at row 34, black
 // at the bottom, nearly even in between.
-[[nodiscard]] std::array<int, kLegendHeight> LegendBackgroundRows() {
+[[nodiscard]] std::array<int, kLegendHeight> LegendBackgroundRows()
+{
     const MonotoneCubic curve({{0, 253}, {34, 127}, {69, 0}});
     std::array<int, kLegendHeight> rows{};
     for (int y = 0; y < kLegendHeight; ++y) {
@@ -198,7 +204,8 @@ constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
 // row by row, as QPainter's antialiasing measures it. Opaque white filled onto
 // a clear image leaves exactly the coverage in the alpha channel: every blend
 // routine Qt may choose reduces to it there, on any processor.
-[[nodiscard]] std::vector<int> CoverageOf(const QPainterPath &shape, int width, int height) {
+[[nodiscard]] std::vector<int> CoverageOf(const QPainterPath &shape, int width, int height)
+{
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
@@ -218,7 +225,10 @@ constexpr std::array<std::pair<int, int>, 13> kSampleRowGreys{{{0, 255},
 }
 
 // a / b rounded to the nearest integer, halves up; a >= 0, b > 0.
-[[nodiscard]] constexpr std::int64_t DivideRounded(std::int64_t a, std::int64_t b) { return (2 * a + b) / (2 * b); }
+[[nodiscard]] constexpr std::int64_t DivideRounded(std::int64_t a, std::int64_t b)
+{
+    return (2 * a + b) / (2 * b);
+}
 
 // ---------------------------------------------------------------------------
 // Greyscale composition
@@ -234,7 +244,8 @@ public:
 
     void Set(int x, int y, int grey) { image_.scanLine(y)[x] = static_cast<uchar>(std::clamp(grey, 0, 255)); }
 
-    void Lay(const QPainterPath &shape, int grey) {
+    void Lay(const QPainterPath &shape, int grey)
+    {
         const std::vector<int> coverage = CoverageOf(shape, image_.width(), image_.height());
         for (int y = 0; y < image_.height(); ++y) {
             uchar *row = image_.scanLine(y);
@@ -266,13 +277,15 @@ struct Glyph {
     double width = 0;
 };
 
-[[nodiscard]] QPainterPath Box(double x, double y, double w, double h) {
+[[nodiscard]] QPainterPath Box(double x, double y, double w, double h)
+{
     QPainterPath path;
     path.addRect(x, y, w, h);
     return path;
 }
 
-[[nodiscard]] QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+[[nodiscard]] QPainterPath Polygon(std::initializer_list<QPointF> corners)
+{
     QPainterPath path;
     path.addPolygon(QPolygonF(corners));
     path.closeSubpath();
@@ -280,7 +293,8 @@ struct Glyph {
 }
 
 // A box with its two right-hand corners rounded: the bowls of D, R and p.
-[[nodiscard]] QPainterPath RightRounded(double x, double y, double w, double h, double r) {
+[[nodiscard]] QPainterPath RightRounded(double x, double y, double w, double h, double r)
+{
     QPainterPath path;
     path.moveTo(x, y);
     path.lineTo(x + w - r, y);
@@ -293,7 +307,8 @@ struct Glyph {
 }
 
 // A box with its two left-hand corners rounded: the bowl of g.
-[[nodiscard]] QPainterPath LeftRounded(double x, double y, double w, double h, double r) {
+[[nodiscard]] QPainterPath LeftRounded(double x, double y, double w, double h, double r)
+{
     QPainterPath path;
     path.moveTo(x + w, y);
     path.lineTo(x + w, y + h);
@@ -305,13 +320,15 @@ struct Glyph {
     return path;
 }
 
-[[nodiscard]] QPainterPath Rounded(double x, double y, double w, double h, double r) {
+[[nodiscard]] QPainterPath Rounded(double x, double y, double w, double h, double r)
+{
     QPainterPath path;
     path.addRoundedRect(QRectF(x, y, w, h), r, r);
     return path;
 }
 
-[[nodiscard]] QPainterPath Unite(std::initializer_list<QPainterPath> parts) {
+[[nodiscard]] QPainterPath Unite(std::initializer_list<QPainterPath> parts)
+{
     QPainterPath all;
     for (const QPainterPath &part : parts) {
         all = all.united(part);
@@ -331,7 +348,8 @@ constexpr double kBar = 12;
 constexpr double kSlantStem = 14; // slanted strokes, measured across a row
 constexpr double kGap = 5;
 
-[[nodiscard]] Glyph V() {
+[[nodiscard]] Glyph V()
+{
     constexpr double w = 40;
     constexpr double foot = 8; // half the width of the flat foot
     constexpr double run = w / 2 - foot;
@@ -339,12 +357,12 @@ constexpr double kGap = 5;
     constexpr double notchDepth = (w / 2 - kSlantStem) * kCap / run;
     const QPainterPath outer = Polygon({{0, 0}, {w, 0}, {w / 2 + foot, kCap}, {w / 2 - foot, kCap}});
     const double lift = run / kCap; // the arms' lean over one row above the top
-    const QPainterPath notch =
-        Polygon({{kSlantStem - lift, -1}, {w - kSlantStem + lift, -1}, {w / 2, notchDepth}});
+    const QPainterPath notch = Polygon({{kSlantStem - lift, -1}, {w - kSlantStem + lift, -1}, {w / 2, notchDepth}});
     return {outer.subtracted(notch), w};
 }
 
-[[nodiscard]] Glyph A() {
+[[nodiscard]] Glyph A()
+{
     constexpr double w = 44;
     constexpr double apex = 6; // half the width of the flat apex
     constexpr double run = w / 2 - apex;
@@ -356,8 +374,8 @@ constexpr double kGap = 5;
     constexpr double counterTop = kCap * (1 - (w / 2 - kSlantStem) / run);
 
     const QPainterPath outer = Polygon({{w / 2 - apex, 0}, {w / 2 + apex, 0}, {w, kCap}, {0, kCap}});
-    const QPainterPath counter =
-        Polygon({{w / 2, counterTop}, {rightInner(barTop), barTop}, {leftInner(barTop), barTop}});
+    const QPainterPath counter = Polygon(
+        {{w / 2, counterTop}, {rightInner(barTop), barTop}, {leftInner(barTop), barTop}});
     const QPainterPath opening = Polygon({{leftInner(barBottom), barBottom},
                                           {rightInner(barBottom), barBottom},
                                           {rightInner(kCap + 1), kCap + 1},
@@ -365,25 +383,29 @@ constexpr double kGap = 5;
     return {outer.subtracted(counter).subtracted(opening), w};
 }
 
-[[nodiscard]] Glyph E() {
+[[nodiscard]] Glyph E()
+{
     constexpr double w = 31;
     return {Unite({Box(0, 0, kStem, kCap), Box(0, 0, w, kBar), Box(0, 28, w - 3, 11), Box(0, kCap - kBar, w, kBar)}),
             w};
 }
 
-[[nodiscard]] Glyph L() {
+[[nodiscard]] Glyph L()
+{
     constexpr double w = 29;
     return {Unite({Box(0, 0, kStem, kCap), Box(0, kCap - kBar, w, kBar)}), w};
 }
 
-[[nodiscard]] Glyph D() {
+[[nodiscard]] Glyph D()
+{
     constexpr double w = 40;
     const QPainterPath outer = RightRounded(0, 0, w, kCap, 16);
     const QPainterPath counter = RightRounded(kStem, kBar, w - 2 * kStem, kCap - 2 * kBar, 5);
     return {outer.subtracted(counter), w};
 }
 
-[[nodiscard]] Glyph R() {
+[[nodiscard]] Glyph R()
+{
     constexpr double w = 40;
     constexpr double bowl = 40; // height of the bowl, foot of its lower bar
     const QPainterPath outer = RightRounded(0, 0, w, bowl, 15);
@@ -392,18 +414,17 @@ constexpr double kGap = 5;
     return {Unite({Box(0, 0, kStem, kCap), outer.subtracted(counter), leg}), w};
 }
 
-[[nodiscard]] Glyph K() {
+[[nodiscard]] Glyph K()
+{
     constexpr double w = 41;
     // The arm climbs from the stem to the top right corner and the leg runs
     // from under it to the bottom right corner, each a band with parallel
     // edges; both reach a pixel into the stem so that the joins are solid.
-    constexpr double armFoot = 46;                         // lower edge meets the stem
-    constexpr double armSlope = (w - kStem) / armFoot;     // x per row along the arm
+    constexpr double armFoot = 46;                              // lower edge meets the stem
+    constexpr double armSlope = (w - kStem) / armFoot;          // x per row along the arm
     constexpr double armHead = armFoot - kSlantStem / armSlope; // upper edge meets the stem
-    const QPainterPath arm = Polygon({{kStem - 1, armHead + 1 / armSlope},
-                                      {w - kSlantStem, 0},
-                                      {w, 0},
-                                      {kStem - 1, armFoot + 1 / armSlope}});
+    const QPainterPath arm = Polygon(
+        {{kStem - 1, armHead + 1 / armSlope}, {w - kSlantStem, 0}, {w, 0}, {kStem - 1, armFoot + 1 / armSlope}});
 
     constexpr double legFoot = w - kSlantStem; // left edge at the bottom
     constexpr double legSlope = 13.0 / 31.0;   // x per row along the leg
@@ -412,21 +433,30 @@ constexpr double kGap = 5;
     // taken a row further up, inside the arm.
     constexpr double joinY = (kStem + armFoot * armSlope - w + kCap * legSlope) / (armSlope + legSlope);
     constexpr double legStart = kCap - (legFoot - kStem + 1) / legSlope;
-    const QPainterPath leg =
-        Polygon({{kStem - 1, legStart}, {legRight(joinY - 1), joinY - 1}, {w, kCap}, {legFoot, kCap}});
+    const QPainterPath leg = Polygon(
+        {{kStem - 1, legStart}, {legRight(joinY - 1), joinY - 1}, {w, kCap}, {legFoot, kCap}});
     return {Unite({Box(0, 0, kStem, kCap), arm, leg}), w};
 }
 
-[[nodiscard]] Glyph Letter(char c) {
+[[nodiscard]] Glyph Letter(char c)
+{
     switch (c) {
-    case 'V': return V();
-    case 'E': return E();
-    case 'L': return L();
-    case 'D': return D();
-    case 'R': return R();
-    case 'A': return A();
-    case 'K': return K();
-    default: Fail("no poster capital for this letter");
+    case 'V':
+        return V();
+    case 'E':
+        return E();
+    case 'L':
+        return L();
+    case 'D':
+        return D();
+    case 'R':
+        return R();
+    case 'A':
+        return A();
+    case 'K':
+        return K();
+    default:
+        Fail("no poster capital for this letter");
     }
 }
 
@@ -438,26 +468,29 @@ constexpr double kGap = 5;
 namespace legend_letters {
 
 constexpr double kStroke = 2;
-constexpr double kXTop = 3;     // top of the lower-case letters
+constexpr double kXTop = 3; // top of the lower-case letters
 constexpr double kBaseline = 12;
 constexpr double kDescent = 17; // foot of g and p
 constexpr double kGap = 2;
 
-[[nodiscard]] Glyph H() {
+[[nodiscard]] Glyph H()
+{
     constexpr double w = 8;
     return {Unite({Box(0, 0, kStroke, kBaseline), Box(w - kStroke, 0, kStroke, kBaseline), Box(0, 5, w, kStroke)}), w};
 }
 
-[[nodiscard]] Glyph i() {
+[[nodiscard]] Glyph i()
+{
     return {Unite({Box(0, 0, kStroke, kStroke), Box(0, kXTop, kStroke, kBaseline - kXTop)}), kStroke};
 }
 
-[[nodiscard]] Glyph g() {
+[[nodiscard]] Glyph g()
+{
     constexpr double w = 7;
     constexpr double xHeight = kBaseline - kXTop;
     const QPainterPath bowl = LeftRounded(0, kXTop, w, xHeight, 3)
-                                  .subtracted(LeftRounded(kStroke, kXTop + kStroke, w - 2 * kStroke,
-                                                          xHeight - 2 * kStroke, 1));
+                                  .subtracted(
+                                      LeftRounded(kStroke, kXTop + kStroke, w - 2 * kStroke, xHeight - 2 * kStroke, 1));
     const QPainterPath stem = Box(w - kStroke, kXTop, kStroke, kDescent - 3 - kXTop);
     // The tail: the lower right quarter of a rounded box, its left end cut square.
     const QPainterPath tail = Rounded(-4, kDescent - 8, w + 4, 8, 3)
@@ -466,7 +499,8 @@ constexpr double kGap = 2;
     return {Unite({bowl, stem, tail}), w};
 }
 
-[[nodiscard]] Glyph h() {
+[[nodiscard]] Glyph h()
+{
     constexpr double w = 7;
     const QPainterPath arch = RightRounded(0, kXTop, w, 2 * (kBaseline - kXTop), 3)
                                   .subtracted(RightRounded(kStroke, kXTop + kStroke, w - 2 * kStroke,
@@ -475,14 +509,16 @@ constexpr double kGap = 2;
     return {Unite({Box(0, 0, kStroke, kBaseline), arch}), w};
 }
 
-[[nodiscard]] Glyph D() {
+[[nodiscard]] Glyph D()
+{
     constexpr double w = 8;
     const QPainterPath outer = RightRounded(0, 0, w, kBaseline, 4);
     const QPainterPath counter = RightRounded(kStroke, kStroke, w - 2 * kStroke, kBaseline - 2 * kStroke, 2);
     return {outer.subtracted(counter), w};
 }
 
-[[nodiscard]] Glyph e() {
+[[nodiscard]] Glyph e()
+{
     constexpr double w = 7;
     constexpr double xHeight = kBaseline - kXTop;
     const QPainterPath ring = Rounded(0, kXTop, w, xHeight, 3)
@@ -492,7 +528,8 @@ constexpr double kGap = 2;
     return {ring, w};
 }
 
-[[nodiscard]] Glyph p() {
+[[nodiscard]] Glyph p()
+{
     constexpr double w = 7;
     constexpr double xHeight = kBaseline - kXTop;
     const QPainterPath bowl = RightRounded(0, kXTop, w, xHeight, 3)
@@ -501,16 +538,25 @@ constexpr double kGap = 2;
     return {Unite({bowl, Box(0, kXTop, kStroke, kDescent - kXTop)}), w};
 }
 
-[[nodiscard]] Glyph Letter(char c) {
+[[nodiscard]] Glyph Letter(char c)
+{
     switch (c) {
-    case 'H': return H();
-    case 'i': return i();
-    case 'g': return g();
-    case 'h': return h();
-    case 'D': return D();
-    case 'e': return e();
-    case 'p': return p();
-    default: Fail("no small letter for this character");
+    case 'H':
+        return H();
+    case 'i':
+        return i();
+    case 'g':
+        return g();
+    case 'h':
+        return h();
+    case 'D':
+        return D();
+    case 'e':
+        return e();
+    case 'p':
+        return p();
+    default:
+        Fail("no small letter for this character");
     }
 }
 
@@ -519,7 +565,8 @@ constexpr double kGap = 2;
 // Sets a word from left to right and places it with its box's left edge at
 // `left` and the top of its capitals at `top`.
 template <typename LetterFn>
-[[nodiscard]] QPainterPath SetWord(std::string_view word, LetterFn letter, double gap, double left, double top) {
+[[nodiscard]] QPainterPath SetWord(std::string_view word, LetterFn letter, double gap, double left, double top)
+{
     QPainterPath all;
     double x = 0;
     for (char c : word) {
@@ -531,7 +578,8 @@ template <typename LetterFn>
 }
 
 template <typename LetterFn>
-[[nodiscard]] double WordWidth(std::string_view word, LetterFn letter, double gap) {
+[[nodiscard]] double WordWidth(std::string_view word, LetterFn letter, double gap)
+{
     double width = 0;
     for (char c : word) {
         width += letter(c).width;
@@ -542,7 +590,8 @@ template <typename LetterFn>
 // A word centred on the column boundary `centre`, its left edge on a whole
 // pixel so that upright stems fill whole columns.
 template <typename LetterFn>
-[[nodiscard]] QPainterPath CentredWord(std::string_view word, LetterFn letter, double gap, double centre, double top) {
+[[nodiscard]] QPainterPath CentredWord(std::string_view word, LetterFn letter, double gap, double centre, double top)
+{
     const double left = std::floor(centre - WordWidth(word, letter, gap) / 2 + 0.5);
     return SetWord(word, letter, gap, left, top);
 }
@@ -559,7 +608,8 @@ constexpr int kPanelBottom = 248;
 constexpr int kUpperLineTop = 76;
 constexpr int kLowerLineTop = 163;
 
-[[nodiscard]] QImage DrawSample() {
+[[nodiscard]] QImage DrawSample()
+{
     const std::array<int, kSampleHeight> rows = SampleBackgroundRows();
     for (const auto &[row, grey] : kSampleRowGreys) {
         Require(rows[row] == grey, "the sample's gradient misses one of its fixed rows");
@@ -585,7 +635,8 @@ constexpr int kLowerLineTop = 163;
     return canvas.Image();
 }
 
-[[nodiscard]] QImage DrawLegend() {
+[[nodiscard]] QImage DrawLegend()
+{
     const std::array<int, kLegendHeight> rows = LegendBackgroundRows();
     Require(rows[0] == 253 && rows[34] == 127 && rows[kLegendHeight - 1] == 0, "the legend's gradient is off");
     GreyCanvas canvas(kLegendWidth, kLegendHeight);
@@ -626,12 +677,12 @@ struct LeaningWindow {
 // rather than the 32-pixel one halved: halved, its title bar keeps a single
 // row of cyan and its edges step unevenly.
 struct WindowMeasures {
-    double grid = 0;   // side of the square the measures are given on
-    double left = 0;   // bottom left corner
+    double grid = 0; // side of the square the measures are given on
+    double left = 0; // bottom left corner
     double top = 0;
     double bottom = 0;
     double width = 0;
-    double lean = 0;   // how far the top edge sits to the right of the bottom edge
+    double lean = 0;    // how far the top edge sits to the right of the bottom edge
     double barFoot = 0; // lower edge of the title bar, its outline row included
     double shadow = 0;  // shadow offset, right and down
 };
@@ -639,29 +690,40 @@ struct WindowMeasures {
 constexpr WindowMeasures kWindow32{32, 3, 5, 25, 19, 7, 11, 3};
 constexpr WindowMeasures kWindow16{16, 1, 2, 13, 10, 3, 6, 2};
 
-[[nodiscard]] LeaningWindow WindowOf(const WindowMeasures &m, double scale) {
+[[nodiscard]] LeaningWindow WindowOf(const WindowMeasures &m, double scale)
+{
     const auto p = [scale](double x, double y) { return QPointF(x * scale, y * scale); };
     const auto leftAt = [&m](double y) { return m.left + m.lean * (m.bottom - y) / (m.bottom - m.top); };
     LeaningWindow w;
-    w.frame = QPolygonF({p(leftAt(m.top), m.top), p(leftAt(m.top) + m.width, m.top),
-                         p(m.left + m.width, m.bottom), p(m.left, m.bottom)});
+    w.frame = QPolygonF({p(leftAt(m.top), m.top), p(leftAt(m.top) + m.width, m.top), p(m.left + m.width, m.bottom),
+                         p(m.left, m.bottom)});
     w.titleBar = QPolygonF({p(leftAt(m.top), m.top), p(leftAt(m.top) + m.width, m.top),
                             p(leftAt(m.barFoot) + m.width, m.barFoot), p(leftAt(m.barFoot), m.barFoot)});
     w.shadowOffset = p(m.shadow, m.shadow);
     return w;
 }
 
-[[nodiscard]] const WindowMeasures &MeasuresFor(int size) { return size <= 16 ? kWindow16 : kWindow32; }
+[[nodiscard]] const WindowMeasures &MeasuresFor(int size)
+{
+    return size <= 16 ? kWindow16 : kWindow32;
+}
 
 // The measures for a picture `size` pixels square, each rounded to a whole
 // pixel, so that the top, the foot and the title bar's edges lie on pixel
 // boundaries and stay crisp at sizes that are no multiple of the grid.
-[[nodiscard]] WindowMeasures MeasuresAt(int size) {
+[[nodiscard]] WindowMeasures MeasuresAt(int size)
+{
     const WindowMeasures &m = MeasuresFor(size);
     const double scale = size / m.grid;
     const auto px = [scale](double v) { return std::round(v * scale); };
-    return {static_cast<double>(size), px(m.left), px(m.top), px(m.bottom), px(m.width),
-            px(m.lean), px(m.barFoot), px(m.shadow)};
+    return {static_cast<double>(size),
+            px(m.left),
+            px(m.top),
+            px(m.bottom),
+            px(m.width),
+            px(m.lean),
+            px(m.barFoot),
+            px(m.shadow)};
 }
 
 enum class IconPart { Empty, Shadow, Edge, Title, Body };
@@ -669,7 +731,8 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
 // Which part of the picture a pixel shows, judged at its centre. An edge pixel
 // is one inside the frame with a side neighbour outside it or across the title
 // bar's lower edge, which gives a one-pixel outline without gaps.
-[[nodiscard]] std::vector<IconPart> ClassifyIcon(int size) {
+[[nodiscard]] std::vector<IconPart> ClassifyIcon(int size)
+{
     const LeaningWindow w = WindowOf(MeasuresFor(size), 1);
     const auto inFrame = [&](int x, int y) {
         return w.frame.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill);
@@ -683,8 +746,8 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
         for (int x = 0; x < size; ++x) {
             IconPart &part = parts[static_cast<std::size_t>(y * size + x)];
             if (inFrame(x, y)) {
-                const bool edge = !inFrame(x - 1, y) || !inFrame(x + 1, y) || !inFrame(x, y - 1) ||
-                                  !inFrame(x, y + 1) || (inTitle(x, y) && !inTitle(x, y + 1));
+                const bool edge = !inFrame(x - 1, y) || !inFrame(x + 1, y) || !inFrame(x, y - 1) || !inFrame(x, y + 1)
+                    || (inTitle(x, y) && !inTitle(x, y + 1));
                 part = edge ? IconPart::Edge : inTitle(x, y) ? IconPart::Title : IconPart::Body;
             } else if (shadow.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill)) {
                 part = IconPart::Shadow;
@@ -694,15 +757,26 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
     return parts;
 }
 
-[[nodiscard]] IconImage SixteenColourIcon(int size) {
+[[nodiscard]] IconImage SixteenColourIcon(int size)
+{
     IconImage icon{size, 4, kSixteenColours, {}};
     for (IconPart part : ClassifyIcon(size)) {
         switch (part) {
-        case IconPart::Empty: icon.pixels.push_back(kTransparent); break;
-        case IconPart::Shadow: icon.pixels.push_back(kGreyIndex); break;
-        case IconPart::Edge: icon.pixels.push_back(kBlackIndex); break;
-        case IconPart::Title: icon.pixels.push_back(kCyanIndex); break;
-        case IconPart::Body: icon.pixels.push_back(kWhiteIndex); break;
+        case IconPart::Empty:
+            icon.pixels.push_back(kTransparent);
+            break;
+        case IconPart::Shadow:
+            icon.pixels.push_back(kGreyIndex);
+            break;
+        case IconPart::Edge:
+            icon.pixels.push_back(kBlackIndex);
+            break;
+        case IconPart::Title:
+            icon.pixels.push_back(kCyanIndex);
+            break;
+        case IconPart::Body:
+            icon.pixels.push_back(kWhiteIndex);
+            break;
         }
     }
     return icon;
@@ -710,24 +784,34 @@ enum class IconPart { Empty, Shadow, Edge, Title, Body };
 
 // Black and white only: the title bar turns black and the shadow becomes a
 // chequer of black and clear pixels, a half-tone over any desktop.
-[[nodiscard]] IconImage TwoColourIcon(int size) {
+[[nodiscard]] IconImage TwoColourIcon(int size)
+{
     IconImage icon{size, 1, kTwoColours, {}};
     const std::vector<IconPart> parts = ClassifyIcon(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             switch (parts[static_cast<std::size_t>(y * size + x)]) {
-            case IconPart::Empty: icon.pixels.push_back(kTransparent); break;
-            case IconPart::Shadow: icon.pixels.push_back((x + y) % 2 == 0 ? 0 : kTransparent); break;
+            case IconPart::Empty:
+                icon.pixels.push_back(kTransparent);
+                break;
+            case IconPart::Shadow:
+                icon.pixels.push_back((x + y) % 2 == 0 ? 0 : kTransparent);
+                break;
             case IconPart::Edge:
-            case IconPart::Title: icon.pixels.push_back(0); break;
-            case IconPart::Body: icon.pixels.push_back(1); break;
+            case IconPart::Title:
+                icon.pixels.push_back(0);
+                break;
+            case IconPart::Body:
+                icon.pixels.push_back(1);
+                break;
             }
         }
     }
     return icon;
 }
 
-[[nodiscard]] QImage IconAsPicture(const IconImage &icon) {
+[[nodiscard]] QImage IconAsPicture(const IconImage &icon)
+{
     QImage picture(icon.size, icon.size, QImage::Format_ARGB32);
     for (int y = 0; y < icon.size; ++y) {
         auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
@@ -750,7 +834,8 @@ struct Layer {
 // kept whole throughout: after k layers a channel is held premultiplied in
 // units of 1 / 255^k, so no step rounds, and only the final alpha and the
 // final straight colour are rounded, each once, to the nearest value.
-[[nodiscard]] QImage Compose(std::span<const Layer> layers, int size) {
+[[nodiscard]] QImage Compose(std::span<const Layer> layers, int size)
+{
     std::vector<std::vector<int>> coverages;
     for (const Layer &layer : layers) {
         coverages.push_back(CoverageOf(layer.shape, size, size));
@@ -777,7 +862,9 @@ struct Layer {
                 row[x] = qRgba(0, 0, 0, 0);
                 continue;
             }
-            const auto colourOf = [&](std::size_t c) { return static_cast<int>(DivideRounded(255 * channels[c], alpha)); };
+            const auto colourOf = [&](std::size_t c) {
+                return static_cast<int>(DivideRounded(255 * channels[c], alpha));
+            };
             row[x] = qRgba(colourOf(0), colourOf(1), colourOf(2), static_cast<int>(DivideRounded(alpha, unit)));
         }
     }
@@ -788,7 +875,8 @@ struct Layer {
 // smaller image: the same shapes and colours as the pixel images, only the
 // slanted edges smoothed, with the outline laid inside the frame as it is
 // there, one grid pixel wide rounded to whole pixels, never less than one.
-[[nodiscard]] QImage SmoothIcon(int size) {
+[[nodiscard]] QImage SmoothIcon(int size)
+{
     const double outline = std::max(1.0, std::round(size / MeasuresFor(size).grid));
     const LeaningWindow w = WindowOf(MeasuresAt(size), 1);
     QPainterPath frame;
@@ -813,7 +901,8 @@ struct Layer {
 
 // The icon as the desktop shows it at one size of its theme: the pixel image
 // where there is one of that size, otherwise the smooth drawing.
-[[nodiscard]] QImage DesktopIcon(int size) {
+[[nodiscard]] QImage DesktopIcon(int size)
+{
     if (size == 16 || size == 32) {
         return IconAsPicture(SixteenColourIcon(size));
     }
@@ -823,14 +912,21 @@ struct Layer {
 // ---------------------------------------------------------------------------
 // The icon file
 
-void PutU8(QByteArray &out, unsigned value) { out.append(static_cast<char>(value & 0xffu)); }
+void PutU8(QByteArray &out, unsigned value)
+{
+    out.append(static_cast<char>(value & 0xffu));
+}
 
 // Bytes per row of a bitmap: rows are padded to whole 32-bit words.
-[[nodiscard]] int RowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+[[nodiscard]] int RowBytes(int width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 // The bitmap header of an icon image: its height counts the colour bitmap and
 // the AND mask together.
-void PutIconBitmapHeader(QByteArray &out, int size, int bitsPerPixel) {
+void PutIconBitmapHeader(QByteArray &out, int size, int bitsPerPixel)
+{
     const int colourRow = RowBytes(size, bitsPerPixel);
     const int maskRow = RowBytes(size, 1);
     AppendLe32(out, 40);
@@ -848,7 +944,8 @@ void PutIconBitmapHeader(QByteArray &out, int size, int bitsPerPixel) {
 
 // The one-bit AND mask, bottom row first: 1 where the desktop shows through.
 template <typename ClearFn>
-void PutAndMask(QByteArray &out, int size, ClearFn clear) {
+void PutAndMask(QByteArray &out, int size, ClearFn clear)
+{
     const int maskRow = RowBytes(size, 1);
     for (int y = size - 1; y >= 0; --y) {
         QByteArray row(maskRow, '\0');
@@ -863,7 +960,8 @@ void PutAndMask(QByteArray &out, int size, ClearFn clear) {
 
 // One palette image as an icon file stores it: the bitmap header, the
 // palette, the colour bitmap, then the AND mask, both bottom row first.
-[[nodiscard]] QByteArray IconBitmap(const IconImage &icon) {
+[[nodiscard]] QByteArray IconBitmap(const IconImage &icon)
+{
     const int colourRow = RowBytes(icon.size, icon.bitsPerPixel);
     QByteArray out;
     PutIconBitmapHeader(out, icon.size, icon.bitsPerPixel);
@@ -893,7 +991,8 @@ void PutAndMask(QByteArray &out, int size, ClearFn clear) {
 // A 32-bit image as an icon file stores it: blue, green, red and straight
 // alpha per pixel, bottom row first, then an AND mask for readers that know
 // no alpha, set where the picture is fully clear.
-[[nodiscard]] QByteArray TrueColourBitmap(const QImage &picture) {
+[[nodiscard]] QByteArray TrueColourBitmap(const QImage &picture)
+{
     Require(picture.width() == picture.height() && picture.format() == QImage::Format_ARGB32,
             "a 32-bit icon image must be square with straight alpha");
     const int size = picture.width();
@@ -912,7 +1011,8 @@ void PutAndMask(QByteArray &out, int size, ClearFn clear) {
     return out;
 }
 
-[[nodiscard]] QByteArray PngBytes(const QImage &picture) {
+[[nodiscard]] QByteArray PngBytes(const QImage &picture)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     Require(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"), "a picture could not be encoded");
@@ -927,7 +1027,8 @@ struct IconEntry {
     QByteArray data;
 };
 
-[[nodiscard]] IconEntry IconEntryFor(const veldrake::assets::IconFileImage &image) {
+[[nodiscard]] IconEntry IconEntryFor(const veldrake::assets::IconFileImage &image)
+{
     switch (image.storage) {
     case IconStorage::Palette: {
         const IconImage icon = image.bitsPerPixel == 1 ? TwoColourIcon(image.size) : SixteenColourIcon(image.size);
@@ -943,7 +1044,8 @@ struct IconEntry {
 }
 
 // The icon file: a directory of the images, then the images in that order.
-[[nodiscard]] QByteArray IconFile(std::span<const IconEntry> icons) {
+[[nodiscard]] QByteArray IconFile(std::span<const IconEntry> icons)
+{
     constexpr int directoryHeader = 6;
     constexpr int directoryEntry = 16;
     QByteArray out;
@@ -972,7 +1074,8 @@ struct IconEntry {
 
 // ---------------------------------------------------------------------------
 
-void WriteBytes(const QByteArray &bytes, const QDir &folder, const std::string &name) {
+void WriteBytes(const QByteArray &bytes, const QDir &folder, const std::string &name)
+{
     const QString path = folder.filePath(QString::fromStdString(name));
     QFile file(path);
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
@@ -982,7 +1085,8 @@ void WriteBytes(const QByteArray &bytes, const QDir &folder, const std::string &
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: veldrake-make-assets <assets folder>\n");
         return 2;

@@ -53,7 +53,10 @@ QByteArray Saved(const QImage &picture, const char *format, int quality = -1)
     return bytes;
 }
 
-QByteArray Cut(const QByteArray &bytes, double fraction) { return bytes.left(qsizetype(bytes.size() * fraction)); }
+QByteArray Cut(const QByteArray &bytes, double fraction)
+{
+    return bytes.left(qsizetype(bytes.size() * fraction));
+}
 
 // The logical screen and the first frame of a GIF made to claim
 // `width` x `height`.
@@ -135,7 +138,8 @@ int main(int argc, char *argv[])
         {"unknown-block.gif", gif.chopped(1) + QByteArray("x")},
         {"claims-huge.gif", GifClaiming(gif, 30000, 30000)},
         {"skips-rows-rle8.bmp",
-         RleBmpWithData(4, 4, RleDepth::Eight, four, QByteArray("\x04\x01\x00\x00\x00\x02\x00\x02\x04\x01\x00\x01", 12))},
+         RleBmpWithData(4, 4, RleDepth::Eight, four,
+                        QByteArray("\x04\x01\x00\x00\x00\x02\x00\x02\x04\x01\x00\x01", 12))},
         {"ends-early-rle8.bmp", RleBmpWithData(4, 4, RleDepth::Eight, four, QByteArray("\x04\x01\x00\x00\x00\x01", 6))},
     };
     for (const auto &[name, bytes] : seeds) {

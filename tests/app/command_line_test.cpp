@@ -31,9 +31,12 @@ struct ArgumentsCase {
     std::vector<const char *> textHas; // pieces the printed text must contain
 };
 
-void PrintTo(const ArgumentsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ArgumentsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ReadArguments : public ::testing::TestWithParam<ArgumentsCase> {};
+class ReadArguments : public ::testing::TestWithParam<ArgumentsCase> { };
 
 TEST_P(ReadArguments, TellWhatTheProgramIsAskedToDo)
 {
@@ -48,7 +51,8 @@ TEST_P(ReadArguments, TellWhatTheProgramIsAskedToDo)
     EXPECT_EQ(request.picture, QString::fromUtf8(c.picture));
     for (const char *piece : c.textHas)
         EXPECT_TRUE(request.text.contains(QString::fromUtf8(piece)))
-            << "expected the text to contain \"" << piece << "\" but got:\n" << request.text.toStdString();
+            << "expected the text to contain \"" << piece << "\" but got:\n"
+            << request.text.toStdString();
     if (c.kind == Kind::OpenWindow)
         EXPECT_TRUE(request.text.isEmpty()) << request.text.toStdString();
     else
@@ -62,17 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"APicture", {"coin.jpg"}, Kind::OpenWindow, "coin.jpg", {}},
         ArgumentsCase{"APictureWithSpaces", {"my coin.jpg"}, Kind::OpenWindow, "my coin.jpg", {}},
         ArgumentsCase{"APictureThatLooksLikeAnOption", {"--", "-coin.jpg"}, Kind::OpenWindow, "-coin.jpg", {}},
-        ArgumentsCase{"Help", {"--help"}, Kind::ShowHelp, "",
+        ArgumentsCase{"Help",
+                      {"--help"},
+                      Kind::ShowHelp,
+                      "",
                       {"Usage: veldrake [options] [picture]\n", "--help", "--version", "picture"}},
         ArgumentsCase{"ShortHelp", {"-h"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
         ArgumentsCase{"HelpWithAPicture", {"coin.jpg", "--help"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
-        ArgumentsCase{"HelpWinsOverAMistake", {"--bogus", "a.png", "b.png", "--help"}, Kind::ShowHelp, "",
-                      {"Usage: veldrake"}},
+        ArgumentsCase{
+            "HelpWinsOverAMistake", {"--bogus", "a.png", "b.png", "--help"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
         // Qt's own options are still in argv before QApplication takes them.
-        ArgumentsCase{"HelpAmongQtsOptions", {"-platform", "offscreen", "-stylesheet", "x.qss", "--help"},
-                      Kind::ShowHelp, "", {"Usage: veldrake"}},
-        ArgumentsCase{"QtsStylesheetOptionIsNotAskingForHelp", {"-stylesheet", "x.qss"}, Kind::Refuse, "",
-                      {"stylesheet"}},
+        ArgumentsCase{"HelpAmongQtsOptions",
+                      {"-platform", "offscreen", "-stylesheet", "x.qss", "--help"},
+                      Kind::ShowHelp,
+                      "",
+                      {"Usage: veldrake"}},
+        ArgumentsCase{
+            "QtsStylesheetOptionIsNotAskingForHelp", {"-stylesheet", "x.qss"}, Kind::Refuse, "", {"stylesheet"}},
         ArgumentsCase{"Version", {"--version"}, Kind::ShowVersion, "", {kVersionLine.c_str()}},
         ArgumentsCase{"ShortVersion", {"-v"}, Kind::ShowVersion, "", {kVersionLine.c_str()}},
         ArgumentsCase{"UnknownOption", {"--bogus", "coin.jpg"}, Kind::Refuse, "", {"veldrake: ", "bogus", "--help"}},
@@ -126,9 +136,9 @@ TEST(WithoutADisplay, HelpAnswersOnTheTerminal)
 
 TEST(WithoutADisplay, VersionAnswersOnTheTerminalAmongQtsOptions)
 {
-    for (const QStringList &arguments : {QStringList{QStringLiteral("--version")},
-                                         QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
-                                                     QStringLiteral("-v")}}) {
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--version")},
+          QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-v")}}) {
         const ProgramRun run = RunWithoutDisplay(arguments);
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed) << run.err.toStdString();

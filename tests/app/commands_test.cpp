@@ -12,17 +12,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMap>
 #include <QObject>
 #include <QPaintEvent>
-#include <QRegion>
-#include <QScrollBar>
-#include <QString>
-#include <QStringList>
-#include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QScrollBar>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -52,13 +52,16 @@ struct GenerateCase {
     const char *name;
     int hScrollBefore; // where the builder left the sliders; -1: untouched
     int vScrollBefore;
-    int redraws;       // by the Generate itself
+    int redraws; // by the Generate itself
     double pitch;
 };
 
-void PrintTo(const GenerateCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GenerateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class GenerateRedraws : public WindowTest, public ::testing::WithParamInterface<GenerateCase> {};
+class GenerateRedraws : public WindowTest, public ::testing::WithParamInterface<GenerateCase> { };
 
 TEST_P(GenerateRedraws, SlidersJumpBackAndThePreviewIsDrawnOncePerMove)
 {
@@ -80,13 +83,14 @@ TEST_P(GenerateRedraws, SlidersJumpBackAndThePreviewIsDrawnOncePerMove)
     EXPECT_EQ(state.MeshSpacing, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AfterStartOrMoves, GenerateRedraws,
-    ::testing::Values(GenerateCase{"FirstAfterStart", -1, -1, 1, 3.14159 / 2.1},
-                      GenerateCase{"BothSlidersMoved", 100, 20, 3, 86 * 3.14159 / 180},
-                      GenerateCase{"OnlyHorizontalMoved", 100, -1, 2, 3.14159 / 2.1},
-                      GenerateCase{"OnlyVerticalMoved", -1, 20, 2, 86 * 3.14159 / 180}),
-    [](const ::testing::TestParamInfo<GenerateCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AfterStartOrMoves, GenerateRedraws,
+                         ::testing::Values(GenerateCase{"FirstAfterStart", -1, -1, 1, 3.14159 / 2.1},
+                                           GenerateCase{"BothSlidersMoved", 100, 20, 3, 86 * 3.14159 / 180},
+                                           GenerateCase{"OnlyHorizontalMoved", 100, -1, 2, 3.14159 / 2.1},
+                                           GenerateCase{"OnlyVerticalMoved", -1, 20, 2, 86 * 3.14159 / 180}),
+                         [](const ::testing::TestParamInfo<GenerateCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
 {
@@ -115,9 +119,12 @@ struct PresetCase {
     GeneratePreset preset;
 };
 
-void PrintTo(const PresetCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PresetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class GenerateTexture : public WindowTest, public ::testing::WithParamInterface<PresetCase> {};
+class GenerateTexture : public WindowTest, public ::testing::WithParamInterface<PresetCase> { };
 
 TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
 {
@@ -134,12 +141,11 @@ TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
     EXPECT_TRUE(form->statusLabel->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeSizes, GenerateTexture,
-    ::testing::Values(PresetCase{"Size64", &MainWindow::generate64Button, kPreset64},
-                      PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
-                      PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
-    [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ThreeSizes, GenerateTexture,
+                         ::testing::Values(PresetCase{"Size64", &MainWindow::generate64Button, kPreset64},
+                                           PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
+                                           PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
+                         [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
 
 using Generate = WindowTest;
 
@@ -216,9 +222,12 @@ struct SliderCase {
     double angle;
 };
 
-void PrintTo(const SliderCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SliderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class SliderMove : public WindowTest, public ::testing::WithParamInterface<SliderCase> {};
+class SliderMove : public WindowTest, public ::testing::WithParamInterface<SliderCase> { };
 
 TEST_P(SliderMove, TurnsTheViewAndRedrawsOnce)
 {
@@ -250,12 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
         SliderCase{"VerticalArrowDown", false,
                    [](QScrollBar *s) { s->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 87,
                    87 * 3.14159 / 180},
-        SliderCase{"VerticalPageUp", false,
-                   [](QScrollBar *s) { s->triggerAction(QAbstractSlider::SliderPageStepSub); }, 76,
-                   76 * 3.14159 / 180},
+        SliderCase{"VerticalPageUp", false, [](QScrollBar *s) { s->triggerAction(QAbstractSlider::SliderPageStepSub); },
+                   76, 76 * 3.14159 / 180},
         SliderCase{"VerticalToEnd", false, [](QScrollBar *s) { s->setValue(90); }, 90, 1.570795},
-        SliderCase{"VerticalPastTheEndStopsAtIt", false, [](QScrollBar *s) { s->setValue(500); }, 90,
-                   1.570795}),
+        SliderCase{"VerticalPastTheEndStopsAtIt", false, [](QScrollBar *s) { s->setValue(500); }, 90, 1.570795}),
     [](const ::testing::TestParamInfo<SliderCase> &info) { return std::string(info.param.name); });
 
 using Sliders = WindowTest;

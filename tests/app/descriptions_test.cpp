@@ -23,13 +23,16 @@ using Descriptions = WindowTest;
 
 std::vector<std::pair<const char *, QWidget *>> AllNineteen(MainWindow &form)
 {
-    return {{"Frame1", form.resultsArea},         {"Command7", form.saveButton},      {"HScroll1", form.yawSlider},
-            {"VScroll1", form.pitchSlider},       {"Picture3", form.previewBox},      {"Command4", form.newButton},
-            {"Picture2", form.textureBox},        {"Label3", form.resultsCreditLabel}, {"Label1", form.statusLabel},
-            {"Command6", form.generate256Button}, {"Command5", form.generate128Button},
-            {"Command3", form.generate64Button},  {"Command2", form.quitButton},      {"Command1", form.pasteButton},
-            {"Picture1", form.pictureBox},        {"Check1", form.invertBox},         {"Picture4", form.legendBox},
-            {"Label4", form.inputCreditLabel},    {"Label2", form.descriptionLabel}};
+    return {{"Frame1", form.resultsArea},         {"Command7", form.saveButton},
+            {"HScroll1", form.yawSlider},         {"VScroll1", form.pitchSlider},
+            {"Picture3", form.previewBox},        {"Command4", form.newButton},
+            {"Picture2", form.textureBox},        {"Label3", form.resultsCreditLabel},
+            {"Label1", form.statusLabel},         {"Command6", form.generate256Button},
+            {"Command5", form.generate128Button}, {"Command3", form.generate64Button},
+            {"Command2", form.quitButton},        {"Command1", form.pasteButton},
+            {"Picture1", form.pictureBox},        {"Check1", form.invertBox},
+            {"Picture4", form.legendBox},         {"Label4", form.inputCreditLabel},
+            {"Label2", form.descriptionLabel}};
 }
 
 TEST_F(Descriptions, EveryControlHasATooltip)
@@ -46,8 +49,8 @@ TEST_F(Descriptions, TheLargerSizesSayWhatTheWorldDoesWithLargeMaps)
 {
     for (const QPushButton *button : {form->generate128Button, form->generate256Button}) {
         const QString tip = button->toolTip();
-        for (const char *fact : {"over 128 x 128 lossy", "at most 128 x 128", "at most 33 x 33", "64 x 64",
-                                 "without loss"})
+        for (const char *fact :
+             {"over 128 x 128 lossy", "at most 128 x 128", "at most 33 x 33", "64 x 64", "without loss"})
             EXPECT_TRUE(tip.contains(QLatin1String(fact)))
                 << button->text().toStdString() << ": expected \"" << fact << "\" but got: " << tip.toStdString();
     }
@@ -69,7 +72,8 @@ TEST_F(SavedTooltip, NamesTheFullPathOfTheFileWritten)
     form->generate64Button->click();
     form->saveButton->click();
 
-    const QString written = QFileInfo(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))).absoluteFilePath();
+    const QString written =
+        QFileInfo(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))).absoluteFilePath();
     ASSERT_TRUE(QFileInfo::exists(written));
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     EXPECT_TRUE(form->statusLabel->toolTip().contains(written))

@@ -108,9 +108,12 @@ struct KeyCase {
         check;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ButtonKey : public Keyboard, public ::testing::WithParamInterface<KeyCase> {};
+class ButtonKey : public Keyboard, public ::testing::WithParamInterface<KeyCase> { };
 
 TEST_P(ButtonKey, RunsTheButtonsHandlerOnlyWhereItsButtonIsInView)
 {
@@ -210,13 +213,14 @@ TEST_F(Keyboard, AHeldKeySavesOnce)
 
 TEST_F(Keyboard, EachButtonsTooltipNamesTheKeyThatStandsForIt)
 {
-    for (const auto &[button, key] : std::initializer_list<std::pair<QPushButton *, QShortcut *>>{
-             {form->pasteButton, form->pasteKey},
-             {form->saveButton, form->saveKey},
-             {form->newButton, form->newKey},
-             {form->quitButton, form->quitKey}}) {
+    for (const auto &[button, key] :
+         std::initializer_list<std::pair<QPushButton *, QShortcut *>>{{form->pasteButton, form->pasteKey},
+                                                                      {form->saveButton, form->saveKey},
+                                                                      {form->newButton, form->newKey},
+                                                                      {form->quitButton, form->quitKey}}) {
         const QString name = key->key().toString(QKeySequence::NativeText);
-        EXPECT_TRUE(button->toolTip().contains(name)) << button->text().toStdString() << " does not name " << name.toStdString();
+        EXPECT_TRUE(button->toolTip().contains(name))
+            << button->text().toStdString() << " does not name " << name.toStdString();
     }
 }
 
@@ -299,9 +303,12 @@ struct SliderKeyCase {
     int position; // from 270 (horizontal) or 86 (vertical) after a Generate
 };
 
-void PrintTo(const SliderKeyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SliderKeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class SliderKey : public Keyboard, public ::testing::WithParamInterface<SliderKeyCase> {};
+class SliderKey : public Keyboard, public ::testing::WithParamInterface<SliderKeyCase> { };
 
 TEST_P(SliderKey, MovesTheSliderAndRedrawsOnceAsAClickOnItsArrowDoes)
 {

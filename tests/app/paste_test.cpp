@@ -27,11 +27,14 @@ struct PasteCase {
     const char *name;
     // Fills the clipboard, given a folder for files.
     std::function<QMimeData *(const QTemporaryDir &)> clipboard;
-    bool picturePasted; // else: a message and pictureBox unchanged
+    bool picturePasted;       // else: a message and pictureBox unchanged
     const char *messageNames; // a text the message must contain, if any
 };
 
-void PrintTo(const PasteCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PasteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Paste : public WindowTest, public ::testing::WithParamInterface<PasteCase> {
 protected:
@@ -95,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, "broken.png"},
         PasteCase{"CopiedFileThatIsGone",
-                  [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); },
-                  false, "gone.png"},
+                  [](const QTemporaryDir &dir) { return FileUrl(dir.filePath(QStringLiteral("gone.png"))); }, false,
+                  "gone.png"},
         PasteCase{"DamagedPicture", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPictureData; }, false,
                   "picture on the clipboard cannot be read"},
         PasteCase{"Text",

@@ -89,7 +89,10 @@ struct OpenCase {
     const char *messageNames; // a text the message must contain, if any
 };
 
-void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const OpenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class OpenAtStart : public ::testing::TestWithParam<OpenCase> {
 protected:
@@ -146,15 +149,14 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, OpenAtStart,
-    ::testing::Values(OpenCase{"PngFile", [](const QTemporaryDir &d) { return WritePng(d, "relief.png"); }, true, ""},
-                      OpenCase{"PngFileNamedOtherwise",
-                               [](const QTemporaryDir &d) { return WritePng(d, "relief.picture"); }, true, ""},
-                      OpenCase{"BrokenFile", [](const QTemporaryDir &d) { return WriteBrokenPng(d); }, false,
-                               "broken.png"},
-                      OpenCase{"MissingFile",
-                               [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("gone.jpg")); }, false,
-                               "gone.jpg"},
-                      OpenCase{"Folder", [](const QTemporaryDir &d) { return d.path(); }, false, "folder"}),
+    ::testing::Values(
+        OpenCase{"PngFile", [](const QTemporaryDir &d) { return WritePng(d, "relief.png"); }, true, ""},
+        OpenCase{"PngFileNamedOtherwise", [](const QTemporaryDir &d) { return WritePng(d, "relief.picture"); }, true,
+                 ""},
+        OpenCase{"BrokenFile", [](const QTemporaryDir &d) { return WriteBrokenPng(d); }, false, "broken.png"},
+        OpenCase{"MissingFile", [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("gone.jpg")); }, false,
+                 "gone.jpg"},
+        OpenCase{"Folder", [](const QTemporaryDir &d) { return d.path(); }, false, "folder"}),
     [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
@@ -185,7 +187,10 @@ struct DropCase {
     const char *messageNames; // a text the message must contain, if any
 };
 
-void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DropCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 struct DropOutcome {
     bool entered = false;
@@ -267,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"PictureDataOnThePicture", [](const QTemporaryDir &) { return PictureData(GradientPicture()); },
                  &Over<&MainWindow::pictureBox>, false, true, true, ""},
-        DropCase{"PngFileOnTheQuitButton",
-                 [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.png")); },
+        DropCase{"PngFileOnTheQuitButton", [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.png")); },
                  &Over<&MainWindow::quitButton>, false, true, true, ""},
         DropCase{"PngFileNamedOtherwiseOnTheDescription",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.dat")); },
@@ -283,14 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
                  &Over<&MainWindow::legendBox>, false, true, true, ""},
         DropCase{"BrokenPngFile", [](const QTemporaryDir &d) { return FileUrl(WriteBrokenPng(d)); },
                  &Over<&MainWindow::pictureBox>, false, true, false, "broken.png"},
-        DropCase{"DamagedPictureData",
-                 [](const QTemporaryDir &) -> QMimeData * { return new DamagedPictureData; },
+        DropCase{"DamagedPictureData", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPictureData; },
                  &Over<&MainWindow::pictureBox>, false, true, false, "dropped picture cannot be read"},
         DropCase{"TextFile",
                  [](const QTemporaryDir &d) { return FileUrl(WriteFile(d, "notes.txt", "a relief of a coin")); },
                  &Over<&MainWindow::pictureBox>, false, false, false, ""},
-        DropCase{"Folder", [](const QTemporaryDir &d) { return FileUrl(d.path()); },
-                 &Over<&MainWindow::pictureBox>, false, false, false, ""},
+        DropCase{"Folder", [](const QTemporaryDir &d) { return FileUrl(d.path()); }, &Over<&MainWindow::pictureBox>,
+                 false, false, false, ""},
         DropCase{"Text",
                  [](const QTemporaryDir &) {
                      auto *data = new QMimeData;
@@ -364,7 +367,10 @@ struct BusyCase {
     void (*bring)(MainWindow &form, const QString &file, std::vector<std::optional<Qt::CursorShape>> &seen);
 };
 
-void PrintTo(const BusyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BusyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BusyCursor : public ::testing::TestWithParam<BusyCase> {
 protected:
@@ -439,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BusyCase{"PastedFile", true, &PasteFile}, BusyCase{"PastedFileUnreadable", false, &PasteFile},
                       BusyCase{"DroppedFile", true, &DropFile}, BusyCase{"DroppedFileUnreadable", false, &DropFile},
                       BusyCase{"NamedAtStart", true, &NameAtStart},
-                      BusyCase{"NamedAtStartUnreadable", false, &NameAtStart},
-                      BusyCase{"PastedData", true, &PasteData}, BusyCase{"DroppedData", true, &DropData}),
+                      BusyCase{"NamedAtStartUnreadable", false, &NameAtStart}, BusyCase{"PastedData", true, &PasteData},
+                      BusyCase{"DroppedData", true, &DropData}),
     [](const ::testing::TestParamInfo<BusyCase> &info) { return std::string(info.param.name); });
 
 } // namespace

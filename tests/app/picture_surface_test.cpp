@@ -16,7 +16,10 @@
 namespace veldrake::test {
 namespace {
 
-QImage Shown(PictureBox &box) { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(PictureBox &box)
+{
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 TEST(PictureBox, ShowsATransparentPictureAsSamplingReadsIt)
 {

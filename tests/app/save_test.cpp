@@ -32,7 +32,10 @@
 namespace veldrake::test {
 namespace {
 
-QColor StatusColour(const MainWindow &form) { return form.statusLabel->palette().color(QPalette::WindowText); }
+QColor StatusColour(const MainWindow &form)
+{
+    return form.statusLabel->palette().color(QPalette::WindowText);
+}
 
 // Each test works in a fresh folder of its own and goes back afterwards.
 using Save = WorkingFolderTest;
@@ -64,15 +67,16 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
     // A clock that ticks past midnight between two readings.
     Services services = recorder.MakeServices();
     ModelState other;
-    auto tickingForm = StartUp(other, Services{
-                                          [&] {
-                                              ++readings;
-                                              return readings == 1 ? midnight.addSecs(-1) : midnight;
-                                          },
-                                          services.endProgram,
-                                          services.tellBuilder,
-                                          services.readPicture,
-                                      });
+    auto tickingForm = StartUp(other,
+                               Services{
+                                   [&] {
+                                       ++readings;
+                                       return readings == 1 ? midnight.addSecs(-1) : midnight;
+                                   },
+                                   services.endProgram,
+                                   services.tellBuilder,
+                                   services.readPicture,
+                               });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();
 
@@ -133,9 +137,12 @@ struct TakenCase {
     const char *expectedName;
 };
 
-void PrintTo(const TakenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TakenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class SaveNameTaken : public Save, public ::testing::WithParamInterface<TakenCase> {};
+class SaveNameTaken : public Save, public ::testing::WithParamInterface<TakenCase> { };
 
 TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
 {
@@ -202,7 +209,10 @@ struct FailureCase {
     const char *reason;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {
 protected:

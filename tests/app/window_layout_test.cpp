@@ -31,9 +31,12 @@ struct ControlCase {
     std::optional<const char *> text; // caption of a button or check box
 };
 
-void PrintTo(const ControlCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ControlCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ControlLayout : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
+class ControlLayout : public WindowTest, public ::testing::WithParamInterface<ControlCase> { };
 
 template <auto Member>
 QWidget *Get(MainWindow &form)
@@ -64,35 +67,68 @@ INSTANTIATE_TEST_SUITE_P(
     AllNineteen, ControlLayout,
     ::testing::Values(
         ControlCase{"Frame1", &Get<&MainWindow::resultsArea>, "Form1", "QGroupBox", {8, 8, 841, 521}, std::nullopt},
-        ControlCase{"Command7", &Get<&MainWindow::saveButton>, "Frame1", "QPushButton", {8, 296, 97, 25}, "Save Texture"},
-        ControlCase{"HScroll1", &Get<&MainWindow::yawSlider>, "Frame1", "QScrollBar", {280, 496, 537, 17}, std::nullopt},
-        ControlCase{"VScroll1", &Get<&MainWindow::pitchSlider>, "Frame1", "QScrollBar", {816, 16, 17, 481}, std::nullopt},
-        ControlCase{"Picture3", &Get<&MainWindow::previewBox>, "Frame1", "veldrake::PreviewBox", {280, 16, 537, 481},
+        ControlCase{
+            "Command7", &Get<&MainWindow::saveButton>, "Frame1", "QPushButton", {8, 296, 97, 25}, "Save Texture"},
+        ControlCase{
+            "HScroll1", &Get<&MainWindow::yawSlider>, "Frame1", "QScrollBar", {280, 496, 537, 17}, std::nullopt},
+        ControlCase{
+            "VScroll1", &Get<&MainWindow::pitchSlider>, "Frame1", "QScrollBar", {816, 16, 17, 481}, std::nullopt},
+        ControlCase{"Picture3",
+                    &Get<&MainWindow::previewBox>,
+                    "Frame1",
+                    "veldrake::PreviewBox",
+                    {280, 16, 537, 481},
                     std::nullopt},
         ControlCase{"Command4", &Get<&MainWindow::newButton>, "Frame1", "QPushButton", {8, 488, 89, 25}, "New"},
-        ControlCase{"Picture2", &Get<&MainWindow::textureBox>, "Frame1", "veldrake::PictureBox", {8, 16, 265, 265},
+        ControlCase{"Picture2",
+                    &Get<&MainWindow::textureBox>,
+                    "Frame1",
+                    "veldrake::PictureBox",
+                    {8, 16, 265, 265},
                     std::nullopt},
-        ControlCase{"Label3", &Get<&MainWindow::resultsCreditLabel>, "Frame1", "QLabel", {136, 496, 97, 17}, std::nullopt},
+        ControlCase{
+            "Label3", &Get<&MainWindow::resultsCreditLabel>, "Frame1", "QLabel", {136, 496, 97, 17}, std::nullopt},
         ControlCase{"Label1", &Get<&MainWindow::statusLabel>, "Frame1", "QLabel", {112, 304, 153, 17}, std::nullopt},
-        ControlCase{"Command6", &Get<&MainWindow::generate256Button>, "Form1", "QPushButton", {8, 408, 113, 25},
+        ControlCase{"Command6",
+                    &Get<&MainWindow::generate256Button>,
+                    "Form1",
+                    "QPushButton",
+                    {8, 408, 113, 25},
                     "Generate 256 X256"},
-        ControlCase{"Command5", &Get<&MainWindow::generate128Button>, "Form1", "QPushButton", {8, 376, 113, 25},
+        ControlCase{"Command5",
+                    &Get<&MainWindow::generate128Button>,
+                    "Form1",
+                    "QPushButton",
+                    {8, 376, 113, 25},
                     "Generate 128 X 128"},
-        ControlCase{"Command3", &Get<&MainWindow::generate64Button>, "Form1", "QPushButton", {8, 344, 113, 25},
+        ControlCase{"Command3",
+                    &Get<&MainWindow::generate64Button>,
+                    "Form1",
+                    "QPushButton",
+                    {8, 344, 113, 25},
                     "Generate 64 X 64"},
         ControlCase{"Command2", &Get<&MainWindow::quitButton>, "Form1", "QPushButton", {8, 480, 113, 25}, "Quit"},
-        ControlCase{"Command1", &Get<&MainWindow::pasteButton>, "Form1", "QPushButton", {8, 16, 113, 25}, "Paste image =>"},
-        ControlCase{"Picture1", &Get<&MainWindow::pictureBox>, "Form1", "veldrake::PictureBox", {128, 16, 400, 300},
+        ControlCase{
+            "Command1", &Get<&MainWindow::pasteButton>, "Form1", "QPushButton", {8, 16, 113, 25}, "Paste image =>"},
+        ControlCase{"Picture1",
+                    &Get<&MainWindow::pictureBox>,
+                    "Form1",
+                    "veldrake::PictureBox",
+                    {128, 16, 400, 300},
                     std::nullopt},
         ControlCase{"Check1", &Get<&MainWindow::invertBox>, "Form1", "QCheckBox", {8, 48, 113, 17}, "invert"},
-        ControlCase{"Picture4", &Get<&MainWindow::legendBox>, "Form1", "veldrake::PictureBox", {40, 80, 44, 74},
-                    std::nullopt},
+        ControlCase{
+            "Picture4", &Get<&MainWindow::legendBox>, "Form1", "veldrake::PictureBox", {40, 80, 44, 74}, std::nullopt},
         ControlCase{"Label4", &Get<&MainWindow::inputCreditLabel>, "Form1", "QLabel", {8, 512, 113, 17}, std::nullopt},
-        ControlCase{"Label2", &Get<&MainWindow::descriptionLabel>, "Form1", "QLabel", {8, 176, 105, 153}, std::nullopt}),
+        ControlCase{
+            "Label2", &Get<&MainWindow::descriptionLabel>, "Form1", "QLabel", {8, 176, 105, 153}, std::nullopt}),
     [](const ::testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
 
 // Stacking position among the container's children; higher lies above.
-int Level(const QWidget *w) { return static_cast<int>(w->parentWidget()->children().indexOf(w)); }
+int Level(const QWidget *w)
+{
+    return static_cast<int>(w->parentWidget()->children().indexOf(w));
+}
 
 using WindowLayout = WindowTest;
 
@@ -158,23 +194,36 @@ TEST_F(WindowLayout, LabelsLieBeneathTheirContainersControls)
             EXPECT_LT(Level(label), Level(control));
     }
     for (QLabel *label : {form->descriptionLabel, form->inputCreditLabel}) {
-        for (QWidget *control : std::initializer_list<QWidget *>{form->pasteButton, form->quitButton, form->generate64Button,
-                                                                 form->generate128Button, form->generate256Button, form->pictureBox,
-                                                                 form->invertBox, form->legendBox, form->resultsArea})
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{form->pasteButton, form->quitButton, form->generate64Button,
+                                              form->generate128Button, form->generate256Button, form->pictureBox,
+                                              form->invertBox, form->legendBox, form->resultsArea})
             EXPECT_LT(Level(label), Level(control));
     }
 }
 
 TEST_F(WindowLayout, ControlsFoundByTheirNumberedNames)
 {
-    for (const auto &[name, control] : std::initializer_list<std::pair<const char *, QWidget *>>{
-             {"Frame1", form->resultsArea}, {"Command7", form->saveButton}, {"HScroll1", form->yawSlider},
-             {"VScroll1", form->pitchSlider}, {"Picture3", form->previewBox}, {"Command4", form->newButton},
-             {"Picture2", form->textureBox}, {"Label3", form->resultsCreditLabel}, {"Label1", form->statusLabel},
-             {"Command6", form->generate256Button}, {"Command5", form->generate128Button},
-             {"Command3", form->generate64Button}, {"Command2", form->quitButton}, {"Command1", form->pasteButton},
-             {"Picture1", form->pictureBox}, {"Check1", form->invertBox}, {"Picture4", form->legendBox},
-             {"Label4", form->inputCreditLabel}, {"Label2", form->descriptionLabel}})
+    for (const auto &[name, control] :
+         std::initializer_list<std::pair<const char *, QWidget *>>{{"Frame1", form->resultsArea},
+                                                                   {"Command7", form->saveButton},
+                                                                   {"HScroll1", form->yawSlider},
+                                                                   {"VScroll1", form->pitchSlider},
+                                                                   {"Picture3", form->previewBox},
+                                                                   {"Command4", form->newButton},
+                                                                   {"Picture2", form->textureBox},
+                                                                   {"Label3", form->resultsCreditLabel},
+                                                                   {"Label1", form->statusLabel},
+                                                                   {"Command6", form->generate256Button},
+                                                                   {"Command5", form->generate128Button},
+                                                                   {"Command3", form->generate64Button},
+                                                                   {"Command2", form->quitButton},
+                                                                   {"Command1", form->pasteButton},
+                                                                   {"Picture1", form->pictureBox},
+                                                                   {"Check1", form->invertBox},
+                                                                   {"Picture4", form->legendBox},
+                                                                   {"Label4", form->inputCreditLabel},
+                                                                   {"Label2", form->descriptionLabel}})
         EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(name)), control) << name;
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
 }

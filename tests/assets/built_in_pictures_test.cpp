@@ -28,16 +28,21 @@ using veldrake::assets::kSampleWidth;
 constexpr QSize kSampleSize(kSampleWidth, kSampleHeight);
 constexpr QSize kLegendSize(kLegendWidth, kLegendHeight);
 
-[[nodiscard]] QImage LoadResource(const char *path) {
+[[nodiscard]] QImage LoadResource(const char *path)
+{
     QImage picture(QString::fromLatin1(path));
     EXPECT_FALSE(picture.isNull()) << path << " is missing from the resources";
     return picture;
 }
 
-[[nodiscard]] int Grey(const QImage &picture, int x, int y) { return qRed(picture.pixel(x, y)); }
+[[nodiscard]] int Grey(const QImage &picture, int x, int y)
+{
+    return qRed(picture.pixel(x, y));
+}
 
 // Every pixel opaque with red, green and blue equal.
-void ExpectPureGrey(const QImage &picture) {
+void ExpectPureGrey(const QImage &picture)
+{
     int offenders = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -64,14 +69,16 @@ constexpr int kUpperLineBottom = 142;
 constexpr int kLowerLineTop = 163;
 constexpr int kLowerLineBottom = 229;
 
-[[nodiscard]] bool InPanel(int x, int y) {
+[[nodiscard]] bool InPanel(int x, int y)
+{
     return x >= kPanelLeft && x <= kPanelRight && y >= kPanelTop && y <= kPanelBottom;
 }
 
 class SamplePicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { sample_ = new QImage(LoadResource(":/assets/sample.png")); }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete sample_;
         sample_ = nullptr;
     }
@@ -84,12 +91,14 @@ protected:
 
 const QImage *SamplePicture::sample_ = nullptr;
 
-TEST_F(SamplePicture, Is400By300InPureGreys) {
+TEST_F(SamplePicture, Is400By300InPureGreys)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     ExpectPureGrey(*sample_);
 }
 
-TEST_F(SamplePicture, BackgroundIsConstantAlongEachRowAndNeverRisesDownwards) {
+TEST_F(SamplePicture, BackgroundIsConstantAlongEachRowAndNeverRisesDownwards)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     for (int y = 0; y < kSampleHeight; ++y) {
         for (int x = 0; x < kSampleWidth; ++x) {
@@ -103,10 +112,12 @@ TEST_F(SamplePicture, BackgroundIsConstantAlongEachRowAndNeverRisesDownwards) {
     }
 }
 
-TEST_F(SamplePicture, BackgroundRowsMirrorToWhiteMinusEachOther) {
+TEST_F(SamplePicture, BackgroundRowsMirrorToWhiteMinusEachOther)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     for (int y = 0; y < kSampleHeight; ++y) {
-        EXPECT_EQ(Background(y) + Background(kSampleHeight - 1 - y), 255) << "rows " << y << " and " << kSampleHeight - 1 - y;
+        EXPECT_EQ(Background(y) + Background(kSampleHeight - 1 - y), 255)
+            << "rows " << y << " and " << kSampleHeight - 1 - y;
     }
 }
 
@@ -115,11 +126,15 @@ struct RowGrey {
     int grey;
 };
 
-std::ostream &operator<<(std::ostream &out, const RowGrey &c) { return out << "row " << c.row; }
+std::ostream &operator<<(std::ostream &out, const RowGrey &c)
+{
+    return out << "row " << c.row;
+}
 
-class SampleBackgroundRow : public SamplePicture, public ::testing::WithParamInterface<RowGrey> {};
+class SampleBackgroundRow : public SamplePicture, public ::testing::WithParamInterface<RowGrey> { };
 
-TEST_P(SampleBackgroundRow, HoldsItsGreyOnBothSidesOfThePanel) {
+TEST_P(SampleBackgroundRow, HoldsItsGreyOnBothSidesOfThePanel)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     const RowGrey c = GetParam();
     EXPECT_EQ(Grey(*sample_, 0, c.row), c.grey);
@@ -130,20 +145,21 @@ TEST_P(SampleBackgroundRow, HoldsItsGreyOnBothSidesOfThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(FixedRows, SampleBackgroundRow,
                          ::testing::Values(RowGrey{0, 255}, RowGrey{25, 242}, RowGrey{50, 224}, RowGrey{75, 203},
-                                           RowGrey{100, 179}, RowGrey{125, 154}, RowGrey{150, 127},
-                                           RowGrey{175, 100}, RowGrey{200, 75}, RowGrey{225, 51},
-                                           RowGrey{250, 30}, RowGrey{275, 13}, RowGrey{299, 0}),
+                                           RowGrey{100, 179}, RowGrey{125, 154}, RowGrey{150, 127}, RowGrey{175, 100},
+                                           RowGrey{200, 75}, RowGrey{225, 51}, RowGrey{250, 30}, RowGrey{275, 13},
+                                           RowGrey{299, 0}),
                          [](const ::testing::TestParamInfo<RowGrey> &info) {
                              return "Row" + std::to_string(info.param.row);
                          });
 
-TEST_F(SamplePicture, PanelInvertsTheBackgroundAboveBetweenAndBelowTheLettering) {
+TEST_F(SamplePicture, PanelInvertsTheBackgroundAboveBetweenAndBelowTheLettering)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     EXPECT_EQ(Grey(*sample_, kPanelLeft, kPanelTop), 32);
     EXPECT_EQ(Grey(*sample_, kPanelRight, kPanelBottom), 223);
     for (int y = kPanelTop; y <= kPanelBottom; ++y) {
-        const bool lettering =
-            (y >= kUpperLineTop && y <= kUpperLineBottom) || (y >= kLowerLineTop && y <= kLowerLineBottom);
+        const bool lettering = (y >= kUpperLineTop && y <= kUpperLineBottom)
+            || (y >= kLowerLineTop && y <= kLowerLineBottom);
         if (lettering) {
             // The panel's side columns lie clear of the letters.
             EXPECT_EQ(Grey(*sample_, kPanelLeft, y), 255 - Background(y)) << "row " << y;
@@ -163,19 +179,24 @@ struct LetterLine {
     int ink; // the letters' grey where they are solid
 };
 
-std::ostream &operator<<(std::ostream &out, const LetterLine &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const LetterLine &c)
+{
+    return out << c.name;
+}
 
 class SampleLetterLine : public SamplePicture, public ::testing::WithParamInterface<LetterLine> {
 protected:
     // How far a pixel has moved from the panel's grey towards the ink: 0 for
     // bare panel, 255 for solid ink.
-    [[nodiscard]] static double InkShare(int x, int y, int ink) {
+    [[nodiscard]] static double InkShare(int x, int y, int ink)
+    {
         const int panel = 255 - Background(y);
         return 255.0 * (Grey(*sample_, x, y) - panel) / (ink - panel);
     }
 };
 
-TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdges) {
+TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdges)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     const LetterLine line = GetParam();
     for (int y = line.top; y <= line.bottom; ++y) {
@@ -192,7 +213,8 @@ TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdg
     }
 }
 
-TEST_P(SampleLetterLine, IsCentredOnThePanel) {
+TEST_P(SampleLetterLine, IsCentredOnThePanel)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     const LetterLine line = GetParam();
     int left = kPanelRight;
@@ -207,19 +229,19 @@ TEST_P(SampleLetterLine, IsCentredOnThePanel) {
     }
     ASSERT_LT(left, right);
     // Margins left and right of the inked columns differ by at most a pixel.
-    EXPECT_LE(std::abs((left - kPanelLeft) - (kPanelRight - right)), 1) << "ink from column " << left << " to "
-                                                                        << right;
+    EXPECT_LE(std::abs((left - kPanelLeft) - (kPanelRight - right)), 1)
+        << "ink from column " << left << " to " << right;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, SampleLetterLine,
                          ::testing::Values(LetterLine{"WhiteOnTheDarkUpperPart", kUpperLineTop, kUpperLineBottom, 255},
-                                           LetterLine{"BlackOnTheLightLowerPart", kLowerLineTop, kLowerLineBottom,
-                                                      0}),
+                                           LetterLine{"BlackOnTheLightLowerPart", kLowerLineTop, kLowerLineBottom, 0}),
                          [](const ::testing::TestParamInfo<LetterLine> &info) { return std::string(info.param.name); });
 
 // Columns that hold some ink split each line into its letters; the two lines
 // together spell the eight letters of the name, none run into its neighbour.
-TEST_F(SamplePicture, LinesHoldTheNameAsEightSeparateLetters) {
+TEST_F(SamplePicture, LinesHoldTheNameAsEightSeparateLetters)
+{
     ASSERT_EQ(sample_->size(), kSampleSize);
     const auto lettersIn = [&](int top, int bottom) {
         int letters = 0;
@@ -253,11 +275,15 @@ struct WordBox {
     int ink;
 };
 
-std::ostream &operator<<(std::ostream &out, const WordBox &c) { return out << c.word; }
+std::ostream &operator<<(std::ostream &out, const WordBox &c)
+{
+    return out << c.word;
+}
 
 constexpr std::array<WordBox, 2> kLegendWords{{{"High", 4, 35, 3, 19, 0}, {"Deep", 3, 37, 52, 68, 255}}};
 
-[[nodiscard]] const WordBox *WordAt(int x, int y) {
+[[nodiscard]] const WordBox *WordAt(int x, int y)
+{
     for (const WordBox &box : kLegendWords) {
         if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) {
             return &box;
@@ -269,7 +295,8 @@ constexpr std::array<WordBox, 2> kLegendWords{{{"High", 4, 35, 3, 19, 0}, {"Deep
 class LegendPicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { legend_ = new QImage(LoadResource(":/assets/legend.png")); }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete legend_;
         legend_ = nullptr;
     }
@@ -282,12 +309,14 @@ protected:
 
 const QImage *LegendPicture::legend_ = nullptr;
 
-TEST_F(LegendPicture, Is40By70InPureGreys) {
+TEST_F(LegendPicture, Is40By70InPureGreys)
+{
     ASSERT_EQ(legend_->size(), kLegendSize);
     ExpectPureGrey(*legend_);
 }
 
-TEST_F(LegendPicture, GradientRunsFromAlmostWhiteThroughMidGreyToBlackOutsideTheWords) {
+TEST_F(LegendPicture, GradientRunsFromAlmostWhiteThroughMidGreyToBlackOutsideTheWords)
+{
     ASSERT_EQ(legend_->size(), kLegendSize);
     EXPECT_EQ(Background(0), 253);
     EXPECT_EQ(Background(34), 127);
@@ -304,11 +333,12 @@ TEST_F(LegendPicture, GradientRunsFromAlmostWhiteThroughMidGreyToBlackOutsideThe
     }
 }
 
-class LegendWord : public LegendPicture, public ::testing::WithParamInterface<WordBox> {};
+class LegendWord : public LegendPicture, public ::testing::WithParamInterface<WordBox> { };
 
 // The word is drawn in its ink over the gradient and fills its box from the
 // top of its capital to the foot of its descender.
-TEST_P(LegendWord, IsInkOverTheGradientFromCapitalToDescender) {
+TEST_P(LegendWord, IsInkOverTheGradientFromCapitalToDescender)
+{
     ASSERT_EQ(legend_->size(), kLegendSize);
     const WordBox box = GetParam();
     int top = box.bottom + 1;

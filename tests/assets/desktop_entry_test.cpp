@@ -21,7 +21,8 @@
 namespace {
 
 // The keys of the [Desktop Entry] group.
-[[nodiscard]] std::map<QString, QString> DesktopEntry() {
+[[nodiscard]] std::map<QString, QString> DesktopEntry()
+{
     QFile file(QStringLiteral(VELDRAKE_ASSETS_DIR "/veldrake.desktop"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "assets/veldrake.desktop is missing";
     std::map<QString, QString> keys;
@@ -40,13 +41,15 @@ namespace {
     return keys;
 }
 
-[[nodiscard]] QStringList ListValue(const QString &value) {
+[[nodiscard]] QStringList ListValue(const QString &value)
+{
     QStringList items = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     items.sort();
     return items;
 }
 
-TEST(DesktopEntry, OffersExactlyThePictureTypesQtReadsHere) {
+TEST(DesktopEntry, OffersExactlyThePictureTypesQtReadsHere)
+{
     const QStringList listed = ListValue(DesktopEntry()[QStringLiteral("MimeType")]);
     QStringList readable;
     for (const QByteArray &type : QImageReader::supportedMimeTypes()) {

@@ -34,7 +34,8 @@ using veldrake::test::ReadBytes;
 
 // Where two pictures first differ, pixel by pixel, for the failure message: a
 // difference of rounding shows as a few pixels one step apart.
-[[nodiscard]] std::string PixelDifferences(const QByteArray &expectedBytes, const QByteArray &actualBytes) {
+[[nodiscard]] std::string PixelDifferences(const QByteArray &expectedBytes, const QByteArray &actualBytes)
+{
     const QImage expected = QImage::fromData(expectedBytes).convertToFormat(QImage::Format_ARGB32);
     const QImage actual = QImage::fromData(actualBytes).convertToFormat(QImage::Format_ARGB32);
     if (expected.isNull() || actual.isNull() || expected.size() != actual.size()) {
@@ -61,7 +62,8 @@ protected:
     // One run for all the files. The folder is filled beforehand with longer
     // stale files under every name, as a developer's folder would be: each must
     // be replaced whole, not overwritten at the front.
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         generated_ = std::make_unique<veldrake::test::GeneratedFolder>();
         ASSERT_TRUE(generated_->folder.isValid());
         for (const std::string &name : veldrake::assets::GeneratedFiles()) {
@@ -78,7 +80,8 @@ protected:
 
 std::unique_ptr<veldrake::test::GeneratedFolder> GeneratorOutput::generated_;
 
-TEST_F(GeneratorOutput, WritesExactlyTheListedFiles) {
+TEST_F(GeneratorOutput, WritesExactlyTheListedFiles)
+{
     ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
     QStringList written = QDir(generated_->folder.path()).entryList(QDir::Files | QDir::Hidden);
     written.sort();
@@ -90,7 +93,8 @@ TEST_F(GeneratorOutput, WritesExactlyTheListedFiles) {
     EXPECT_EQ(written.join(QLatin1Char(' ')).toStdString(), listed.join(QLatin1Char(' ')).toStdString());
 }
 
-TEST_P(GeneratorOutput, MatchesTheCommittedFileByteForByte) {
+TEST_P(GeneratorOutput, MatchesTheCommittedFileByteForByte)
+{
     ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
     const QString name = QString::fromStdString(GetParam());
     const QByteArray committed = ReadBytes(QStringLiteral(VELDRAKE_ASSETS_DIR "/") + name);
@@ -104,7 +108,8 @@ TEST_P(GeneratorOutput, MatchesTheCommittedFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Files, GeneratorOutput, ::testing::ValuesIn(veldrake::assets::GeneratedFiles()),
                          [](const ::testing::TestParamInfo<std::string> &info) {
                              std::string name = info.param;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
                              return name;
                          });
 

@@ -41,19 +41,30 @@ constexpr QRgb kGrey = kSixteenColours[veldrake::assets::kGreyIndex];
 constexpr QRgb kWhite = kSixteenColours[veldrake::assets::kWhiteIndex];
 constexpr QRgb kBlack = kSixteenColours[veldrake::assets::kBlackIndex];
 
-[[nodiscard]] QByteArray IconBytes() {
+[[nodiscard]] QByteArray IconBytes()
+{
     QFile file(QString::fromLatin1(kIconPath));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << kIconPath << " is missing from the resources";
     return file.readAll();
 }
 
-[[nodiscard]] unsigned U8(const QByteArray &bytes, qsizetype at) { return static_cast<unsigned char>(bytes.at(at)); }
-[[nodiscard]] unsigned U16(const QByteArray &bytes, qsizetype at) { return U8(bytes, at) | U8(bytes, at + 1) << 8; }
-[[nodiscard]] std::uint32_t U32(const QByteArray &bytes, qsizetype at) {
+[[nodiscard]] unsigned U8(const QByteArray &bytes, qsizetype at)
+{
+    return static_cast<unsigned char>(bytes.at(at));
+}
+[[nodiscard]] unsigned U16(const QByteArray &bytes, qsizetype at)
+{
+    return U8(bytes, at) | U8(bytes, at + 1) << 8;
+}
+[[nodiscard]] std::uint32_t U32(const QByteArray &bytes, qsizetype at)
+{
     return U16(bytes, at) | static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
 }
 
-[[nodiscard]] int RowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+[[nodiscard]] int RowBytes(int width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 struct IconCase {
     const char *name;
@@ -62,7 +73,10 @@ struct IconCase {
     int bitsPerPixel;
 };
 
-std::ostream &operator<<(std::ostream &out, const IconCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const IconCase &c)
+{
+    return out << c.name;
+}
 
 // The pixel images, kept in the file's first three places for readers that
 // take the first image that fits.
@@ -72,9 +86,13 @@ constexpr std::array<IconCase, 3> kIconImages{{
     {"TwoColours32", 2, 32, 1},
 }};
 
-[[nodiscard]] std::string CaseName(const ::testing::TestParamInfo<IconCase> &info) { return info.param.name; }
+[[nodiscard]] std::string CaseName(const ::testing::TestParamInfo<IconCase> &info)
+{
+    return info.param.name;
+}
 
-[[nodiscard]] QImage ReadIconImage(int index) {
+[[nodiscard]] QImage ReadIconImage(int index)
+{
     QImageReader reader(QString::fromLatin1(kIconPath), "ico");
     EXPECT_EQ(reader.imageCount(), kImageCount) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.jumpToImage(index));
@@ -83,7 +101,8 @@ constexpr std::array<IconCase, 3> kIconImages{{
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(IconFile, IsAnIconDirectoryOfItsImagesStoredAfterItWithoutOverlap) {
+TEST(IconFile, IsAnIconDirectoryOfItsImagesStoredAfterItWithoutOverlap)
+{
     const QByteArray bytes = IconBytes();
     ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
     EXPECT_EQ(U16(bytes, 0), 0u);
@@ -100,9 +119,10 @@ TEST(IconFile, IsAnIconDirectoryOfItsImagesStoredAfterItWithoutOverlap) {
     EXPECT_LE(end, static_cast<std::uint32_t>(bytes.size()));
 }
 
-class IconImage : public ::testing::TestWithParam<IconCase> {};
+class IconImage : public ::testing::TestWithParam<IconCase> { };
 
-TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth) {
+TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth)
+{
     const IconCase c = GetParam();
     const QByteArray bytes = IconBytes();
     ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
@@ -128,8 +148,8 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth) {
     EXPECT_EQ(U32(bytes, at + 16), 0u) << "uncompressed";
     const std::uint32_t used = U32(bytes, at + 32);
     EXPECT_TRUE(used == 0 || used == colours) << used << " palette entries";
-    const std::uint32_t expected =
-        40 + 4 * colours + static_cast<std::uint32_t>((RowBytes(c.size, c.bitsPerPixel) + RowBytes(c.size, 1)) * c.size);
+    const std::uint32_t expected = 40 + 4 * colours
+        + static_cast<std::uint32_t>((RowBytes(c.size, c.bitsPerPixel) + RowBytes(c.size, 1)) * c.size);
     EXPECT_EQ(length, expected);
 
     for (unsigned i = 0; i < colours; ++i) {
@@ -143,7 +163,8 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth) {
 
 // Qt's reader finds the image, sees through it where the mask says so, and
 // shows only palette colours elsewhere.
-TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours) {
+TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours)
+{
     const IconCase c = GetParam();
     const QImage image = ReadIconImage(c.index);
     ASSERT_EQ(image.size(), QSize(c.size, c.size));
@@ -166,8 +187,8 @@ TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours) {
             }
         }
     }
-    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{c.size - 1, 0}, std::pair{0, c.size - 1},
-                               std::pair{c.size - 1, c.size - 1}}) {
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{c.size - 1, 0}, std::pair{0, c.size - 1}, std::pair{c.size - 1, c.size - 1}}) {
         EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "corner (" << x << ", " << y << ")";
     }
     // A window, not a speck: it covers a good part of the square.
@@ -183,7 +204,8 @@ struct Centroid {
     int count = 0;
 };
 
-[[nodiscard]] Centroid CentroidOf(const QImage &image, QRgb colour) {
+[[nodiscard]] Centroid CentroidOf(const QImage &image, QRgb colour)
+{
     Centroid c;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -204,7 +226,8 @@ struct Centroid {
 // The picture the right way up: the cyan title bar above the window's white
 // body, the grey shadow cast to its lower right. Only pixels of exactly those
 // colours count, so the smoothed edges of the large images do not blur it.
-void ExpectUprightWindowWithShadow(const QImage &image) {
+void ExpectUprightWindowWithShadow(const QImage &image)
+{
     const Centroid title = CentroidOf(image, kCyan);
     const Centroid body = CentroidOf(image, kWhite);
     const Centroid shadow = CentroidOf(image, kGrey);
@@ -216,9 +239,10 @@ void ExpectUprightWindowWithShadow(const QImage &image) {
     EXPECT_GT(shadow.y, body.y);
 }
 
-class ColourIconImage : public ::testing::TestWithParam<IconCase> {};
+class ColourIconImage : public ::testing::TestWithParam<IconCase> { };
 
-TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight) {
+TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight)
+{
     const IconCase c = GetParam();
     const QImage image = ReadIconImage(c.index);
     ASSERT_EQ(image.size(), QSize(c.size, c.size));
@@ -234,11 +258,15 @@ struct DesktopCopy {
     int icoIndex;
 };
 
-std::ostream &operator<<(std::ostream &out, const DesktopCopy &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const DesktopCopy &c)
+{
+    return out << c.name;
+}
 
-class DesktopIcon : public ::testing::TestWithParam<DesktopCopy> {};
+class DesktopIcon : public ::testing::TestWithParam<DesktopCopy> { };
 
-TEST_P(DesktopIcon, MatchesTheIconFileImagePixelForPixel) {
+TEST_P(DesktopIcon, MatchesTheIconFileImagePixelForPixel)
+{
     const DesktopCopy c = GetParam();
     const QImage ico = ReadIconImage(c.icoIndex);
     const QImage png = QImage(QString::fromLatin1(c.path)).convertToFormat(QImage::Format_ARGB32);
@@ -270,15 +298,22 @@ INSTANTIATE_TEST_SUITE_P(Copies, DesktopIcon,
 // Where the window ends on the 32-pixel grid: its top right corner lies at
 // column 29, its foot at row 25, its left edge runs from (3, 25) up to
 // (10, 5). The 16-pixel grid's window ends at column 14 and row 13.
-[[nodiscard]] double FrameRightOnGrid(int size) { return size <= 16 ? 14.0 : 29.0 * size / 32; }
-[[nodiscard]] double FrameFootOnGrid(int size) { return size <= 16 ? 13.0 : 25.0 * size / 32; }
+[[nodiscard]] double FrameRightOnGrid(int size)
+{
+    return size <= 16 ? 14.0 : 29.0 * size / 32;
+}
+[[nodiscard]] double FrameFootOnGrid(int size)
+{
+    return size <= 16 ? 13.0 : 25.0 * size / 32;
+}
 
 // Right of the window and below it nothing but the shadow lies over the
 // desktop, so every pixel there that is not clear shows exactly the shadow's
 // grey, however little of it the shadow covers: a colour taken back from
 // premultiplied alpha with rounding errors shows here first. One pixel is
 // left beside the window for the rounding of its measures to whole pixels.
-void ExpectOnlyTheShadowBeyondTheWindow(const QImage &image) {
+void ExpectOnlyTheShadowBeyondTheWindow(const QImage &image)
+{
     const int size = image.width();
     const int right = static_cast<int>(std::ceil(FrameRightOnGrid(size))) + 1;
     const int foot = static_cast<int>(std::ceil(FrameFootOnGrid(size))) + 1;
@@ -293,8 +328,8 @@ void ExpectOnlyTheShadowBeyondTheWindow(const QImage &image) {
             ++shadowed;
             partly += qAlpha(pixel) < 255 ? 1 : 0;
             ASSERT_EQ(qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)), kGrey)
-                << "expected the shadow's grey but got #" << std::hex << pixel << std::dec << " at (" << x << ", "
-                << y << ")";
+                << "expected the shadow's grey but got #" << std::hex << pixel << std::dec << " at (" << x << ", " << y
+                << ")";
         }
     }
     EXPECT_GT(shadowed, 0) << "no shadow right of or below the window";
@@ -306,7 +341,8 @@ void ExpectOnlyTheShadowBeyondTheWindow(const QImage &image) {
 // crosses in a row, in the greys between the outline's black and the body's
 // white, and the edge moves left in every row down the slant. A picture
 // blown up from a smaller one blurs it over more pixels, or repeats rows.
-void ExpectSharpSmoothedLeftEdge(const QImage &image) {
+void ExpectSharpSmoothedLeftEdge(const QImage &image)
+{
     const int size = image.width();
     const double scale = size / 32.0;
     int smoothedRows = 0;
@@ -335,13 +371,15 @@ void ExpectSharpSmoothedLeftEdge(const QImage &image) {
     EXPECT_GT(smoothedRows, 0) << "the slanted edge is not smoothed at all";
 }
 
-[[nodiscard]] QByteArray Slice(const QByteArray &bytes, std::uint32_t at, std::uint32_t length) {
+[[nodiscard]] QByteArray Slice(const QByteArray &bytes, std::uint32_t at, std::uint32_t length)
+{
     return bytes.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(length));
 }
 
 // The colours a 32-bit icon bitmap stores, straight from its bytes, with the
 // AND mask checked against them: set exactly where the picture is clear.
-[[nodiscard]] QImage DecodeTrueColourBitmap(const QByteArray &bitmap, int size) {
+[[nodiscard]] QImage DecodeTrueColourBitmap(const QByteArray &bitmap, int size)
+{
     const int maskRow = RowBytes(size, 1);
     const qsizetype maskAt = 40 + qsizetype{4} * size * size;
     QImage picture(size, size, QImage::Format_ARGB32);
@@ -368,10 +406,13 @@ struct TrueColourCase {
     const char *name;
     int index; // place in the icon file
     int size;
-    bool png;  // stored as a whole PNG file
+    bool png; // stored as a whole PNG file
 };
 
-std::ostream &operator<<(std::ostream &out, const TrueColourCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const TrueColourCase &c)
+{
+    return out << c.name;
+}
 
 constexpr std::array<TrueColourCase, 4> kTrueColourImages{{
     {"Smooth16", 3, 16, false},
@@ -383,7 +424,8 @@ constexpr std::array<TrueColourCase, 4> kTrueColourImages{{
 class TrueColourIconImage : public ::testing::TestWithParam<TrueColourCase> {
 protected:
     // The image as stored, its colours read from the file's own bytes.
-    [[nodiscard]] static QImage StoredPicture(const TrueColourCase &c) {
+    [[nodiscard]] static QImage StoredPicture(const TrueColourCase &c)
+    {
         const QByteArray bytes = IconBytes();
         if (bytes.size() < 6 + kImageCount * 16) {
             ADD_FAILURE() << "the icon file holds " << bytes.size() << " bytes";
@@ -398,7 +440,8 @@ protected:
     }
 };
 
-TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits) {
+TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits)
+{
     const TrueColourCase c = GetParam();
     const QByteArray bytes = IconBytes();
     ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
@@ -426,7 +469,8 @@ TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits) 
     EXPECT_EQ(length, static_cast<std::uint32_t>(40 + (4 * c.size + RowBytes(c.size, 1)) * c.size));
 }
 
-TEST_P(TrueColourIconImage, StoresASmoothPictureOfTheWindowAtItsSize) {
+TEST_P(TrueColourIconImage, StoresASmoothPictureOfTheWindowAtItsSize)
+{
     const TrueColourCase c = GetParam();
     const QImage picture = StoredPicture(c);
     ASSERT_EQ(picture.size(), QSize(c.size, c.size));
@@ -437,7 +481,8 @@ TEST_P(TrueColourIconImage, StoresASmoothPictureOfTheWindowAtItsSize) {
 
 // Qt's reader finds the same picture; it hands it over premultiplied, so
 // both are compared that way.
-TEST_P(TrueColourIconImage, LoadsInQtAsTheStoredPicture) {
+TEST_P(TrueColourIconImage, LoadsInQtAsTheStoredPicture)
+{
     const TrueColourCase c = GetParam();
     const QImage stored = StoredPicture(c).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage loaded = ReadIconImage(c.index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -458,26 +503,29 @@ INSTANTIATE_TEST_SUITE_P(Images, TrueColourIconImage, ::testing::ValuesIn(kTrueC
 // ---------------------------------------------------------------------------
 // The desktop's icons, one PNG per size of the icon theme, as installed.
 
-[[nodiscard]] QImage DesktopIconAt(int size) {
-    const QString path = QStringLiteral(VELDRAKE_ASSETS_DIR "/") + QString::fromStdString(
-                                                                    veldrake::assets::DesktopIconName(size));
+[[nodiscard]] QImage DesktopIconAt(int size)
+{
+    const QString path = QStringLiteral(VELDRAKE_ASSETS_DIR "/")
+        + QString::fromStdString(veldrake::assets::DesktopIconName(size));
     const QImage icon(path);
     EXPECT_FALSE(icon.isNull()) << path.toStdString() << " is missing or unreadable";
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-[[nodiscard]] std::string SizeName(const ::testing::TestParamInfo<int> &info) {
+[[nodiscard]] std::string SizeName(const ::testing::TestParamInfo<int> &info)
+{
     return "Size" + std::to_string(info.param);
 }
 
-class DesktopIconSize : public ::testing::TestWithParam<int> {};
+class DesktopIconSize : public ::testing::TestWithParam<int> { };
 
-TEST_P(DesktopIconSize, ShowsTheWindowOnAClearSquareOfItsSize) {
+TEST_P(DesktopIconSize, ShowsTheWindowOnAClearSquareOfItsSize)
+{
     const int size = GetParam();
     const QImage icon = DesktopIconAt(size);
     ASSERT_EQ(icon.size(), QSize(size, size));
-    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1},
-                               std::pair{size - 1, size - 1}}) {
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1}, std::pair{size - 1, size - 1}}) {
         EXPECT_EQ(qAlpha(icon.pixel(x, y)), 0) << "corner (" << x << ", " << y << ")";
     }
     int opaque = 0;
@@ -493,9 +541,10 @@ TEST_P(DesktopIconSize, ShowsTheWindowOnAClearSquareOfItsSize) {
 INSTANTIATE_TEST_SUITE_P(ThemeSizes, DesktopIconSize, ::testing::Values(16, 22, 24, 32, 48, 64, 128, 256), SizeName);
 
 // The sizes without a pixel image are drawn smooth at their own size.
-class SmoothDesktopIcon : public ::testing::TestWithParam<int> {};
+class SmoothDesktopIcon : public ::testing::TestWithParam<int> { };
 
-TEST_P(SmoothDesktopIcon, IsDrawnAtItsSizeWithOnlyTheShadowBeyondTheWindow) {
+TEST_P(SmoothDesktopIcon, IsDrawnAtItsSizeWithOnlyTheShadowBeyondTheWindow)
+{
     const int size = GetParam();
     const QImage icon = DesktopIconAt(size);
     ASSERT_EQ(icon.size(), QSize(size, size));
@@ -510,9 +559,10 @@ INSTANTIATE_TEST_SUITE_P(ThemeSizes, SmoothDesktopIcon, ::testing::Values(22, 24
 // outline's first solid pixel is the distance of the edge from the picture's
 // left side at the row's middle, to within what 8-bit coverage can show.
 // Blown up from a smaller picture, the edge would step by whole pixels.
-class GridMultipleDesktopIcon : public ::testing::TestWithParam<int> {};
+class GridMultipleDesktopIcon : public ::testing::TestWithParam<int> { };
 
-TEST_P(GridMultipleDesktopIcon, LeftEdgeLiesOnTheWindowsSlant) {
+TEST_P(GridMultipleDesktopIcon, LeftEdgeLiesOnTheWindowsSlant)
+{
     const int size = GetParam();
     const QImage icon = DesktopIconAt(size);
     ASSERT_EQ(icon.size(), QSize(size, size));
@@ -534,9 +584,10 @@ INSTANTIATE_TEST_SUITE_P(ThemeSizes, GridMultipleDesktopIcon, ::testing::Values(
 // Drawn smooth, the larger icons match the 32-pixel image only away from
 // edges: wherever a 32-pixel pixel and all its neighbours share a colour,
 // the middle of its block in the larger icon has that colour too.
-class LargeDesktopIcon : public ::testing::TestWithParam<int> {};
+class LargeDesktopIcon : public ::testing::TestWithParam<int> { };
 
-TEST_P(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtAMultipleOfItsSize) {
+TEST_P(LargeDesktopIcon, IsTheSamePictureAsTheIconFileAtAMultipleOfItsSize)
+{
     const int size = GetParam();
     const int factor = size / 32;
     const QImage small = ReadIconImage(0);

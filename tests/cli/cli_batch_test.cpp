@@ -195,9 +195,12 @@ struct FormatCase {
     bool invert;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliBatchFormatTest : public CliBatchTest, public testing::WithParamInterface<FormatCase> {};
+class CliBatchFormatTest : public CliBatchTest, public testing::WithParamInterface<FormatCase> { };
 
 TEST_P(CliBatchFormatTest, WritesEveryTextureInTheFormatAsked)
 {
@@ -238,9 +241,12 @@ struct ClashCase {
     const char *message;
 };
 
-void PrintTo(const ClashCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ClashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliBatchClashTest : public CliBatchTest, public testing::WithParamInterface<ClashCase> {};
+class CliBatchClashTest : public CliBatchTest, public testing::WithParamInterface<ClashCase> { };
 
 TEST_P(CliBatchClashTest, RefusesTheWholeBatchAndWritesNothing)
 {
@@ -264,7 +270,8 @@ TEST_P(CliBatchClashTest, RefusesTheWholeBatchAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Names, CliBatchClashTest,
     testing::Values(
-        ClashCase{"TextureIsItsOwnPicture", [](const QDir &d) { ASSERT_TRUE(QFile::copy(d.filePath("in.png"), d.filePath("x.bmp"))); },
+        ClashCase{"TextureIsItsOwnPicture",
+                  [](const QDir &d) { ASSERT_TRUE(QFile::copy(d.filePath("in.png"), d.filePath("x.bmp"))); },
                   {"--output-dir", ".", "other.png", "x.bmp"},
                   "the texture './x.bmp' is the picture 'x.bmp' itself; writing it would destroy the picture"},
         ClashCase{"TextureIsAnotherPicture",
@@ -282,12 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"--output-dir", "out", "other.png", "in.png", "more/in.jpg"},
                   "the pictures 'in.png' and 'more/in.jpg' would both be written to 'out/in.bmp'; convert them apart"},
-        ClashCase{"OnePictureTwice", {}, {"--output-dir", "out", "in.png", "other.png", "./in.png"},
+        ClashCase{"OnePictureTwice",
+                  {},
+                  {"--output-dir", "out", "in.png", "other.png", "./in.png"},
                   "the pictures 'in.png' and './in.png' would both be written to 'out/in.bmp'; convert them apart"},
-        ClashCase{"TwoTexturesLinkedTogether",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("other.bmp", d.filePath("out/in.bmp"))); },
-                  {"--output-dir", "out", "in.png", "other.png"},
-                  "the pictures 'in.png' and 'other.png' would both be written to 'out/other.bmp'; convert them apart"}),
+        ClashCase{
+            "TwoTexturesLinkedTogether",
+            [](const QDir &d) { ASSERT_TRUE(QFile::link("other.bmp", d.filePath("out/in.bmp"))); },
+            {"--output-dir", "out", "in.png", "other.png"},
+            "the pictures 'in.png' and 'other.png' would both be written to 'out/other.bmp'; convert them apart"}),
     [](const testing::TestParamInfo<ClashCase> &info) { return std::string(info.param.name); });
 
 struct FolderCase {
@@ -297,9 +307,12 @@ struct FolderCase {
     const char *message;
 };
 
-void PrintTo(const FolderCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FolderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliBatchFolderTest : public CliBatchTest, public testing::WithParamInterface<FolderCase> {};
+class CliBatchFolderTest : public CliBatchTest, public testing::WithParamInterface<FolderCase> { };
 
 TEST_P(CliBatchFolderTest, AFolderThatCannotTakeTheTexturesIsNamedOnce)
 {
@@ -320,8 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderCase{"Missing", {}, "nowhere", "cannot write into 'nowhere': the folder does not exist"},
                     FolderCase{"AFile", [](const QDir &d) { ASSERT_TRUE(WriteBytes(d.filePath("file"), "x")); }, "file",
                                "cannot write into 'file': it is a file, not a folder"},
-                    FolderCase{"LinkToNothing", [](const QDir &d) { ASSERT_TRUE(QFile::link("gone", d.filePath("link"))); },
-                               "link", "cannot write into 'link': the folder does not exist"}),
+                    FolderCase{"LinkToNothing",
+                               [](const QDir &d) { ASSERT_TRUE(QFile::link("gone", d.filePath("link"))); }, "link",
+                               "cannot write into 'link': the folder does not exist"}),
     [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.name); });
 
 // Each texture reaches its name whole or not at all: a disk that fills up

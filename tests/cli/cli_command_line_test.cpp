@@ -13,12 +13,15 @@
 namespace veldrake::cli {
 namespace {
 
-CliCommand Read(const QStringList &args) { return ReadCliCommandLine(QStringList{"veldrake-cli"} + args); }
+CliCommand Read(const QStringList &args)
+{
+    return ReadCliCommandLine(QStringList{"veldrake-cli"} + args);
+}
 
 TEST(CliCommandLine, OutputDirMakesABatchWithTheSameOptionsForEveryPicture)
 {
-    const CliCommand command =
-        Read({"a.png", "--size", "128", "--output-dir", "out", "--invert", "b.jpg", "--format=tga", "--", "-c.gif"});
+    const CliCommand command = Read(
+        {"a.png", "--size", "128", "--output-dir", "out", "--invert", "b.jpg", "--format=tga", "--", "-c.gif"});
     ASSERT_EQ(command.kind, CliCommand::Kind::Batch) << command.text.toStdString();
     EXPECT_EQ(command.batch.outputDir, "out");
     EXPECT_EQ(command.batch.inputs, (QStringList{"a.png", "b.jpg", "-c.gif"}));
@@ -58,9 +61,12 @@ struct RefusalCase {
     const char *reason;
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliRefusal : public testing::TestWithParam<RefusalCase> {};
+class CliRefusal : public testing::TestWithParam<RefusalCase> { };
 
 // One line of reason, the usage line, and where to read more: nothing else.
 TEST_P(CliRefusal, SaysWhyThenTheUsageThenWhereToLook)
@@ -82,21 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ValueMissingAtTheEnd", {"a.png", "b.bmp", "--yaw"}, "--yaw needs a value"},
         RefusalCase{"ValueGivenToAFlag", {"--invert=yes", "a.png", "b.bmp"}, "unexpected value after '--invert'"},
         RefusalCase{"SizeTwice", {"--size=64", "--size=64", "a.png", "b.bmp"}, "--size is given twice"},
-        RefusalCase{"FormatWithoutOutputDir", {"--format", "png", "a.png", "b.bmp"},
+        RefusalCase{"FormatWithoutOutputDir",
+                    {"--format", "png", "a.png", "b.bmp"},
                     "--format goes with --output-dir; OUTPUT's ending gives its format"},
-        RefusalCase{"FormatUnknown", {"--output-dir", "out", "--format", "jpg", "a.png"},
+        RefusalCase{"FormatUnknown",
+                    {"--output-dir", "out", "--format", "jpg", "a.png"},
                     "--format must be bmp, png or tga, not 'jpg'"},
-        RefusalCase{"FormatWithItsDot", {"--output-dir", "out", "--format", ".png", "a.png"},
+        RefusalCase{"FormatWithItsDot",
+                    {"--output-dir", "out", "--format", ".png", "a.png"},
                     "--format must be bmp, png or tga, not '.png'"},
-        RefusalCase{"FormatInCapitals", {"--output-dir", "out", "--format", "PNG", "a.png"},
+        RefusalCase{"FormatInCapitals",
+                    {"--output-dir", "out", "--format", "PNG", "a.png"},
                     "--format must be bmp, png or tga, not 'PNG'"},
         RefusalCase{"OutputDirWithoutPictures", {"--output-dir", "out"}, "--output-dir needs at least one INPUT"},
         RefusalCase{"OutputDirEmpty", {"--output-dir=", "a.png"}, "--output-dir needs a folder's name"},
-        RefusalCase{"OutputDirTwice", {"--output-dir", "a", "--output-dir", "b", "a.png"},
+        RefusalCase{"OutputDirTwice",
+                    {"--output-dir", "a", "--output-dir", "b", "a.png"},
                     "--output-dir is given twice"},
-        RefusalCase{"OutputDirWithPreview", {"--output-dir", "out", "--preview", "v.png", "a.png"},
+        RefusalCase{"OutputDirWithPreview",
+                    {"--output-dir", "out", "--preview", "v.png", "a.png"},
                     "--preview names one file and cannot go with --output-dir"},
-        RefusalCase{"OutputDirWithTurnedPreview", {"--output-dir", "out", "--yaw", "20", "a.png"},
+        RefusalCase{"OutputDirWithTurnedPreview",
+                    {"--output-dir", "out", "--yaw", "20", "a.png"},
                     "--yaw and --pitch turn the preview; give --preview FILE.png too"},
         RefusalCase{"OutputDirWithAnEmptyName", {"--output-dir", "out", "a.png", ""}, "an INPUT's name is empty"}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
@@ -109,9 +122,12 @@ struct OutputNameCase {
     const char *output;
 };
 
-void PrintTo(const OutputNameCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const OutputNameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliBatchOutputName : public testing::TestWithParam<OutputNameCase> {};
+class CliBatchOutputName : public testing::TestWithParam<OutputNameCase> { };
 
 TEST_P(CliBatchOutputName, IsThePicturesNameWithoutItsLastEnding)
 {
@@ -126,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputNameCase{"OnlyTheLastEndingGoes", "out", "face.v2.final.png", TextureFormat::Png,
                                    "out/face.v2.final.png"},
                     OutputNameCase{"NoEnding", "out/", "face", TextureFormat::Tga, "out/face.tga"},
-                    OutputNameCase{"NothingBeforeTheDot", "out", "pics/.hidden", TextureFormat::Bmp,
-                                   "out/.hidden.bmp"},
+                    OutputNameCase{"NothingBeforeTheDot", "out", "pics/.hidden", TextureFormat::Bmp, "out/.hidden.bmp"},
                     OutputNameCase{"RootFolder", "/", "a.gif", TextureFormat::Bmp, "/a.bmp"}),
     [](const testing::TestParamInfo<OutputNameCase> &info) { return std::string(info.param.name); });
 

@@ -106,9 +106,12 @@ struct LevelCase {
     int points, triangles, level;
 };
 
-void PrintTo(const LevelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LevelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliObjLevelTest : public CliMeshTest, public testing::WithParamInterface<LevelCase> {};
+class CliObjLevelTest : public CliMeshTest, public testing::WithParamInterface<LevelCase> { };
 
 // A 64-pixel texture: vertices = min(sides^2, 64 x 64 / 4) makes a square
 // grid of sides x sides cells.
@@ -191,9 +194,12 @@ struct StitchCase {
     bool mirror;
 };
 
-void PrintTo(const StitchCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StitchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliMeshStitchTest : public CliMeshTest, public testing::WithParamInterface<StitchCase> {};
+class CliMeshStitchTest : public CliMeshTest, public testing::WithParamInterface<StitchCase> { };
 
 TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
 {
@@ -201,8 +207,8 @@ TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
     const QImage map = NumberedMap(64, 48);
     const char *file = c.format == MapFormat::Png ? "map.png" : c.format == MapFormat::Bmp ? "map.bmp" : "MAP.TGA";
     const QByteArray bytes = c.format == MapFormat::Tga ? EncodeTga24(map)
-                             : c.format == MapFormat::Bmp ? EncodeBmp24(map)
-                                                          : EncodeImage(map, TextureFormat::Png);
+        : c.format == MapFormat::Bmp                    ? EncodeBmp24(map)
+                                                        : EncodeImage(map, TextureFormat::Png);
     ASSERT_TRUE(WriteBytes(Path(file), bytes));
 
     const CliRun run = Run(QStringList{"mesh"} + c.args + QStringList{file, "shape.obj"});
@@ -256,9 +262,12 @@ struct MeshFailureCase {
     const char *message; // the first line
 };
 
-void PrintTo(const MeshFailureCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const MeshFailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliMeshFailureTest : public CliMeshTest, public testing::WithParamInterface<MeshFailureCase> {};
+class CliMeshFailureTest : public CliMeshTest, public testing::WithParamInterface<MeshFailureCase> { };
 
 TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
 {
@@ -281,30 +290,46 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, CliMeshFailureTest,
     testing::Values(
         MeshFailureCase{"NoOutput", {}, {"mesh", "map.png"}, 2, "mesh needs MAP and OUTPUT.obj"},
-        MeshFailureCase{"OutputNotObj", {}, {"mesh", "map.png", "shape.stl"}, 2,
+        MeshFailureCase{"OutputNotObj",
+                        {},
+                        {"mesh", "map.png", "shape.stl"},
+                        2,
                         "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
-        MeshFailureCase{"StitchUnknown", {}, {"mesh", "--stitch", "cone", "map.png", "s.obj"}, 2,
+        MeshFailureCase{"StitchUnknown",
+                        {},
+                        {"mesh", "--stitch", "cone", "map.png", "s.obj"},
+                        2,
                         "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
-        MeshFailureCase{"LevelOutOfRange", {}, {"mesh", "--lod", "4", "map.png", "s.obj"}, 2,
+        MeshFailureCase{"LevelOutOfRange",
+                        {},
+                        {"mesh", "--lod", "4", "map.png", "s.obj"},
+                        2,
                         "--lod must be 0, 1, 2 or 3, not '4'"},
-        MeshFailureCase{"TextureOptionsAreNotMeshOptions", {}, {"mesh", "--size", "64", "map.png", "s.obj"}, 2,
+        MeshFailureCase{"TextureOptionsAreNotMeshOptions",
+                        {},
+                        {"mesh", "--size", "64", "map.png", "s.obj"},
+                        2,
                         "unknown option '--size'"},
         MeshFailureCase{"OutputLinksToTheMap",
                         [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
-                        {"mesh", "map.png", "s.obj"}, 2,
+                        {"mesh", "map.png", "s.obj"},
+                        2,
                         "the mesh 's.obj' is the sculpt map 'map.png' itself; writing it would destroy the map"},
-        MeshFailureCase{"MapMissing", {}, {"mesh", "none.tga", "s.obj"}, 1,
-                        "cannot read picture 'none.tga': no such file"},
+        MeshFailureCase{
+            "MapMissing", {}, {"mesh", "none.tga", "s.obj"}, 1, "cannot read picture 'none.tga': no such file"},
         MeshFailureCase{"MapCutShort",
                         [](const QDir &d) {
                             ASSERT_TRUE(WriteBytes(d.filePath("cut.tga"), EncodeTga24(NumberedMap(64, 64)).left(500)));
                         },
-                        {"mesh", "cut.tga", "s.obj"}, 1, "cannot read picture 'cut.tga': the file is cut short"},
+                        {"mesh", "cut.tga", "s.obj"},
+                        1,
+                        "cannot read picture 'cut.tga': the file is cut short"},
         MeshFailureCase{"MapTooSmall",
                         [](const QDir &d) {
                             ASSERT_TRUE(WriteBytes(d.filePath("tiny.bmp"), EncodeBmp24(NumberedMap(3, 3))));
                         },
-                        {"mesh", "tiny.bmp", "s.obj"}, 1,
+                        {"mesh", "tiny.bmp", "s.obj"},
+                        1,
                         "cannot make the mesh of 'tiny.bmp': the sculpt map of 3 x 3 pixels is too small for a "
                         "shape: "}),
     [](const testing::TestParamInfo<MeshFailureCase> &info) { return std::string(info.param.name); });

@@ -5,10 +5,10 @@
 #include "cli_process.h"
 
 #include "files/texture_file.h"
+#include "preview/wireframe.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
 #include "support/special_files.h"
-#include "preview/wireframe.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ void ExpectWarningsForSide(const CliRun &run, int side)
     EXPECT_EQ(run.err.count('\n'), 1) << run;
 }
 
-class CliBmpTest : public CliTest, public testing::WithParamInterface<SizeCase> {};
+class CliBmpTest : public CliTest, public testing::WithParamInterface<SizeCase> { };
 
 TEST_P(CliBmpTest, WritesTheBitmapTheWindowSaves)
 {
@@ -158,7 +158,7 @@ struct OutputCase {
     const char *output;
 };
 
-class CliOutputFormatTest : public CliTest, public testing::WithParamInterface<OutputCase> {};
+class CliOutputFormatTest : public CliTest, public testing::WithParamInterface<OutputCase> { };
 
 TEST_P(CliOutputFormatTest, OtherFormatsHoldTheSamePixels)
 {
@@ -197,7 +197,7 @@ struct SourceCase {
     std::function<QImage()> picture;
 };
 
-class CliSourceTest : public CliTest, public testing::WithParamInterface<SourceCase> {};
+class CliSourceTest : public CliTest, public testing::WithParamInterface<SourceCase> { };
 
 TEST_P(CliSourceTest, SamplesTheDecodedPicture)
 {
@@ -224,19 +224,18 @@ QImage Palette()
     return VariedPicture(64, 64).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, CliSourceTest,
-    testing::Values(SourceCase{"Jpeg", "photo.jpg", "JPG", [] { return VariedPicture(300, 200); }},
-                    SourceCase{"TranslucentPng", "clear.png", "PNG", Translucent},
-                    SourceCase{"PalettePng", "palette.png", "PNG", Palette},
-                    SourceCase{"Bitmap", "in.bmp", "BMP", [] { return VariedPicture(93, 40); }},
-                    SourceCase{"OnePixel", "dot.png", "PNG",
-                               [] {
-                                   QImage dot(1, 1, QImage::Format_RGB32);
-                                   dot.fill(QColor(120, 130, 140));
-                                   return dot;
-                               }}),
-    [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, CliSourceTest,
+                         testing::Values(SourceCase{"Jpeg", "photo.jpg", "JPG", [] { return VariedPicture(300, 200); }},
+                                         SourceCase{"TranslucentPng", "clear.png", "PNG", Translucent},
+                                         SourceCase{"PalettePng", "palette.png", "PNG", Palette},
+                                         SourceCase{"Bitmap", "in.bmp", "BMP", [] { return VariedPicture(93, 40); }},
+                                         SourceCase{"OnePixel", "dot.png", "PNG",
+                                                    [] {
+                                                        QImage dot(1, 1, QImage::Format_RGB32);
+                                                        dot.fill(QColor(120, 130, 140));
+                                                        return dot;
+                                                    }}),
+                         [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
 
 // GIF and run-length bitmaps, which Qt reads but does not write: whole
 // files are sampled like any other picture.
@@ -246,7 +245,7 @@ struct EncodedSourceCase {
     std::function<QByteArray()> bytes;
 };
 
-class CliEncodedSourceTest : public CliTest, public testing::WithParamInterface<EncodedSourceCase> {};
+class CliEncodedSourceTest : public CliTest, public testing::WithParamInterface<EncodedSourceCase> { };
 
 TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
 {
@@ -262,17 +261,12 @@ TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, CliEncodedSourceTest,
-    testing::Values(EncodedSourceCase{"Gif", "in.gif", [] { return test::EncodeGif(test::IndexedPicture(90, 60, 32)); }},
-                    EncodedSourceCase{"Rle8Bmp", "in8.bmp",
-                                      [] {
-                                          return test::EncodeRleBmp(test::IndexedPicture(90, 60, 200),
-                                                                    test::RleDepth::Eight);
-                                      }},
-                    EncodedSourceCase{"Rle4Bmp", "in4.bmp",
-                                      [] {
-                                          return test::EncodeRleBmp(test::IndexedPicture(90, 60, 16),
-                                                                    test::RleDepth::Four);
-                                      }}),
+    testing::Values(
+        EncodedSourceCase{"Gif", "in.gif", [] { return test::EncodeGif(test::IndexedPicture(90, 60, 32)); }},
+        EncodedSourceCase{"Rle8Bmp", "in8.bmp",
+                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight); }},
+        EncodedSourceCase{"Rle4Bmp", "in4.bmp",
+                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four); }}),
     [](const testing::TestParamInfo<EncodedSourceCase> &info) { return std::string(info.param.name); });
 
 // ---- the preview -----------------------------------------------------------
@@ -285,7 +279,7 @@ struct PreviewCase {
     std::optional<int> yaw, pitch;
 };
 
-class CliPreviewTest : public CliTest, public testing::WithParamInterface<PreviewCase> {};
+class CliPreviewTest : public CliTest, public testing::WithParamInterface<PreviewCase> { };
 
 TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
 {
@@ -302,15 +296,16 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
 
 INSTANTIATE_TEST_SUITE_P(
     Views, CliPreviewTest,
-    testing::Values(PreviewCase{"RightAfterGenerate", {}, 64, false, {}, {}},
-                    PreviewCase{"Size256Inverted", {"--size", "256", "--invert"}, 256, true, {}, {}},
-                    PreviewCase{"BothSlidersMoved", {"--size", "128", "--yaw", "30", "--pitch", "10"}, 128, false, 30, 10},
-                    PreviewCase{"OnlyYawMoved", {"--yaw", "180"}, 64, false, 180, {}},
-                    // Back to the slider's own position: the angle is then the
-                    // slider's 86 degrees, not the start angle.
-                    PreviewCase{"PitchMovedTo86", {"--pitch", "86"}, 64, false, {}, 86},
-                    PreviewCase{"EdgeOn", {"--yaw", "0", "--pitch", "0"}, 64, false, 0, 0},
-                    PreviewCase{"FarEnds", {"--yaw=360", "--pitch=90"}, 64, false, 360, 90}),
+    testing::Values(
+        PreviewCase{"RightAfterGenerate", {}, 64, false, {}, {}},
+        PreviewCase{"Size256Inverted", {"--size", "256", "--invert"}, 256, true, {}, {}},
+        PreviewCase{"BothSlidersMoved", {"--size", "128", "--yaw", "30", "--pitch", "10"}, 128, false, 30, 10},
+        PreviewCase{"OnlyYawMoved", {"--yaw", "180"}, 64, false, 180, {}},
+        // Back to the slider's own position: the angle is then the
+        // slider's 86 degrees, not the start angle.
+        PreviewCase{"PitchMovedTo86", {"--pitch", "86"}, 64, false, {}, 86},
+        PreviewCase{"EdgeOn", {"--yaw", "0", "--pitch", "0"}, 64, false, 0, 0},
+        PreviewCase{"FarEnds", {"--yaw=360", "--pitch=90"}, 64, false, 360, 90}),
     [](const testing::TestParamInfo<PreviewCase> &info) { return std::string(info.param.name); });
 
 // ---- arguments -------------------------------------------------------------
@@ -333,7 +328,7 @@ struct UsageCase {
     QStringList args;
 };
 
-class CliUsageTest : public CliTest, public testing::WithParamInterface<UsageCase> {};
+class CliUsageTest : public CliTest, public testing::WithParamInterface<UsageCase> { };
 
 TEST_P(CliUsageTest, PrintsTheUsageAndExitsWithTwo)
 {
@@ -379,7 +374,7 @@ struct BadFileCase {
     const char *reason;
 };
 
-class CliBadFileTest : public CliTest, public testing::WithParamInterface<BadFileCase> {};
+class CliBadFileTest : public CliTest, public testing::WithParamInterface<BadFileCase> { };
 
 TEST_P(CliBadFileTest, SaysWhyInOneSentenceAndWritesNothing)
 {
@@ -410,7 +405,10 @@ QByteArray SavedAs(const QImage &picture, const char *format)
     return bytes;
 }
 
-QByteArray Cut(const QByteArray &bytes, double fraction) { return bytes.left(qsizetype(bytes.size() * fraction)); }
+QByteArray Cut(const QByteArray &bytes, double fraction)
+{
+    return bytes.left(qsizetype(bytes.size() * fraction));
+}
 
 std::function<void(const QString &)> Bytes(const QByteArray &bytes)
 {
@@ -428,45 +426,49 @@ std::function<void(const QString &)> CutShort(const char *format, double fractio
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliBadFileTest,
-    testing::Values(
-        BadFileCase{"Missing", "missing.png", {}, "no such file"},
-        BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
-        BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
-        BadFileCase{"NotAPicture", "notes.png",
-                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); }, "not a picture"},
-        BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
-        BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
-        BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
-        BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
-        BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(test::EncodeGif(test::IndexedPicture(90, 60, 32)), 0.6)),
-                    "cut short"},
-        BadFileCase{"GifWithoutItsTrailer", "end.gif",
-                    Bytes(test::EncodeGif(test::IndexedPicture(90, 60, 32)).chopped(1)), "cut short"},
-        BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
-                    Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight), 0.6)),
-                    "cut short"},
-        BadFileCase{"TruncatedRle4Bmp", "cut4.bmp",
-                    Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
-                    "cut short"},
-        BadFileCase{"LinkLoop", "loop.png",
-                    [](const QString &p) {
-                        ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p));
-                    },
-                    "too many levels of symbolic links"},
-        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
-                    "it is a symbolic link to 'nowhere.png', which does not exist"},
-        BadFileCase{"NamedPipe", "pipe.png",
-                    [](const QString &p) {
-                        if (!test::kSpecialFiles)
-                            GTEST_SKIP() << "this system has no named pipes";
-                        ASSERT_TRUE(test::MakeNamedPipe(p));
-                    },
-                    "it is not a regular file but a named pipe"},
-        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
-                    "it is not a regular file but a character device"},
-        BadFileCase{"EnormousPng", "huge.png",
-                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
-                    "too large"}),
+    testing::
+        Values(
+            BadFileCase{"Missing", "missing.png", {}, "no such file"},
+            BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
+            BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
+            BadFileCase{"NotAPicture", "notes.png",
+                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); },
+                        "not a picture"},
+            BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
+            BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
+            BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
+            BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
+            BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(test::EncodeGif(test::IndexedPicture(90, 60, 32)), 0.6)),
+                        "cut short"},
+            BadFileCase{"GifWithoutItsTrailer", "end.gif",
+                        Bytes(test::EncodeGif(test::IndexedPicture(90, 60, 32)).chopped(1)), "cut short"},
+            BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
+                        Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight), 0.6)),
+                        "cut short"},
+            BadFileCase{
+                "TruncatedRle4Bmp", "cut4.bmp",
+                Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
+                "cut short"},
+            BadFileCase{
+                "LinkLoop", "loop.png", [](const QString &p) { ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p)); },
+                "too many levels of symbolic links"},
+            BadFileCase{"LinkToNothing",
+                        "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
+                        "it is a symbolic link to 'nowhere.png', which does not exist"},
+            BadFileCase{
+                "NamedPipe", "pipe.png",
+                [](const QString &p) {
+                    if (!test::kSpecialFiles)
+                        GTEST_SKIP() << "this system has no named pipes";
+                    ASSERT_TRUE(test::MakeNamedPipe(p));
+                },
+                "it is not a regular file but a named pipe"},
+            BadFileCase{"CharacterDevice", "zero.png",
+                        [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+                        "it is not a regular file but a character device"},
+            BadFileCase{"EnormousPng", "huge.png",
+                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
+                        "too large"}),
     [](const testing::TestParamInfo<BadFileCase> &info) { return std::string(info.param.name); });
 
 // ---- writing ---------------------------------------------------------------
@@ -528,9 +530,12 @@ struct ClashCase {
     const char *message;
 };
 
-void PrintTo(const ClashCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ClashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliClashTest : public CliTest, public testing::WithParamInterface<ClashCase> {};
+class CliClashTest : public CliTest, public testing::WithParamInterface<ClashCase> { };
 
 TEST_P(CliClashTest, RefusesInOneSentenceAndTouchesNothing)
 {
@@ -552,11 +557,16 @@ TEST_P(CliClashTest, RefusesInOneSentenceAndTouchesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Names, CliClashTest,
     testing::Values(
-        ClashCase{"OutputIsTheInput", {}, {"in.png", "in.png"},
+        ClashCase{"OutputIsTheInput",
+                  {},
+                  {"in.png", "in.png"},
                   "the texture 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
-        ClashCase{"OutputNamesTheInputAnotherWay", {}, {"in.png", "./in.png"},
+        ClashCase{"OutputNamesTheInputAnotherWay",
+                  {},
+                  {"in.png", "./in.png"},
                   "the texture './in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
-        ClashCase{"OutputLinksToTheInput", [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("out.png"))); },
+        ClashCase{"OutputLinksToTheInput",
+                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("out.png"))); },
                   {"in.png", "out.png"},
                   "the texture 'out.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputIsAHardLinkOfTheInput",
@@ -567,10 +577,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"in.png", "copy.png"},
                   "the texture 'copy.png' is the picture 'in.png' itself; writing it would destroy the picture"},
-        ClashCase{"InputThroughALinkedFolder", [](const QDir &d) { ASSERT_TRUE(QFile::link(".", d.filePath("pics"))); },
+        ClashCase{"InputThroughALinkedFolder",
+                  [](const QDir &d) { ASSERT_TRUE(QFile::link(".", d.filePath("pics"))); },
                   {"pics/in.png", "in.png"},
                   "the texture 'in.png' is the picture 'pics/in.png' itself; writing it would destroy the picture"},
-        ClashCase{"PreviewIsTheInput", {}, {"--preview", "in.png", "in.png", "out.bmp"},
+        ClashCase{"PreviewIsTheInput",
+                  {},
+                  {"--preview", "in.png", "in.png", "out.bmp"},
                   "the preview 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"PreviewLinksToTheInput",
                   [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("view.png"))); },
@@ -590,9 +603,12 @@ struct SpecialOutputCase {
     const char *reason;
 };
 
-void PrintTo(const SpecialOutputCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SpecialOutputCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliSpecialOutputTest : public CliTest, public testing::WithParamInterface<SpecialOutputCase> {};
+class CliSpecialOutputTest : public CliTest, public testing::WithParamInterface<SpecialOutputCase> { };
 
 TEST_P(CliSpecialOutputTest, IsRefusedAndLeftAsItWas)
 {
@@ -609,12 +625,12 @@ TEST_P(CliSpecialOutputTest, IsRefusedAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, CliSpecialOutputTest,
-    testing::Values(
-        SpecialOutputCase{"NamedPipe",
-                          [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
-                          "it is not a regular file but a named pipe"},
-        SpecialOutputCase{"CharacterDevice", [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
-                          "it is not a regular file but a character device"}),
+    testing::Values(SpecialOutputCase{"NamedPipe",
+                                      [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
+                                      "it is not a regular file but a named pipe"},
+                    SpecialOutputCase{"CharacterDevice",
+                                      [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
+                                      "it is not a regular file but a character device"}),
     [](const testing::TestParamInfo<SpecialOutputCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, ReplacedOutputKeepsItsMode)
@@ -650,9 +666,12 @@ struct PairFailureCase {
     const char *error;
 };
 
-void PrintTo(const PairFailureCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PairFailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CliPairFailureTest : public CliTest, public testing::WithParamInterface<PairFailureCase> {};
+class CliPairFailureTest : public CliTest, public testing::WithParamInterface<PairFailureCase> { };
 
 TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
 {
@@ -681,25 +700,37 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliPairFailureTest,
-    testing::Values(
-        PairFailureCase{"PreviewFolderMissing", {}, {"--preview", "nowhere/view.png", "in.png", "out.bmp"}, false,
-                        "cannot write preview 'nowhere/view.png': the folder 'nowhere' does not exist"},
-        PairFailureCase{"PreviewIsAFolder",
-                        [](const QDir &d) { ASSERT_TRUE(QFile::remove(d.filePath("view.png")) && d.mkdir("view.png")); },
-                        {"--preview", "view.png", "in.png", "out.bmp"}, false,
-                        "cannot write preview 'view.png': it is a folder"},
-        PairFailureCase{"PreviewIsANamedPipe",
-                        [](const QDir &d) {
-                            if (!test::kSpecialFiles)
-                                GTEST_SKIP() << "this system has no named pipes";
-                            ASSERT_TRUE(test::MakeNamedPipe(d.filePath("pipe.png")));
-                        },
-                        {"--preview", "pipe.png", "in.png", "out.bmp"}, false,
-                        "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},
-        PairFailureCase{"DiskFullForThePreview", {}, {"--preview", "view.png", "in.png", "out.bmp"}, true,
-                        "cannot write preview 'view.png': file too large"},
-        PairFailureCase{"TextureFolderMissing", {}, {"--preview", "view.png", "in.png", "nowhere/out.bmp"}, false,
-                        "cannot write texture 'nowhere/out.bmp': the folder 'nowhere' does not exist"}),
+    testing::Values(PairFailureCase{"PreviewFolderMissing",
+                                    {},
+                                    {"--preview", "nowhere/view.png", "in.png", "out.bmp"},
+                                    false,
+                                    "cannot write preview 'nowhere/view.png': the folder 'nowhere' does not exist"},
+                    PairFailureCase{"PreviewIsAFolder",
+                                    [](const QDir &d) {
+                                        ASSERT_TRUE(QFile::remove(d.filePath("view.png")) && d.mkdir("view.png"));
+                                    },
+                                    {"--preview", "view.png", "in.png", "out.bmp"},
+                                    false,
+                                    "cannot write preview 'view.png': it is a folder"},
+                    PairFailureCase{"PreviewIsANamedPipe",
+                                    [](const QDir &d) {
+                                        if (!test::kSpecialFiles)
+                                            GTEST_SKIP() << "this system has no named pipes";
+                                        ASSERT_TRUE(test::MakeNamedPipe(d.filePath("pipe.png")));
+                                    },
+                                    {"--preview", "pipe.png", "in.png", "out.bmp"},
+                                    false,
+                                    "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},
+                    PairFailureCase{"DiskFullForThePreview",
+                                    {},
+                                    {"--preview", "view.png", "in.png", "out.bmp"},
+                                    true,
+                                    "cannot write preview 'view.png': file too large"},
+                    PairFailureCase{"TextureFolderMissing",
+                                    {},
+                                    {"--preview", "view.png", "in.png", "nowhere/out.bmp"},
+                                    false,
+                                    "cannot write texture 'nowhere/out.bmp': the folder 'nowhere' does not exist"}),
     [](const testing::TestParamInfo<PairFailureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, RunsWithoutADisplay)

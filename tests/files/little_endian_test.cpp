@@ -30,7 +30,7 @@ std::ostream &operator<<(std::ostream &out, const LeCase &c)
     return bytes.toHex(' ').toStdString();
 }
 
-class LittleEndian32 : public testing::TestWithParam<LeCase> {};
+class LittleEndian32 : public testing::TestWithParam<LeCase> { };
 
 TEST_P(LittleEndian32, AppendsAndStoresTheBytesLowFirst)
 {
@@ -45,13 +45,13 @@ TEST_P(LittleEndian32, AppendsAndStoresTheBytesLowFirst)
     EXPECT_EQ(Hex(stored), Hex(QByteArray(2, '\xaa') + c.bytes + QByteArray(2, '\xaa')));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LittleEndian32,
-    testing::Values(LeCase{"Zero", 0, QByteArray(4, '\0')}, LeCase{"BitmapHeaderSize", 54, QByteArray("\x36\0\0\0", 4)},
-                    LeCase{"EveryByteDifferent", 0x12345678u, QByteArray("\x78\x56\x34\x12", 4)},
-                    LeCase{"TopBitsOfEveryByte", 0x80808080u, QByteArray("\x80\x80\x80\x80", 4)},
-                    LeCase{"Largest", 0xffffffffu, QByteArray("\xff\xff\xff\xff", 4)}),
-    [](const testing::TestParamInfo<LeCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, LittleEndian32,
+                         testing::Values(LeCase{"Zero", 0, QByteArray(4, '\0')},
+                                         LeCase{"BitmapHeaderSize", 54, QByteArray("\x36\0\0\0", 4)},
+                                         LeCase{"EveryByteDifferent", 0x12345678u, QByteArray("\x78\x56\x34\x12", 4)},
+                                         LeCase{"TopBitsOfEveryByte", 0x80808080u, QByteArray("\x80\x80\x80\x80", 4)},
+                                         LeCase{"Largest", 0xffffffffu, QByteArray("\xff\xff\xff\xff", 4)}),
+                         [](const testing::TestParamInfo<LeCase> &info) { return std::string(info.param.name); });
 
 TEST(LittleEndian16, AppendsAndStoresTheBytesLowFirst)
 {

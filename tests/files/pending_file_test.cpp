@@ -26,14 +26,16 @@
 #include <thread>
 #include <vector>
 
-
 namespace veldrake {
 namespace {
 
 using test::ReadBytes;
 using test::WriteBytes;
 
-QByteArray Encoded(const QImage &texture) { return EncodeBmp24(texture); }
+QByteArray Encoded(const QImage &texture)
+{
+    return EncodeBmp24(texture);
+}
 
 QImage Filled(int side, QRgb colour)
 {
@@ -80,9 +82,12 @@ struct TakenCase {
     std::function<bool(const QDir &dir, const QString &name)> take;
 };
 
-void PrintTo(const TakenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TakenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class NameTakenTest : public FolderTest, public testing::WithParamInterface<TakenCase> {};
+class NameTakenTest : public FolderTest, public testing::WithParamInterface<TakenCase> { };
 
 TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
 {
@@ -116,14 +121,14 @@ TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Taken, NameTakenTest,
-    testing::Values(TakenCase{"ByAnEarlierTexture",
-                              [](const QDir &d, const QString &n) { return WriteBytes(d.filePath(n), "earlier"); }},
-                    TakenCase{"ByAFolder", [](const QDir &d, const QString &n) { return d.mkdir(n); }},
-                    // A link to nothing: writing through it would make a file elsewhere.
-                    TakenCase{"ByALinkToNothing",
-                              [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
-                    TakenCase{"ByANamedPipe",
-                              [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
+    testing::Values(
+        TakenCase{"ByAnEarlierTexture",
+                  [](const QDir &d, const QString &n) { return WriteBytes(d.filePath(n), "earlier"); }},
+        TakenCase{"ByAFolder", [](const QDir &d, const QString &n) { return d.mkdir(n); }},
+        // A link to nothing: writing through it would make a file elsewhere.
+        TakenCase{"ByALinkToNothing",
+                  [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
+        TakenCase{"ByANamedPipe", [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
     [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
@@ -148,8 +153,8 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
     std::vector<std::thread> savers;
     for (int i = 0; i < kSavers; ++i) {
         savers.emplace_back([this, i, &results] {
-            results[std::size_t(i)] =
-                WriteNewTextureFile(Filled(64, qRgb(10 * i, 5, 7)), Path("MyWork.bmp"), TextureFormat::Bmp);
+            results[std::size_t(i)] = WriteNewTextureFile(Filled(64, qRgb(10 * i, 5, 7)), Path("MyWork.bmp"),
+                                                          TextureFormat::Bmp);
         });
     }
     for (std::thread &saver : savers)
@@ -174,9 +179,12 @@ struct ClaimCase {
     detail::ClaimResult (*claim)(const QString &temporary, const QString &name);
 };
 
-void PrintTo(const ClaimCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ClaimCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCase> {};
+class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCase> { };
 
 TEST_P(ClaimTest, TakesAFreeNameWithTheWholeFile)
 {
@@ -213,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClaimTest,
 // them to keep.
 #ifdef VELDRAKE_TEST_POSIX_FILES
 
-class ModeTest : public FolderTest, public testing::WithParamInterface<mode_t> {};
+class ModeTest : public FolderTest, public testing::WithParamInterface<mode_t> { };
 
 TEST_P(ModeTest, ReplacedFileKeepsItsMode)
 {
@@ -225,9 +233,10 @@ TEST_P(ModeTest, ReplacedFileKeepsItsMode)
 
     const QImage texture = Filled(64, qRgb(9, 8, 7));
     const FileResult written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(path.constData(), &after), 0);
-    EXPECT_EQ(after.st_mode & 07777, mode) << "expected mode " << std::oct << mode << " but got " << (after.st_mode & 07777);
+    EXPECT_EQ(after.st_mode & 07777, mode)
+        << "expected mode " << std::oct << mode << " but got " << (after.st_mode & 07777);
     if (mayReplace) {
         ASSERT_TRUE(written.ok()) << written.error.toStdString();
         EXPECT_EQ(ReadBytes(Path("t.bmp")), Encoded(texture));
@@ -238,7 +247,8 @@ TEST_P(ModeTest, ReplacedFileKeepsItsMode)
     EXPECT_EQ(Entries(), QStringList{"t.bmp"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, testing::Values(mode_t{0644}, mode_t{0600}, mode_t{0660}, mode_t{0444}, mode_t{0755}),
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
+                         testing::Values(mode_t{0644}, mode_t{0600}, mode_t{0660}, mode_t{0444}, mode_t{0755}),
                          [](const testing::TestParamInfo<mode_t> &info) {
                              return "Mode" + QString::number(info.param, 8).toStdString();
                          });
@@ -249,7 +259,7 @@ TEST_F(FolderTest, NewFileGetsTheModeOfAnyNewFile)
     const FileResult written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
     ::umask(mask);
     ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(QFile::encodeName(Path("t.bmp")).constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, mode_t{0644});
 }
@@ -262,7 +272,7 @@ TEST_F(FolderTest, SuperuserReplacingAnotherUsersFileLeavesItTheirs)
     ASSERT_TRUE(WriteBytes(Path("t.bmp"), "earlier"));
     ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
     ASSERT_TRUE(WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp).ok());
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(path.constData(), &after), 0);
     EXPECT_EQ(after.st_uid, uid_t{65534});
     EXPECT_EQ(after.st_gid, gid_t{65534});
@@ -287,9 +297,12 @@ struct SpecialCase {
     const char *reason;
 };
 
-void PrintTo(const SpecialCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SpecialCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class SpecialOutputTest : public FolderTest, public testing::WithParamInterface<SpecialCase> {};
+class SpecialOutputTest : public FolderTest, public testing::WithParamInterface<SpecialCase> { };
 
 TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
 {
@@ -299,27 +312,27 @@ TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
 
     const FileResult written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
     EXPECT_EQ(written.error.toStdString(),
-              QStringLiteral("cannot write texture '%1': %2").arg(Path("out.bmp"), QLatin1String(GetParam().reason)).toStdString());
+              QStringLiteral("cannot write texture '%1': %2")
+                  .arg(Path("out.bmp"), QLatin1String(GetParam().reason))
+                  .toStdString());
     EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, SpecialOutputTest,
-    testing::Values(
-        SpecialCase{"NamedPipe", [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
-                    "it is not a regular file but a named pipe"},
-        SpecialCase{"LinkToANamedPipe",
-                    [](const QDir &d) {
-                        return test::MakeNamedPipe(d.filePath("pipe")) && QFile::link("pipe", d.filePath("out.bmp"));
-                    },
-                    "it is not a regular file but a named pipe"},
-        SpecialCase{"CharacterDevice", [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
-                    "it is not a regular file but a character device"},
-        SpecialCase{"LinkLoop",
-                    [](const QDir &d) {
-                        return QFile::link("out.bmp", d.filePath("out.bmp"));
-                    },
-                    "too many levels of symbolic links"}),
+    testing::Values(SpecialCase{"NamedPipe", [](const QDir &d) { return test::MakeNamedPipe(d.filePath("out.bmp")); },
+                                "it is not a regular file but a named pipe"},
+                    SpecialCase{"LinkToANamedPipe",
+                                [](const QDir &d) {
+                                    return test::MakeNamedPipe(d.filePath("pipe"))
+                                        && QFile::link("pipe", d.filePath("out.bmp"));
+                                },
+                                "it is not a regular file but a named pipe"},
+                    SpecialCase{"CharacterDevice",
+                                [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
+                                "it is not a regular file but a character device"},
+                    SpecialCase{"LinkLoop", [](const QDir &d) { return QFile::link("out.bmp", d.filePath("out.bmp")); },
+                                "too many levels of symbolic links"}),
     [](const testing::TestParamInfo<SpecialCase> &info) { return std::string(info.param.name); });
 
 // ---- two files as one ------------------------------------------------------
@@ -329,9 +342,12 @@ struct TogetherCase {
     bool textureExisted;
 };
 
-void PrintTo(const TogetherCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TogetherCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CommitTogetherTest : public FolderTest, public testing::WithParamInterface<TogetherCase> {};
+class CommitTogetherTest : public FolderTest, public testing::WithParamInterface<TogetherCase> { };
 
 // The preview's name is taken by a folder after both files were written:
 // the last look before the first move finds it, and nothing moves.

@@ -22,7 +22,6 @@
 #include <functional>
 #include <string>
 
-
 namespace veldrake {
 namespace {
 
@@ -47,13 +46,16 @@ struct FileCase {
     const char *name;
     const char *file;
     std::function<QByteArray()> bytes;
-    QImage expected;       // null: the file is to be refused
-    const char *reason;    // part of the refusal
+    QImage expected;    // null: the file is to be refused
+    const char *reason; // part of the refusal
 };
 
-void PrintTo(const FileCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class PictureFileTest : public testing::TestWithParam<FileCase> {};
+class PictureFileTest : public testing::TestWithParam<FileCase> { };
 
 TEST_P(PictureFileTest, WholeFilesAreReadAndShortenedOnesRefused)
 {
@@ -80,7 +82,10 @@ TEST_P(PictureFileTest, WholeFilesAreReadAndShortenedOnesRefused)
 const QImage kSixteen = IndexedPicture(40, 30, 16);
 const QImage kTwoHundred = IndexedPicture(37, 21, 200);
 
-QByteArray Cut(const QByteArray &bytes, double fraction) { return bytes.left(qsizetype(bytes.size() * fraction)); }
+QByteArray Cut(const QByteArray &bytes, double fraction)
+{
+    return bytes.left(qsizetype(bytes.size() * fraction));
+}
 
 // Four by four, two colours, with the given pixel data.
 QByteArray Rle4x4(const char *data, int size)
@@ -131,13 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"Gif", "p.gif", [] { return EncodeGif(kSixteen); }, kSixteen, nullptr},
         FileCase{"GifOf200Colours", "p.gif", [] { return EncodeGif(kTwoHundred); }, kTwoHundred, nullptr},
-        FileCase{"AnimatedGif", "p.gif", [] { return EncodeGif({kSixteen, kSixteen.mirrored()}); }, kSixteen,
-                 nullptr},
+        FileCase{"AnimatedGif", "p.gif",
+                 [] {
+                     return EncodeGif({kSixteen, kSixteen.mirrored()});
+                 },
+                 kSixteen, nullptr},
         FileCase{"GifCutInItsPixels", "p.gif", [] { return Cut(EncodeGif(kSixteen), 0.6); }, QImage(), "cut short"},
-        FileCase{"GifWithoutItsTrailer", "p.gif", [] { return EncodeGif(kSixteen).chopped(1); }, QImage(),
-                 "cut short"},
+        FileCase{"GifWithoutItsTrailer", "p.gif", [] { return EncodeGif(kSixteen).chopped(1); }, QImage(), "cut short"},
         FileCase{"AnimatedGifCutInItsSecondFrame", "p.gif",
-                 [] { return EncodeGif({kSixteen, kSixteen.mirrored()}).chopped(100); }, QImage(), "cut short"},
+                 [] {
+                     return EncodeGif({kSixteen, kSixteen.mirrored()}).chopped(100);
+                 },
+                 QImage(), "cut short"},
         FileCase{"GifWithAnUnknownBlockForItsTrailer", "p.gif", [] { return WithLastByte(EncodeGif(kSixteen), 'x'); },
                  QImage(), "damaged"},
         FileCase{"GifNamedPng", "p.png", [] { return Cut(EncodeGif(kSixteen), 0.6); }, QImage(), "cut short"},
@@ -150,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Rle4", "p.bmp", [] { return EncodeRleBmp(kSixteen, RleDepth::Four); }, kSixteen, nullptr},
         FileCase{"Rle8CutInItsRows", "p.bmp", [] { return Cut(EncodeRleBmp(kTwoHundred, RleDepth::Eight), 0.6); },
                  QImage(), "cut short"},
-        FileCase{"Rle4CutInItsRows", "p.bmp", [] { return Cut(EncodeRleBmp(kSixteen, RleDepth::Four), 0.6); },
-                 QImage(), "cut short"},
+        FileCase{"Rle4CutInItsRows", "p.bmp", [] { return Cut(EncodeRleBmp(kSixteen, RleDepth::Four), 0.6); }, QImage(),
+                 "cut short"},
         FileCase{"Rle8CutInItsPalette", "p.bmp", [] { return EncodeRleBmp(kTwoHundred, RleDepth::Eight).left(300); },
                  QImage(), "cut short"},
         // Every row filled: the end-of-bitmap mark adds nothing.
@@ -166,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"RleThatMovesOverTwoRows", "p.bmp",
                  [] { return Rle4x4("\x04\x01\x00\x00\x00\x02\x00\x02\x04\x01\x00\x01", 12); }, QImage(),
                  "leave some pixels unset"},
-        FileCase{"RleThatMovesAcross", "p.bmp",
-                 [] { return Rle4x4("\x00\x02\x02\x00\x02\x01\x00\x00", 8); }, QImage(), "leave some pixels unset"},
+        FileCase{"RleThatMovesAcross", "p.bmp", [] { return Rle4x4("\x00\x02\x02\x00\x02\x01\x00\x00", 8); }, QImage(),
+                 "leave some pixels unset"},
         FileCase{"RleThatEndsItsLinesEarly", "p.bmp",
                  [] { return Rle4x4("\x02\x01\x00\x00\x02\x01\x00\x00\x02\x01\x00\x00\x02\x01\x00\x01", 16); },
                  QImage(), "leave some pixels unset"},
@@ -238,9 +248,12 @@ struct NameCase {
     const char *reason;
 };
 
-void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class PictureNameTest : public testing::TestWithParam<NameCase> {};
+class PictureNameTest : public testing::TestWithParam<NameCase> { };
 
 TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
 {
@@ -256,14 +269,19 @@ TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
     EXPECT_TRUE(load.picture.isNull());
 }
 
-QString Made(bool ok, const QString &path) { return ok ? path : QString(); }
+QString Made(bool ok, const QString &path)
+{
+    return ok ? path : QString();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PictureNameTest,
     testing::Values(
         NameCase{"Missing", [](const QDir &d) { return d.filePath("missing.png"); }, "no such file"},
         NameCase{"LinkToNothing",
-                 [](const QDir &d) { return Made(QFile::link("nowhere.png", d.filePath("gone.png")), d.filePath("gone.png")); },
+                 [](const QDir &d) {
+                     return Made(QFile::link("nowhere.png", d.filePath("gone.png")), d.filePath("gone.png"));
+                 },
                  "it is a symbolic link to 'nowhere.png', which does not exist"},
         NameCase{"LinkLoop",
                  [](const QDir &d) {
@@ -272,17 +290,26 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "too many levels of symbolic links"},
         NameCase{"NamedPipe",
-                 [](const QDir &d) { return Made(test::MakeNamedPipe(d.filePath("pipe.png")), d.filePath("pipe.png")); },
+                 [](const QDir &d) {
+                     return Made(test::MakeNamedPipe(d.filePath("pipe.png")), d.filePath("pipe.png"));
+                 },
                  "it is not a regular file but a named pipe"},
         NameCase{"LinkToACharacterDevice",
-                 [](const QDir &d) { return Made(QFile::link("/dev/zero", d.filePath("zero.png")), d.filePath("zero.png")); },
+                 [](const QDir &d) {
+                     return Made(QFile::link("/dev/zero", d.filePath("zero.png")), d.filePath("zero.png"));
+                 },
                  "it is not a regular file but a character device"},
         NameCase{"Folder", [](const QDir &d) { return Made(d.mkdir("folder.png"), d.filePath("folder.png")); },
                  "it is a folder, not a picture file"},
         NameCase{"FileTakenForAFolder",
-                 [](const QDir &d) { return Made(test::WriteBytes(d.filePath("file"), "x"), d.filePath("file/in.png")); },
+                 [](const QDir &d) {
+                     return Made(test::WriteBytes(d.filePath("file"), "x"), d.filePath("file/in.png"));
+                 },
                  "a part of the path is not a folder"},
-        NameCase{"Empty", [](const QDir &d) { return Made(test::WriteBytes(d.filePath("empty.png"), {}), d.filePath("empty.png")); },
+        NameCase{"Empty",
+                 [](const QDir &d) {
+                     return Made(test::WriteBytes(d.filePath("empty.png"), {}), d.filePath("empty.png"));
+                 },
                  "the file is empty"}),
     [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 

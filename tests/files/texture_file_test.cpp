@@ -2,9 +2,9 @@
 // name.
 
 #include "files/texture_file.h"
-#include "support/image_files.h"
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ struct BmpSize {
     std::uint32_t fileSize;
 };
 
-class BmpHeaderTest : public testing::TestWithParam<BmpSize> {};
+class BmpHeaderTest : public testing::TestWithParam<BmpSize> { };
 
 TEST_P(BmpHeaderTest, HeaderOfTheUncompressed24BitBitmap)
 {
@@ -124,7 +124,7 @@ struct FormatCase {
     TextureFormat format;
 };
 
-class LosslessFormatTest : public testing::TestWithParam<FormatCase> {};
+class LosslessFormatTest : public testing::TestWithParam<FormatCase> { };
 
 TEST_P(LosslessFormatTest, DecodedFileHoldsTheTexturePixels)
 {

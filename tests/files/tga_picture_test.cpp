@@ -2,8 +2,8 @@
 // byte by byte, against the pixels it stands for; and the files that must be
 // refused with their reason.
 
-#include "files/tga_picture.h"
 #include "files/texture_file.h"
+#include "files/tga_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,12 @@ struct GoodCase {
     QByteArray bytes;
 };
 
-void PrintTo(const GoodCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GoodCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class TgaGood : public testing::TestWithParam<GoodCase> {};
+class TgaGood : public testing::TestWithParam<GoodCase> { };
 
 TEST_P(TgaGood, HoldsThePixelsItStandsFor)
 {
@@ -95,25 +98,25 @@ QByteArray WithAlpha(const QByteArray &bgr)
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TgaGood,
-    testing::Values(GoodCase{"OurOwnEncoder", EncodeTga24(Expected())},
-                    GoodCase{"BottomUp", Header(2, 3, 2, 24, 0) + Rows(false)},
-                    GoodCase{"TopDown", Header(2, 3, 2, 24, 0x20) + Rows(true)},
-                    GoodCase{"ThirtyTwoBits", Header(2, 3, 2, 32, 0x28) + WithAlpha(Rows(true))},
-                    // An id field of 4 bytes before the pixels.
-                    GoodCase{"WithAnIdField",
-                             [] {
-                                 QByteArray h = Header(2, 3, 2, 24, 0);
-                                 h[0] = 4;
-                                 return h + "abcd" + Rows(false);
-                             }()},
-                    // Run-length: a raw packet of the bottom row, then of two
-                    // top pixels, then a run of one.
-                    GoodCase{"RunLength",
-                             Header(10, 3, 2, 24, 0) + char(0x02) + Bgr(kBottom[0]) + Bgr(kBottom[1]) + Bgr(kBottom[2])
-                                 + char(0x01) + Bgr(kTop[0]) + Bgr(kTop[1]) + char(0x80) + Bgr(kTop[2])}),
-    [](const testing::TestParamInfo<GoodCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, TgaGood,
+                         testing::Values(GoodCase{"OurOwnEncoder", EncodeTga24(Expected())},
+                                         GoodCase{"BottomUp", Header(2, 3, 2, 24, 0) + Rows(false)},
+                                         GoodCase{"TopDown", Header(2, 3, 2, 24, 0x20) + Rows(true)},
+                                         GoodCase{"ThirtyTwoBits", Header(2, 3, 2, 32, 0x28) + WithAlpha(Rows(true))},
+                                         // An id field of 4 bytes before the pixels.
+                                         GoodCase{"WithAnIdField",
+                                                  [] {
+                                                      QByteArray h = Header(2, 3, 2, 24, 0);
+                                                      h[0] = 4;
+                                                      return h + "abcd" + Rows(false);
+                                                  }()},
+                                         // Run-length: a raw packet of the bottom row, then of two
+                                         // top pixels, then a run of one.
+                                         GoodCase{"RunLength",
+                                                  Header(10, 3, 2, 24, 0) + char(0x02) + Bgr(kBottom[0])
+                                                      + Bgr(kBottom[1]) + Bgr(kBottom[2]) + char(0x01) + Bgr(kTop[0])
+                                                      + Bgr(kTop[1]) + char(0x80) + Bgr(kTop[2])}),
+                         [](const testing::TestParamInfo<GoodCase> &info) { return std::string(info.param.name); });
 
 TEST(Tga, GreyRunsSpreadOverRows)
 {
@@ -132,9 +135,12 @@ struct BadCase {
     const char *reason;
 };
 
-void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class TgaBad : public testing::TestWithParam<BadCase> {};
+class TgaBad : public testing::TestWithParam<BadCase> { };
 
 TEST_P(TgaBad, IsRefusedWithItsReason)
 {

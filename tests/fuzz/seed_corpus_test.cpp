@@ -32,7 +32,10 @@ struct SeedCase {
     const char *reason; // part of the loader's refusal; null for a picture it reads
 };
 
-void PrintTo(const SeedCase &c, std::ostream *os) { *os << c.file; }
+void PrintTo(const SeedCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
 
 const SeedCase kSeeds[] = {
     {"whole.png", nullptr},
@@ -62,7 +65,10 @@ const SeedCase kSeeds[] = {
     {"ends-early-rle8.bmp", "leave some pixels unset"},
 };
 
-QString Committed(const char *file) { return QStringLiteral(VELDRAKE_SEED_CORPUS_DIR "/") + QLatin1String(file); }
+QString Committed(const char *file)
+{
+    return QStringLiteral(VELDRAKE_SEED_CORPUS_DIR "/") + QLatin1String(file);
+}
 
 class SeedCorpus : public testing::TestWithParam<SeedCase> {
 protected:
@@ -116,13 +122,14 @@ TEST_P(SeedCorpus, IsReadOrRefusedAsItsNameSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeedCorpus, testing::ValuesIn(kSeeds), [](const testing::TestParamInfo<SeedCase> &info) {
-    std::string name = info.param.file;
-    for (char &c : name)
-        if (c == '.' || c == '-')
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Seeds, SeedCorpus, testing::ValuesIn(kSeeds),
+                         [](const testing::TestParamInfo<SeedCase> &info) {
+                             std::string name = info.param.file;
+                             for (char &c : name)
+                                 if (c == '.' || c == '-')
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace
 } // namespace veldrake

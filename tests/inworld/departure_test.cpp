@@ -46,7 +46,8 @@ ReliefDeparture PlainDeparture(const QImage &map, const SculptMesh &mesh)
             double best = std::numeric_limits<double>::infinity();
             for (const MeshTriangle &t : mesh.Triangles) {
                 const MeshPoint &a = mesh.Points[t.A], &b = mesh.Points[t.B], &c = mesh.Points[t.C];
-                const double area = (double{b.X} - a.X) * (double{c.Y} - a.Y) - (double{c.X} - a.X) * (double{b.Y} - a.Y);
+                const double area = (double{b.X} - a.X) * (double{c.Y} - a.Y)
+                    - (double{c.X} - a.X) * (double{b.Y} - a.Y);
                 if (area == 0)
                     continue;
                 const double wa = ((b.X - px) * (c.Y - py) - (c.X - px) * (b.Y - py)) / area;
@@ -91,8 +92,8 @@ TEST(DepartureByHand, AFlatMapDepartsByNothing)
 // A tilted plane is rebuilt exactly by any triangles through its points.
 TEST(DepartureByHand, ATiltedPlaneDepartsByNothing)
 {
-    const InWorldShape shape =
-        Shape(RegularGridMap64([](int x, int row) { return (4 * x + 4 * (63 - row)) / 2; })); // Z = (X + Y) / 2
+    const InWorldShape shape = Shape(
+        RegularGridMap64([](int x, int row) { return (4 * x + 4 * (63 - row)) / 2; })); // Z = (X + Y) / 2
     EXPECT_EQ(shape.Departure.Measured, 4096);
     EXPECT_LT(shape.Departure.Largest, 1e-6);
 }
@@ -102,8 +103,7 @@ TEST(DepartureByHand, ATiltedPlaneDepartsByNothing)
 TEST(DepartureByHand, ASpikeBetweenTheSampledPixelsIsLostWhole)
 {
     const int column = 21, row = 63 - 21; // odd both ways, inside the cell (10, 10)
-    const InWorldShape shape =
-        Shape(RegularGridMap64([=](int x, int r) { return x == column && r == row ? 255 : 0; }));
+    const InWorldShape shape = Shape(RegularGridMap64([=](int x, int r) { return x == column && r == row ? 255 : 0; }));
     ExpectDeparture({1.0, 1.0 / 4096, 4096, 0}, shape.Departure, 1e-9);
 }
 
@@ -116,8 +116,7 @@ TEST(DepartureByHand, ASpikeBetweenTheSampledPixelsIsLostWhole)
 TEST(DepartureByHand, ASampledSpikeRaisesTheSixPlacesAroundIt)
 {
     const int column = 20, row = 63 - 20; // the point (s 10, t 10)
-    const InWorldShape shape =
-        Shape(RegularGridMap64([=](int x, int r) { return x == column && r == row ? 255 : 0; }));
+    const InWorldShape shape = Shape(RegularGridMap64([=](int x, int r) { return x == column && r == row ? 255 : 0; }));
     ExpectDeparture({0.5, 6 * 0.5 / 4096, 4096, 0}, shape.Departure, 1e-9);
 }
 
@@ -219,9 +218,18 @@ struct PlainCase {
     SculptOptions options;
 };
 
-QImage Hill64() { return VeldrakeTexture(HillPicture(), 64); }
-QImage Hill128() { return VeldrakeTexture(HillPicture(), 128); }
-QImage Hill256() { return VeldrakeTexture(HillPicture(), 256); }
+QImage Hill64()
+{
+    return VeldrakeTexture(HillPicture(), 64);
+}
+QImage Hill128()
+{
+    return VeldrakeTexture(HillPicture(), 128);
+}
+QImage Hill256()
+{
+    return VeldrakeTexture(HillPicture(), 256);
+}
 
 // Channels that hop about: the surface folds over itself and most places
 // are held by several triangles, or by none.
@@ -250,7 +258,7 @@ SculptOptions With(int level, Stitching stitching = Stitching::Plane, bool mirro
     return options;
 }
 
-class DepartureAgainstPlainSearchTest : public testing::TestWithParam<PlainCase> {};
+class DepartureAgainstPlainSearchTest : public testing::TestWithParam<PlainCase> { };
 
 TEST_P(DepartureAgainstPlainSearchTest, SameFigures)
 {
@@ -263,8 +271,7 @@ TEST_P(DepartureAgainstPlainSearchTest, SameFigures)
 INSTANTIATE_TEST_SUITE_P(
     Maps, DepartureAgainstPlainSearchTest,
     testing::Values(PlainCase{"Hill64Level3", Hill64, With(3)}, PlainCase{"Hill64Level0", Hill64, With(0)},
-                    PlainCase{"Hill128Level2", Hill128, With(2)},
-                    PlainCase{"Hill256Level1", Hill256, With(1)},
+                    PlainCase{"Hill128Level2", Hill128, With(2)}, PlainCase{"Hill256Level1", Hill256, With(1)},
                     PlainCase{"Hill64Mirror", Hill64, With(3, Stitching::Plane, true)},
                     PlainCase{"Hill64Cylinder", Hill64, With(2, Stitching::Cylinder)},
                     PlainCase{"Hill64Sphere", Hill64, With(2, Stitching::Sphere)},

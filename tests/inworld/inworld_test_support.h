@@ -22,8 +22,8 @@ namespace veldrake::test {
 [[nodiscard]] QImage HillPicture();
 
 // The sculpt texture of `picture` at `side` (64, 128 or 256) pixels, made by
-// the whole generation pipeline as the window's Generate button makes it: red across, green up, blue the grey level, with a ring
-// of zero height.
+// the whole generation pipeline as the window's Generate button makes it: red across, green up, blue the grey level,
+// with a ring of zero height.
 [[nodiscard]] QImage VeldrakeTexture(const QImage &picture, int side);
 
 // A map whose pixel (x, row), row counted from the top, is `colour(x, row)`.

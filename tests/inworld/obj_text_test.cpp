@@ -24,10 +24,10 @@ namespace veldrake::test {
 namespace {
 
 struct ParsedObj {
-    QStringList comments; // without the leading "# "
+    QStringList comments;                      // without the leading "# "
     std::vector<std::array<double, 3>> points; // as written, read back without rounding to float
-    std::vector<MeshTriangle> triangles; // back to 0-based
-    QStringList strayLines;              // neither comment, point nor face, or out of order
+    std::vector<MeshTriangle> triangles;       // back to 0-based
+    QStringList strayLines;                    // neither comment, point nor face, or out of order
 };
 
 // Reads only what the writer promises: comments first, then "v" lines with
@@ -52,7 +52,8 @@ ParsedObj Parse(const QByteArray &text)
             parsed.points.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
         } else if (const QRegularExpressionMatch f = face.match(line); f.hasMatch() && stage >= 1) {
             stage = 2;
-            parsed.triangles.push_back({f.captured(1).toUInt() - 1, f.captured(2).toUInt() - 1, f.captured(3).toUInt() - 1});
+            parsed.triangles.push_back(
+                {f.captured(1).toUInt() - 1, f.captured(2).toUInt() - 1, f.captured(3).toUInt() - 1});
         } else {
             parsed.strayLines << line;
         }
@@ -76,7 +77,7 @@ testing::AssertionResult HasCommentWith(const ParsedObj &obj, const QString &wor
                                        << obj.comments.join(QLatin1Char('\n')).toStdString();
 }
 
-class ObjTextTest : public testing::TestWithParam<SculptOptions> {};
+class ObjTextTest : public testing::TestWithParam<SculptOptions> { };
 
 TEST_P(ObjTextTest, ParsesBackToTheSamePointsAndTriangles)
 {
@@ -113,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ObjTextTest,
                                          SculptOptions{2, Stitching::Torus, true, true}),
                          [](const testing::TestParamInfo<SculptOptions> &info) {
                              return "Level" + std::to_string(info.param.Level)
-                                 + StitchingName(info.param.Stitch).toStdString()
-                                 + (info.param.Mirror ? "Mirror" : "");
+                                 + StitchingName(info.param.Stitch).toStdString() + (info.param.Mirror ? "Mirror" : "");
                          });
 
 TEST(ObjText, HeaderGivesTheSourceOptionsAndEveryFigure)
@@ -135,9 +135,11 @@ TEST(ObjText, HeaderGivesTheSourceOptionsAndEveryFigure)
     // The cylinder joins the grid's last column to its first, column 0 of
     // the map, so the three columns beyond column 60, the last one sampled
     // before the seam, lie off the surface.
-    EXPECT_TRUE(HasCommentWith(obj, QStringLiteral("height departure: largest %1, mean %2 prim units over 3904 pixels, 192 pixels off")
-                                        .arg(shape.Departure.Largest, 0, 'f', 6)
-                                        .arg(shape.Departure.Mean, 0, 'f', 6)));
+    EXPECT_TRUE(HasCommentWith(obj,
+                               QStringLiteral(
+                                   "height departure: largest %1, mean %2 prim units over 3904 pixels, 192 pixels off")
+                                   .arg(shape.Departure.Largest, 0, 'f', 6)
+                                   .arg(shape.Departure.Mean, 0, 'f', 6)));
     EXPECT_TRUE(HasCommentWith(obj, QStringLiteral("surface area: %1").arg(shape.Mesh.SurfaceArea, 0, 'f', 6)));
 }
 
@@ -147,8 +149,8 @@ TEST(ObjText, ALossyMapIsMarkedApproximateAndAPlaceholderWarned)
     EXPECT_TRUE(HasCommentWith(lossy, QStringLiteral("read by the world at 128 x 128")));
     EXPECT_TRUE(HasCommentWith(lossy, QStringLiteral("approximate: ") + LossyUploadAdvice()));
 
-    const ParsedObj flat =
-        Parse(ObjText(Shape(DrawnMap(64, 64, [](int, int) { return qRgb(1, 2, 3); })), QStringLiteral("flat.png")));
+    const ParsedObj flat = Parse(
+        ObjText(Shape(DrawnMap(64, 64, [](int, int) { return qRgb(1, 2, 3); })), QStringLiteral("flat.png")));
     EXPECT_TRUE(HasCommentWith(flat, QStringLiteral("placeholder: Warning: the surface is almost flat")));
 }
 

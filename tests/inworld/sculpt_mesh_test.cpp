@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -56,7 +56,7 @@ struct GridSizeCase {
     int profilePoints; // along its width
 };
 
-class WorldGridSizeTest : public testing::TestWithParam<GridSizeCase> {};
+class WorldGridSizeTest : public testing::TestWithParam<GridSizeCase> { };
 
 // Worked out by hand from the viewer's rules: vertices = min(sides^2,
 // area / 4), S = max(4, int(sqrt(vertices / ratio))), T = max(4, vertices
@@ -77,8 +77,7 @@ TEST_P(WorldGridSizeTest, PointsAlongHeightAndWidth)
 INSTANTIATE_TEST_SUITE_P(
     Maps, WorldGridSizeTest,
     testing::Values(GridSizeCase{"Map64Level0", {64, 64}, 0, 7, 7}, GridSizeCase{"Map64Level1", {64, 64}, 1, 9, 9},
-                    GridSizeCase{"Map64Level2", {64, 64}, 2, 17, 17},
-                    GridSizeCase{"Map64Level3", {64, 64}, 3, 33, 33},
+                    GridSizeCase{"Map64Level2", {64, 64}, 2, 17, 17}, GridSizeCase{"Map64Level3", {64, 64}, 3, 33, 33},
                     GridSizeCase{"Map128Level3", {128, 128}, 3, 33, 33},
                     GridSizeCase{"Map256Level3", {256, 256}, 3, 33, 33},
                     GridSizeCase{"Wide64x32Level3", {64, 32}, 3, 17, 33},
@@ -104,10 +103,9 @@ struct ReferenceMap {
 // pixel: on a 44 x 8 map at levels 2 and 3, t = 13 of T = 22 gives 13 / 22 x
 // 44 = 26 exactly, but 25 in single precision; likewise s = 13 of S = 22 on
 // an 8 x 44 map.
-const ReferenceMap kReferenceMaps[] = {{"Map64", 64, 64},         {"Map128", 128, 128},
-                                       {"Map256", 256, 256},      {"Wide64x32", 64, 32},
-                                       {"Small8x8", 8, 8},        {"SinglePrecision44x8", 44, 8},
-                                       {"SinglePrecision8x44", 8, 44}};
+const ReferenceMap kReferenceMaps[] =
+    {{"Map64", 64, 64},  {"Map128", 128, 128},           {"Map256", 256, 256},          {"Wide64x32", 64, 32},
+     {"Small8x8", 8, 8}, {"SinglePrecision44x8", 44, 8}, {"SinglePrecision8x44", 8, 44}};
 constexpr int kReferenceMapCount = static_cast<int>(std::size(kReferenceMaps));
 
 struct Flags {
@@ -116,7 +114,9 @@ struct Flags {
     bool insideOut;
 };
 
-const Flags kFlags[] = {{"NoFlags", false, false}, {"Mirror", true, false}, {"InsideOut", false, true},
+const Flags kFlags[] = {{"NoFlags", false, false},
+                        {"Mirror", true, false},
+                        {"InsideOut", false, true},
                         {"MirrorInsideOut", true, true}};
 
 using ReferenceCase = std::tuple<int, int, Stitching, int>; // map, level, stitching, flags
@@ -136,11 +136,11 @@ std::string ReferenceCaseName(const testing::TestParamInfo<ReferenceCase> &info)
 {
     QString stitch = StitchingName(std::get<2>(info.param));
     stitch[0] = stitch[0].toUpper();
-    return std::string(kReferenceMaps[std::get<0>(info.param)].name) + "Level"
-        + std::to_string(std::get<1>(info.param)) + stitch.toStdString() + kFlags[std::get<3>(info.param)].name;
+    return std::string(kReferenceMaps[std::get<0>(info.param)].name) + "Level" + std::to_string(std::get<1>(info.param))
+        + stitch.toStdString() + kFlags[std::get<3>(info.param)].name;
 }
 
-class AgreesWithReferenceTest : public testing::TestWithParam<ReferenceCase> {};
+class AgreesWithReferenceTest : public testing::TestWithParam<ReferenceCase> { };
 
 TEST_P(AgreesWithReferenceTest, SameGridAndEveryPointBitForBit)
 {
@@ -152,8 +152,8 @@ TEST_P(AgreesWithReferenceTest, SameGridAndEveryPointBitForBit)
     options.Mirror = kFlags[flagIndex].mirror;
     options.InsideOut = kFlags[flagIndex].insideOut;
 
-    const std::optional<ReferenceGrid> expected =
-        ReferenceSample(map, level, stitching, options.Mirror, options.InsideOut);
+    const std::optional<ReferenceGrid> expected = ReferenceSample(map, level, stitching, options.Mirror,
+                                                                  options.InsideOut);
     ASSERT_TRUE(expected.has_value());
     const SculptMesh mesh = BuiltMesh(map, options);
     ASSERT_EQ(mesh.S, expected->S);
@@ -167,18 +167,18 @@ TEST_P(AgreesWithReferenceTest, SameGridAndEveryPointBitForBit)
             const auto &e = expected->Points[static_cast<std::size_t>(s) * (mesh.T + 1) + t];
             const MeshPoint &got = mesh.At(s, t);
             if ((got.X != e[0] || got.Y != e[1] || got.Z != e[2]) && wrong++ < 3)
-                ADD_FAILURE() << "point (s " << s << ", t " << t << "): expected "
-                              << PointText({e[0], e[1], e[2]}) << " but got " << PointText(got);
+                ADD_FAILURE() << "point (s " << s << ", t " << t << "): expected " << PointText({e[0], e[1], e[2]})
+                              << " but got " << PointText(got);
         }
     EXPECT_EQ(wrong, 0) << "points that differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MapsLevelsStitchingsFlags, AgreesWithReferenceTest,
-    testing::Combine(testing::Range(0, kReferenceMapCount), testing::Range(0, 4),
-                     testing::Values(Stitching::Plane, Stitching::Cylinder, Stitching::Torus, Stitching::Sphere),
-                     testing::Range(0, 4)),
-    ReferenceCaseName);
+INSTANTIATE_TEST_SUITE_P(MapsLevelsStitchingsFlags, AgreesWithReferenceTest,
+                         testing::Combine(testing::Range(0, kReferenceMapCount), testing::Range(0, 4),
+                                          testing::Values(Stitching::Plane, Stitching::Cylinder, Stitching::Torus,
+                                                          Stitching::Sphere),
+                                          testing::Range(0, 4)),
+                         ReferenceCaseName);
 
 // ---------------------------------------------------------------------------
 // Point order and the edges of the grid
@@ -204,12 +204,12 @@ TEST(SculptMeshPointOrder, AcrossEachRowThenUpRowByRow)
 struct SeamCase {
     const char *name;
     Stitching stitching;
-    bool leftMeetsRight;  // column t = T repeats column t = 0
-    bool bottomMeetsTop;  // row s = S repeats row s = 0
-    bool poles;           // rows s = 0 and s = S each shrink to one point
+    bool leftMeetsRight; // column t = T repeats column t = 0
+    bool bottomMeetsTop; // row s = S repeats row s = 0
+    bool poles;          // rows s = 0 and s = S each shrink to one point
 };
 
-class StitchingSeamTest : public testing::TestWithParam<SeamCase> {};
+class StitchingSeamTest : public testing::TestWithParam<SeamCase> { };
 
 // An 8 x 8 map whose pixels all differ: at level 3 the grid is 5 x 5 and
 // samples columns 0, 2, 4, 6 and then 8, which lies off the map, and the same
@@ -228,9 +228,8 @@ TEST_P(StitchingSeamTest, EdgesMeetWhereTheStitchingJoinsThem)
     for (int s = 1; s < mesh.S; ++s) {
         const int row = 7 - 2 * s;
         const MeshPoint expected = c.leftMeetsRight ? mesh.At(s, 0) : pixel(7, row);
-        EXPECT_EQ(mesh.At(s, mesh.T), expected)
-            << "right end of row s " << s << ": expected " << PointText(expected) << " but got "
-            << PointText(mesh.At(s, mesh.T));
+        EXPECT_EQ(mesh.At(s, mesh.T), expected) << "right end of row s " << s << ": expected " << PointText(expected)
+                                                << " but got " << PointText(mesh.At(s, mesh.T));
     }
     if (c.poles) {
         for (int t = 0; t <= mesh.T; ++t) {
@@ -242,9 +241,8 @@ TEST_P(StitchingSeamTest, EdgesMeetWhereTheStitchingJoinsThem)
     }
     for (int t = 0; t < mesh.T; ++t) {
         const MeshPoint expected = c.bottomMeetsTop ? mesh.At(0, t) : pixel(2 * t, 0);
-        EXPECT_EQ(mesh.At(mesh.S, t), expected)
-            << "top row at t " << t << ": expected " << PointText(expected) << " but got "
-            << PointText(mesh.At(mesh.S, t));
+        EXPECT_EQ(mesh.At(mesh.S, t), expected) << "top row at t " << t << ": expected " << PointText(expected)
+                                                << " but got " << PointText(mesh.At(mesh.S, t));
     }
 }
 
@@ -282,7 +280,7 @@ struct FacingCase {
     int facing; // +1: every face turned to +Z; -1: every face to -Z
 };
 
-class TriangleFacingTest : public testing::TestWithParam<FacingCase> {};
+class TriangleFacingTest : public testing::TestWithParam<FacingCase> { };
 
 // A texture VELDRAKE makes faces +Z. Mirroring turns the shape over in X and
 // reads it backwards, so it still faces outwards; inside out alone turns every
@@ -321,17 +319,16 @@ TEST_P(TriangleFacingTest, EveryFaceTurnsTheSameWay)
     EXPECT_GT((double{maxX} - minX) * (double{maxY} - minY), 0.98);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textures, TriangleFacingTest,
-    testing::Values(FacingCase{"Map64Level3", 64, 3, false, false, +1},
-                    FacingCase{"Map64Level0", 64, 0, false, false, +1},
-                    FacingCase{"Map128Level2", 128, 2, false, false, +1},
-                    FacingCase{"Map256Level3", 256, 3, false, false, +1},
-                    FacingCase{"Map64Mirror", 64, 3, true, false, +1},
-                    FacingCase{"Map64InsideOut", 64, 3, false, true, -1},
-                    FacingCase{"Map64MirrorInsideOut", 64, 3, true, true, -1},
-                    FacingCase{"Map256InsideOut", 256, 1, false, true, -1}),
-    [](const testing::TestParamInfo<FacingCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Textures, TriangleFacingTest,
+                         testing::Values(FacingCase{"Map64Level3", 64, 3, false, false, +1},
+                                         FacingCase{"Map64Level0", 64, 0, false, false, +1},
+                                         FacingCase{"Map128Level2", 128, 2, false, false, +1},
+                                         FacingCase{"Map256Level3", 256, 3, false, false, +1},
+                                         FacingCase{"Map64Mirror", 64, 3, true, false, +1},
+                                         FacingCase{"Map64InsideOut", 64, 3, false, true, -1},
+                                         FacingCase{"Map64MirrorInsideOut", 64, 3, true, true, -1},
+                                         FacingCase{"Map256InsideOut", 256, 1, false, true, -1}),
+                         [](const testing::TestParamInfo<FacingCase> &info) { return std::string(info.param.name); });
 
 // The triangles tile the grid: inside it every edge is shared by two
 // triangles that run along it in opposite directions (so they turn the same
@@ -375,7 +372,7 @@ struct LossCase {
     QSize read;
 };
 
-class LossyMapTest : public testing::TestWithParam<LossCase> {};
+class LossyMapTest : public testing::TestWithParam<LossCase> { };
 
 TEST_P(LossyMapTest, OverTheLosslessAreaTheMapIsHalvedAndApproximate)
 {
@@ -428,8 +425,8 @@ TEST(LossyMap, HalvingAveragesEachBlockAndWhatIsLeftAtAnOddEdge)
     for (int row = 0; row < 2; ++row)
         for (int x = 0; x < 2; ++x) {
             const QRgb got = half.At(x, row);
-            EXPECT_EQ(got & 0xffffff, expected[row][x] & 0xffffff)
-                << "(" << x << ", " << row << "): rgb(" << qRed(got) << ", " << qGreen(got) << ", " << qBlue(got) << ")";
+            EXPECT_EQ(got & 0xffffff, expected[row][x] & 0xffffff) << "(" << x << ", " << row << "): rgb(" << qRed(got)
+                                                                   << ", " << qGreen(got) << ", " << qBlue(got) << ")";
         }
 }
 
@@ -439,9 +436,8 @@ TEST(LossyMap, HalvingAveragesEachBlockAndWhatIsLeftAtAnOddEdge)
 // and top row fall short of their edges.
 TEST(LossyMap, AnOddSideKeepsItsLastPixel)
 {
-    const QImage map = DrawnMap(129, 129, [](int x, int row) {
-        return qRgb(x * 255 / 128, (128 - row) * 255 / 128, 90);
-    });
+    const QImage map = DrawnMap(129, 129,
+                                [](int x, int row) { return qRgb(x * 255 / 128, (128 - row) * 255 / 128, 90); });
     const SculptMesh mesh = BuiltMesh(map, SculptOptions{});
     ASSERT_EQ(mesh.ReadSize, QSize(65, 65));
     float smallestX = 1, largestX = -1, smallestY = 1, largestY = -1;
@@ -476,12 +472,24 @@ struct PlaceholderCase {
     Placeholder expected;
 };
 
-QImage OneColour() { return DrawnMap(64, 64, [](int, int) { return qRgb(120, 130, 140); }); }
-QImage JustBelowTheSmallestArea() { return FlatRectangle(10, 13); } // 130 / 65025 = 0.0019992
-QImage JustAboveTheSmallestArea() { return FlatRectangle(131, 1); } // 131 / 65025 = 0.0020146
-QImage Hill64() { return VeldrakeTexture(HillPicture(), 64); }
+QImage OneColour()
+{
+    return DrawnMap(64, 64, [](int, int) { return qRgb(120, 130, 140); });
+}
+QImage JustBelowTheSmallestArea()
+{
+    return FlatRectangle(10, 13);
+} // 130 / 65025 = 0.0019992
+QImage JustAboveTheSmallestArea()
+{
+    return FlatRectangle(131, 1);
+} // 131 / 65025 = 0.0020146
+QImage Hill64()
+{
+    return VeldrakeTexture(HillPicture(), 64);
+}
 
-class PlaceholderTest : public testing::TestWithParam<PlaceholderCase> {};
+class PlaceholderTest : public testing::TestWithParam<PlaceholderCase> { };
 
 TEST_P(PlaceholderTest, OnlyAtLevelsTwoAndThree)
 {
@@ -524,7 +532,7 @@ struct FailureCase {
     const char *words; // found in the error
 };
 
-class SculptMeshFailureTest : public testing::TestWithParam<FailureCase> {};
+class SculptMeshFailureTest : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(SculptMeshFailureTest, SaysWhyThereIsNoShape)
 {
@@ -534,8 +542,8 @@ TEST_P(SculptMeshFailureTest, SaysWhyThereIsNoShape)
     options.Level = c.level;
     const SculptMeshResult built = BuildSculptMesh(map, options);
     EXPECT_FALSE(built.ok());
-    EXPECT_TRUE(built.error.contains(QLatin1String(c.words))) << "expected \"" << c.words << "\" in \""
-                                                              << built.error.toStdString() << "\"";
+    EXPECT_TRUE(built.error.contains(QLatin1String(c.words)))
+        << "expected \"" << c.words << "\" in \"" << built.error.toStdString() << "\"";
     EXPECT_TRUE(built.mesh.Points.empty());
 }
 

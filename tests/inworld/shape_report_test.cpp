@@ -46,7 +46,8 @@ TEST(ShapeStatusLine, AnExactTexture)
 {
     const InWorldShape shape = Shape(VeldrakeTexture(HillPicture(), 64));
     const QString line = ShapeStatusLine(shape);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Level 3: 33 x 33 = 1089 points, 2048 triangles, exact."))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Level 3: 33 x 33 = 1089 points, 2048 triangles, exact.")))
+        << line.toStdString();
     EXPECT_TRUE(Says(line, QStringLiteral("largest %1,").arg(shape.Departure.Largest, 0, 'f', 4)));
     EXPECT_TRUE(Says(line, QStringLiteral("mean %1 prim units").arg(shape.Departure.Mean, 0, 'f', 4)));
     EXPECT_TRUE(Says(line, UploadAdvice(shape.Mesh)));
@@ -69,8 +70,10 @@ TEST(ShapeStatusLine, ALossyTextureIsApproximateWithTheAdviceAndThePixelsOffTheS
 TEST(ShapeStatusLine, CountsAcrossTheWidthThenUpTheHeight)
 {
     const QImage wide = DrawnMap(64, 32, [](int x, int row) { return qRgb(x * 4, (31 - row) * 8, (x * row) % 256); });
-    EXPECT_TRUE(ShapeStatusLine(Shape(wide)).startsWith(QStringLiteral("Level 3: 33 x 17 = 561 points, 1024 triangles")));
-    EXPECT_TRUE(ShapeStatusLine(Shape(wide, 0)).startsWith(QStringLiteral("Level 0: 10 x 5 = 50 points, 72 triangles")));
+    EXPECT_TRUE(
+        ShapeStatusLine(Shape(wide)).startsWith(QStringLiteral("Level 3: 33 x 17 = 561 points, 1024 triangles")));
+    EXPECT_TRUE(
+        ShapeStatusLine(Shape(wide, 0)).startsWith(QStringLiteral("Level 0: 10 x 5 = 50 points, 72 triangles")));
 }
 
 TEST(ShapeStatusLine, WarnsOfThePlaceholderSphere)

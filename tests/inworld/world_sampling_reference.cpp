@@ -20,9 +20,10 @@ QImage HalveEvenMap(const QImage &map)
         for (int x = 0; x < half.width(); ++x) {
             const QRgb a = map.pixel(2 * x, 2 * y), b = map.pixel(2 * x + 1, 2 * y);
             const QRgb c = map.pixel(2 * x, 2 * y + 1), d = map.pixel(2 * x + 1, 2 * y + 1);
-            half.setPixel(x, y, qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
-                                     (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
-                                     (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4));
+            half.setPixel(x, y,
+                          qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                               (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                               (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4));
         }
     return half;
 }

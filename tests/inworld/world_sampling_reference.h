@@ -17,10 +17,10 @@
 namespace veldrake::test {
 
 struct ReferenceGrid {
-    QSize Read;       // size after halving
+    QSize Read; // size after halving
     bool Lossy = false;
-    int S = 0;        // cells up the map's height
-    int T = 0;        // cells across its width
+    int S = 0;                                // cells up the map's height
+    int T = 0;                                // cells across its width
     std::vector<std::array<float, 3>> Points; // s outer, t inner
 };
 

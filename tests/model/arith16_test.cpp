@@ -21,7 +21,7 @@ struct RoundCase {
     double expected;
 };
 
-class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
+class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> { };
 
 TEST_P(RoundHalfEvenTest, GoesToNearestAndHalvesToEven)
 {
@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"JustAboveMinusHalf", -0.49999999999999994, 0.0},
                     RoundCase{"LargestDoubleBelowHalf", 0.49999999999999994, 0.0},
                     RoundCase{"NegativeFraction", -7.3, -7.0}, RoundCase{"NegativeFractionUp", -7.7, -8.0},
-                    RoundCase{"WholeStaysWhole", 32767.0, 32767.0},
-                    RoundCase{"HugeStaysWhole", 1e300, 1e300}),
+                    RoundCase{"WholeStaysWhole", 32767.0, 32767.0}, RoundCase{"HugeStaysWhole", 1e300, 1e300}),
     [](const testing::TestParamInfo<RoundCase> &info) { return std::string(info.param.name); });
 
 struct NarrowCase {
@@ -52,7 +51,7 @@ struct NarrowCase {
     bool fails;
 };
 
-class Round16Test : public testing::TestWithParam<NarrowCase> {};
+class Round16Test : public testing::TestWithParam<NarrowCase> { };
 
 TEST_P(Round16Test, RoundsIntoSixteenBitsOrOverflows)
 {
@@ -67,20 +66,21 @@ TEST_P(Round16Test, RoundsIntoSixteenBitsOrOverflows)
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Round16Test,
-    testing::Values(NarrowCase{"HalfToEven", 2.5, 2, false}, NarrowCase{"NegativeHalfToEven", -2.5, -2, false},
-                    NarrowCase{"TopJustInside", 32767.4, 32767, false},
-                    NarrowCase{"TopHalfGoesDownToEven", 32766.5, 32766, false},
-                    // 32767.5 goes to the even 32768, which no longer fits.
-                    NarrowCase{"TopHalfGoesUpOutside", 32767.5, 0, true},
-                    NarrowCase{"BottomHalfGoesToEvenInside", -32768.5, -32768, false},
-                    NarrowCase{"BelowBottom", -32768.6, 0, true}, NarrowCase{"FarAbove", 1e9, 0, true},
-                    NarrowCase{"NotANumber", kNaN, 0, true}, NarrowCase{"Infinite", kInf, 0, true},
-                    NarrowCase{"MinusInfinite", -kInf, 0, true}),
-    [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, Round16Test,
+                         testing::Values(NarrowCase{"HalfToEven", 2.5, 2, false},
+                                         NarrowCase{"NegativeHalfToEven", -2.5, -2, false},
+                                         NarrowCase{"TopJustInside", 32767.4, 32767, false},
+                                         NarrowCase{"TopHalfGoesDownToEven", 32766.5, 32766, false},
+                                         // 32767.5 goes to the even 32768, which no longer fits.
+                                         NarrowCase{"TopHalfGoesUpOutside", 32767.5, 0, true},
+                                         NarrowCase{"BottomHalfGoesToEvenInside", -32768.5, -32768, false},
+                                         NarrowCase{"BelowBottom", -32768.6, 0, true},
+                                         NarrowCase{"FarAbove", 1e9, 0, true}, NarrowCase{"NotANumber", kNaN, 0, true},
+                                         NarrowCase{"Infinite", kInf, 0, true},
+                                         NarrowCase{"MinusInfinite", -kInf, 0, true}),
+                         [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
 
-class Floor16Test : public testing::TestWithParam<NarrowCase> {};
+class Floor16Test : public testing::TestWithParam<NarrowCase> { };
 
 TEST_P(Floor16Test, FloorsIntoSixteenBitsOrOverflows)
 {

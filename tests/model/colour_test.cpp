@@ -20,7 +20,7 @@ struct SplitCase {
     int r, g, b;
 };
 
-class SplitColorTest : public testing::TestWithParam<SplitCase> {};
+class SplitColorTest : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(SplitColorTest, GivesTheThreeLowBytesRedFirst)
 {
@@ -54,34 +54,32 @@ struct GreyCase {
     int expected;
 };
 
-class GreyLevelTest : public testing::TestWithParam<GreyCase> {};
+class GreyLevelTest : public testing::TestWithParam<GreyCase> { };
 
 TEST_P(GreyLevelTest, WeighsGreenRedThenBlueAndRoundsHalvesToEven)
 {
     const GreyCase &c = GetParam();
-    const RgbTriple rgb{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                        static_cast<std::uint8_t>(c.b)};
+    const RgbTriple rgb{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)};
     EXPECT_EQ(GreyLevel(rgb), c.expected) << "GreyLevel(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
 // Besides the plain colours, cases where another way of summing would land on
 // the other side of a half: adding blue to red first, a fused multiply-add,
 // exact decimal arithmetic (59 G + 30 R + 11 B) / 100, or halves rounded up.
-INSTANTIATE_TEST_SUITE_P(
-    Values, GreyLevelTest,
-    testing::Values(GreyCase{"White", 255, 255, 255, 255}, GreyCase{"Black", 0, 0, 0, 0},
-                    GreyCase{"PureRedHalfDown", 255, 0, 0, 76}, GreyCase{"PureGreen", 0, 255, 0, 150},
-                    GreyCase{"PureBlue", 0, 0, 255, 28}, GreyCase{"HalfDownToTwo", 1, 0, 20, 2},
-                    GreyCase{"HalfUpToSix", 0, 0, 50, 6},
-                    // 3.5 exactly; a fused multiply-add gives 3.4999999999999996.
-                    GreyCase{"FusedWouldRoundDown", 0, 5, 5, 4},
-                    // 13.5 exactly; red plus blue first gives 13.499999999999998.
-                    GreyCase{"OtherOrderBelowHalf", 1, 22, 2, 14},
-                    // 57.499999999999993; red plus blue first gives exactly 57.5.
-                    GreyCase{"OtherOrderOnHalf", 1, 55, 225, 57},
-                    // 27.499999999999996 in doubles, 27.5 in exact decimals (-> 28).
-                    GreyCase{"DoublesBelowDecimalHalf", 0, 44, 14, 27}),
-    [](const testing::TestParamInfo<GreyCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, GreyLevelTest,
+                         testing::Values(GreyCase{"White", 255, 255, 255, 255}, GreyCase{"Black", 0, 0, 0, 0},
+                                         GreyCase{"PureRedHalfDown", 255, 0, 0, 76},
+                                         GreyCase{"PureGreen", 0, 255, 0, 150}, GreyCase{"PureBlue", 0, 0, 255, 28},
+                                         GreyCase{"HalfDownToTwo", 1, 0, 20, 2}, GreyCase{"HalfUpToSix", 0, 0, 50, 6},
+                                         // 3.5 exactly; a fused multiply-add gives 3.4999999999999996.
+                                         GreyCase{"FusedWouldRoundDown", 0, 5, 5, 4},
+                                         // 13.5 exactly; red plus blue first gives 13.499999999999998.
+                                         GreyCase{"OtherOrderBelowHalf", 1, 22, 2, 14},
+                                         // 57.499999999999993; red plus blue first gives exactly 57.5.
+                                         GreyCase{"OtherOrderOnHalf", 1, 55, 225, 57},
+                                         // 27.499999999999996 in doubles, 27.5 in exact decimals (-> 28).
+                                         GreyCase{"DoublesBelowDecimalHalf", 0, 44, 14, 27}),
+                         [](const testing::TestParamInfo<GreyCase> &info) { return std::string(info.param.name); });
 
 TEST(GreyLevelTest, EveryPureGreyKeepsItsLevel)
 {

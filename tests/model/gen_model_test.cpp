@@ -72,7 +72,7 @@ struct LatticeCase {
     int lastColumn, lastRow;
 };
 
-class BuiltInPictureLatticeTest : public testing::TestWithParam<LatticeCase> {};
+class BuiltInPictureLatticeTest : public testing::TestWithParam<LatticeCase> { };
 
 // The built-in picture is 400 x 300; the lattice stretches to it.
 TEST_P(BuiltInPictureLatticeTest, SamplesTheKnownColumnsAndRows)
@@ -127,7 +127,7 @@ struct RingCase {
     int inner; // expected height of every inner cell
 };
 
-class RingTest : public testing::TestWithParam<RingCase> {};
+class RingTest : public testing::TestWithParam<RingCase> { };
 
 TEST_P(RingTest, RingIsZeroAndInnerCellsHoldTheLevel)
 {

@@ -49,7 +49,7 @@ struct FormatCase {
     QImage::Format format;
 };
 
-class PictureFormatTest : public testing::TestWithParam<FormatCase> {};
+class PictureFormatTest : public testing::TestWithParam<FormatCase> { };
 
 TEST_P(PictureFormatTest, ReadsTheSameColoursAsTheReferencePicture)
 {
@@ -59,15 +59,16 @@ TEST_P(PictureFormatTest, ReadsTheSameColoursAsTheReferencePicture)
     EXPECT_TRUE(ReadsLike(picture, reference, test::kWhiteBackground));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, PictureFormatTest,
-    testing::Values(FormatCase{"Rgb32", QImage::Format_RGB32}, FormatCase{"Argb32", QImage::Format_ARGB32},
-                    FormatCase{"Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied},
-                    FormatCase{"Rgb888", QImage::Format_RGB888},
-                    // Formats without a path of their own, read one pixel at a time.
-                    FormatCase{"Rgba64", QImage::Format_RGBA64}, FormatCase{"Bgr888", QImage::Format_BGR888},
-                    FormatCase{"Rgbx8888", QImage::Format_RGBX8888}),
-    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, PictureFormatTest,
+                         testing::Values(FormatCase{"Rgb32", QImage::Format_RGB32},
+                                         FormatCase{"Argb32", QImage::Format_ARGB32},
+                                         FormatCase{"Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied},
+                                         FormatCase{"Rgb888", QImage::Format_RGB888},
+                                         // Formats without a path of their own, read one pixel at a time.
+                                         FormatCase{"Rgba64", QImage::Format_RGBA64},
+                                         FormatCase{"Bgr888", QImage::Format_BGR888},
+                                         FormatCase{"Rgbx8888", QImage::Format_RGBX8888}),
+                         [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
 
 TEST(PictureReaderTest, GreyscalePixelIsThatGreyInEveryChannel)
 {
@@ -123,7 +124,7 @@ struct AlphaCase {
     QColor background;
 };
 
-class TransparencyTest : public testing::TestWithParam<AlphaCase> {};
+class TransparencyTest : public testing::TestWithParam<AlphaCase> { };
 
 TEST_P(TransparencyTest, TranslucentPixelsAreSeenOverTheBackground)
 {
@@ -146,7 +147,8 @@ TEST(PictureReaderTest, TheBoxBackgroundIsWhite)
 {
     QImage clear(1, 1, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
-    EXPECT_TRUE(SameColor("fully transparent pixel", 0xffffff, PictureReader(clear, test::kWhiteBackground).ReadPixel(0, 0)));
+    EXPECT_TRUE(
+        SameColor("fully transparent pixel", 0xffffff, PictureReader(clear, test::kWhiteBackground).ReadPixel(0, 0)));
 }
 
 TEST(PictureReaderTest, FractionalPointReadsThePixelItLiesIn)
@@ -164,7 +166,7 @@ struct OutsideCase {
     float x, y;
 };
 
-class OutsideReadTest : public testing::TestWithParam<OutsideCase> {};
+class OutsideReadTest : public testing::TestWithParam<OutsideCase> { };
 
 TEST_P(OutsideReadTest, ReadsMinusOne)
 {
@@ -176,14 +178,13 @@ TEST_P(OutsideReadTest, ReadsMinusOne)
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, OutsideReadTest,
-    testing::Values(OutsideCase{"LeftOfPicture", -1, 0}, OutsideCase{"AbovePicture", 0, -1},
-                    OutsideCase{"JustLeftOfPicture", -0.25f, 0}, OutsideCase{"RightEdge", 5, 0},
-                    OutsideCase{"BottomEdge", 0, 4}, OutsideCase{"FarRight", 1e30f, 0}, OutsideCase{"FarBelow", 0, 1e30f},
-                    OutsideCase{"FarLeft", -1e30f, 0}, OutsideCase{"NotANumber", kNaN, 0},
-                    OutsideCase{"Infinite", 0, kInf}),
-    [](const testing::TestParamInfo<OutsideCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, OutsideReadTest,
+                         testing::Values(OutsideCase{"LeftOfPicture", -1, 0}, OutsideCase{"AbovePicture", 0, -1},
+                                         OutsideCase{"JustLeftOfPicture", -0.25f, 0}, OutsideCase{"RightEdge", 5, 0},
+                                         OutsideCase{"BottomEdge", 0, 4}, OutsideCase{"FarRight", 1e30f, 0},
+                                         OutsideCase{"FarBelow", 0, 1e30f}, OutsideCase{"FarLeft", -1e30f, 0},
+                                         OutsideCase{"NotANumber", kNaN, 0}, OutsideCase{"Infinite", 0, kInf}),
+                         [](const testing::TestParamInfo<OutsideCase> &info) { return std::string(info.param.name); });
 
 TEST(PictureReaderTest, PictureWithoutPixelsReadsMinusOneEverywhere)
 {

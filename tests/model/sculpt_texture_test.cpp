@@ -20,15 +20,24 @@ namespace {
 using test::FailsWith;
 using test::FilledPicture;
 using test::GreyPicture;
-using test::SampleAt;
 using test::PixelOf;
 using test::SameColor;
+using test::SampleAt;
 
-int Red(ColorValue c) { return c & 0xff; }
-int Green(ColorValue c) { return (c >> 8) & 0xff; }
-int Blue(ColorValue c) { return (c >> 16) & 0xff; }
+int Red(ColorValue c)
+{
+    return c & 0xff;
+}
+int Green(ColorValue c)
+{
+    return (c >> 8) & 0xff;
+}
+int Blue(ColorValue c)
+{
+    return (c >> 16) & 0xff;
+}
 
-class TextureCornersTest : public testing::TestWithParam<Int16> {};
+class TextureCornersTest : public testing::TestWithParam<Int16> { };
 
 TEST_P(TextureCornersTest, CornersSpanTheFullRangeWithBlueZeroOnTheRing)
 {
@@ -57,7 +66,7 @@ struct StepCase {
     int expected;
 };
 
-class TextureStepTest : public testing::TestWithParam<StepCase> {};
+class TextureStepTest : public testing::TestWithParam<StepCase> { };
 
 // The factor is 256 / N, rounded halves to even and limited to 255; a
 // column's red is the same in every row and a row's green in every column.
@@ -95,7 +104,7 @@ struct StepSizes {
     int lastStep;     // the step into the last column
 };
 
-class TextureStepSizeTest : public testing::TestWithParam<StepSizes> {};
+class TextureStepSizeTest : public testing::TestWithParam<StepSizes> { };
 
 TEST_P(TextureStepSizeTest, RedGrowsInRegularStepsAndGreenMirrorsIt)
 {
@@ -129,7 +138,7 @@ TEST(SculptTextureTest, NoColumnHasRed128AtTheLargestSize)
         EXPECT_NE(Red(TexturePixel(state, x, 0)), 128) << "column " << x;
 }
 
-class TextureBlueTest : public testing::TestWithParam<bool> {};
+class TextureBlueTest : public testing::TestWithParam<bool> { };
 
 TEST_P(TextureBlueTest, BlueIsTheHeightOfEveryCell)
 {
@@ -153,7 +162,10 @@ TEST(SculptTextureTest, UniformGreyGivesThatBlueInsideARingOfZero)
         for (int x = 0; x <= 63; ++x) {
             for (int y = 0; y <= 63; ++y) {
                 const bool ring = x == 0 || y == 0 || x == 63 || y == 63;
-                ASSERT_EQ(Blue(PixelOf(texture, x, y)), ring ? 0 : invert ? 165 : 90)
+                ASSERT_EQ(Blue(PixelOf(texture, x, y)),
+                          ring         ? 0
+                              : invert ? 165
+                                       : 90)
                     << (invert ? "inverted" : "plain") << ", pixel (" << x << ", " << y << ")";
             }
         }

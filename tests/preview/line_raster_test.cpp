@@ -1,10 +1,10 @@
 // The fast line routine against the plain one, pixel for pixel, and the
 // promise that it never writes beside the surface.
 
+#include "model/arith16.h"
 #include "pixel_checks.h"
 #include "preview/line_raster.h"
 #include "preview/wireframe.h"
-#include "model/arith16.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +160,9 @@ TEST(LineRaster, LightsEveryShortCourseLikeTheReference)
 {
     constexpr int kWidth = 23, kHeight = 19;
     GuardedSurface fast(kWidth, kHeight);
-    const std::vector<std::pair<std::int64_t, std::int64_t>> starts{
-        {11, 9}, {0, 0}, {22, 0}, {0, 18}, {22, 18}, {5, 0}, {0, 7}, {22, 11}, {13, 18}, {-1, 4}, {23, 9}, {8, -2}, {3, 20}};
+    const std::vector<std::pair<std::int64_t, std::int64_t>> starts{{11, 9}, {0, 0},  {22, 0},  {0, 18},  {22, 18},
+                                                                    {5, 0},  {0, 7},  {22, 11}, {13, 18}, {-1, 4},
+                                                                    {23, 9}, {8, -2}, {3, 20}};
     for (const auto &[x, y] : starts)
         for (std::int64_t ey = -10; ey <= 10; ++ey)
             for (std::int64_t ex = -10; ex <= 10; ++ex)
@@ -182,7 +183,8 @@ TEST(LineRaster, LightsLongRunsOnAWideSurfaceLikeTheReference)
         const std::int64_t y1 = row(random), y2 = row(random);
         const std::int64_t x1 = start(random);
         const std::int64_t x2 = n % 2 == 0 ? end(random) : x1 + middle(random);
-        ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, n % 4 < 2 ? Ends{x1, y1, x2, y2} : Ends{x2, y2, x1, y1}))
+        ASSERT_TRUE(
+            DrawsLikeTheReference(fast, kWidth, kHeight, n % 4 < 2 ? Ends{x1, y1, x2, y2} : Ends{x2, y2, x1, y1}))
             << "line " << n;
     }
     for (const Ends &e : {Ends{0, 0, 32767, 2}, Ends{32767, 2, 0, 0}, Ends{0, 1, 32767, 1}, Ends{32767, 0, 0, 1}})
@@ -200,7 +202,7 @@ struct Family {
     bool bothOutsideOneSide; // both ends beyond the same edge
 };
 
-class RandomLines : public ::testing::TestWithParam<Family> {};
+class RandomLines : public ::testing::TestWithParam<Family> { };
 
 TEST_P(RandomLines, LightTheReferencePixelsAndNothingBeside)
 {
@@ -214,10 +216,18 @@ TEST_P(RandomLines, LightTheReferencePixelsAndNothingBeside)
         Ends e{x(random), y(random), x(random), y(random)};
         if (f.bothOutsideOneSide) {
             switch (side(random)) {
-            case 0: e.x1 = -1 - std::llabs(e.x1) % f.reach, e.x2 = -1 - std::llabs(e.x2) % f.reach; break;
-            case 1: e.x1 = f.width + std::llabs(e.x1) % f.reach, e.x2 = f.width + std::llabs(e.x2) % f.reach; break;
-            case 2: e.y1 = -1 - std::llabs(e.y1) % f.reach, e.y2 = -1 - std::llabs(e.y2) % f.reach; break;
-            default: e.y1 = f.height + std::llabs(e.y1) % f.reach, e.y2 = f.height + std::llabs(e.y2) % f.reach; break;
+            case 0:
+                e.x1 = -1 - std::llabs(e.x1) % f.reach, e.x2 = -1 - std::llabs(e.x2) % f.reach;
+                break;
+            case 1:
+                e.x1 = f.width + std::llabs(e.x1) % f.reach, e.x2 = f.width + std::llabs(e.x2) % f.reach;
+                break;
+            case 2:
+                e.y1 = -1 - std::llabs(e.y1) % f.reach, e.y2 = -1 - std::llabs(e.y2) % f.reach;
+                break;
+            default:
+                e.y1 = f.height + std::llabs(e.y1) % f.reach, e.y2 = f.height + std::llabs(e.y2) % f.reach;
+                break;
             }
         }
         ASSERT_TRUE(DrawsLikeTheReference(fast, f.width, f.height, e)) << "line " << n;
@@ -226,15 +236,12 @@ TEST_P(RandomLines, LightTheReferencePixelsAndNothingBeside)
 
 INSTANTIATE_TEST_SUITE_P(
     LineRaster, RandomLines,
-    ::testing::Values(Family{"OnTheSurface", 61, 37, 0, 3000, false},
-                      Family{"AcrossTheEdges", 61, 37, 40, 6000, false},
+    ::testing::Values(Family{"OnTheSurface", 61, 37, 0, 3000, false}, Family{"AcrossTheEdges", 61, 37, 40, 6000, false},
                       Family{"JustBeyondTheEdges", 23, 19, 3, 6000, false},
                       Family{"FarOffTheSurface", 61, 37, 30000, 1500, false},
                       Family{"EntirelyBesideOneEdge", 61, 37, 50, 3000, true},
-                      Family{"OnePixelWide", 1, 29, 10, 2000, false},
-                      Family{"OnePixelHigh", 29, 1, 10, 2000, false},
-                      Family{"PreviewSize", 533, 477, 300, 400, false},
-                      Family{"WideSurface", 3000, 24, 0, 300, false}),
+                      Family{"OnePixelWide", 1, 29, 10, 2000, false}, Family{"OnePixelHigh", 29, 1, 10, 2000, false},
+                      Family{"PreviewSize", 533, 477, 300, 400, false}, Family{"WideSurface", 3000, 24, 0, 300, false}),
     [](const ::testing::TestParamInfo<Family> &info) { return info.param.name; });
 
 // Every direction a line can take: the eight octants, the four axes and
@@ -242,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct Direction {
     std::string name;
     friend void PrintTo(const Direction &c, std::ostream *out) { *out << c.name; }
-    int sx, sy;      // signs of the steps
-    int shape;       // -1: steeper than diagonal, 0: diagonal, 1: flatter; 2: along x, 3: along y
+    int sx, sy; // signs of the steps
+    int shape;  // -1: steeper than diagonal, 0: diagonal, 1: flatter; 2: along x, 3: along y
 };
 
-class LinesOfEveryDirection : public ::testing::TestWithParam<Direction> {};
+class LinesOfEveryDirection : public ::testing::TestWithParam<Direction> { };
 
 TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
 {
@@ -261,11 +268,21 @@ TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
         const std::int64_t minor = major > 1 ? std::uniform_int_distribution<std::int64_t>(1, major - 1)(random) : 0;
         std::int64_t dx = 0, dy = 0;
         switch (d.shape) {
-        case -1: dx = minor, dy = major; break;
-        case 0: dx = dy = major; break;
-        case 1: dx = major, dy = minor; break;
-        case 2: dx = major; break;
-        default: dy = major; break;
+        case -1:
+            dx = minor, dy = major;
+            break;
+        case 0:
+            dx = dy = major;
+            break;
+        case 1:
+            dx = major, dy = minor;
+            break;
+        case 2:
+            dx = major;
+            break;
+        default:
+            dy = major;
+            break;
         }
         const std::int64_t x1 = start(random), y1 = start(random) - 20;
         const Ends e{x1, y1, x1 + d.sx * dx, y1 + d.sy * dy};
@@ -273,17 +290,18 @@ TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineRaster, LinesOfEveryDirection,
-    ::testing::Values(Direction{"FlatRightDown", 1, 1, 1}, Direction{"SteepRightDown", 1, 1, -1},
-                      Direction{"SteepLeftDown", -1, 1, -1}, Direction{"FlatLeftDown", -1, 1, 1},
-                      Direction{"FlatLeftUp", -1, -1, 1}, Direction{"SteepLeftUp", -1, -1, -1},
-                      Direction{"SteepRightUp", 1, -1, -1}, Direction{"FlatRightUp", 1, -1, 1},
-                      Direction{"Right", 1, 1, 2}, Direction{"Left", -1, 1, 2}, Direction{"Down", 1, 1, 3},
-                      Direction{"Up", 1, -1, 3}, Direction{"DiagonalRightDown", 1, 1, 0},
-                      Direction{"DiagonalLeftDown", -1, 1, 0}, Direction{"DiagonalLeftUp", -1, -1, 0},
-                      Direction{"DiagonalRightUp", 1, -1, 0}),
-    [](const ::testing::TestParamInfo<Direction> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(LineRaster, LinesOfEveryDirection,
+                         ::testing::Values(Direction{"FlatRightDown", 1, 1, 1}, Direction{"SteepRightDown", 1, 1, -1},
+                                           Direction{"SteepLeftDown", -1, 1, -1}, Direction{"FlatLeftDown", -1, 1, 1},
+                                           Direction{"FlatLeftUp", -1, -1, 1}, Direction{"SteepLeftUp", -1, -1, -1},
+                                           Direction{"SteepRightUp", 1, -1, -1}, Direction{"FlatRightUp", 1, -1, 1},
+                                           Direction{"Right", 1, 1, 2}, Direction{"Left", -1, 1, 2},
+                                           Direction{"Down", 1, 1, 3}, Direction{"Up", 1, -1, 3},
+                                           Direction{"DiagonalRightDown", 1, 1, 0},
+                                           Direction{"DiagonalLeftDown", -1, 1, 0},
+                                           Direction{"DiagonalLeftUp", -1, -1, 0},
+                                           Direction{"DiagonalRightUp", 1, -1, 0}),
+                         [](const ::testing::TestParamInfo<Direction> &info) { return info.param.name; });
 
 // A line stretched by whole steps of its own direction lights the same
 // pixels where the two overlap: so a line whose ends lie near the far edges
@@ -316,8 +334,8 @@ TEST(LineRaster, FarEndsLightWhatTheNearPartLights)
         PlainSurface expected(kWidth, kHeight, kBack);
         const Ends nearPart{ax - nearSteps * p, ay - nearSteps * q, ax + nearSteps * p, ay + nearSteps * q};
         ReferenceLine(expected, nearPart.x1, nearPart.y1, nearPart.x2, nearPart.y2, kInk);
-        ASSERT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside()))) << "course of " << Describe(nearPart) << " from "
-                                                         << farBack << " steps back";
+        ASSERT_TRUE(SamePixels(ToImage(expected), ToImage(fast.Inside())))
+            << "course of " << Describe(nearPart) << " from " << farBack << " steps back";
         ASSERT_TRUE(fast.MarginsUntouched());
     }
 }
@@ -367,8 +385,10 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
     PreviewCanvas canvas(QSize(40, 30));
     const QImage black = canvas.Image().copy();
 
-    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{
-             {kNaN, 5, 10, 5}, {5, 5, kInf, 5}, {-kInf, -kInf, kInf, kInf}, {10, kNaN, 10, 10}}) {
+    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{{kNaN, 5, 10, 5},
+                                                                          {5, 5, kInf, 5},
+                                                                          {-kInf, -kInf, kInf, kInf},
+                                                                          {10, kNaN, 10, 10}}) {
         canvas.Clear();
         canvas.Line(x1, y1, x2, y2, kPreviewLines);
         EXPECT_TRUE(SamePixels(black, canvas.Image()))
@@ -396,8 +416,10 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
 
     // An end whose pixel leaves 16 bits, by a rounded half or by far: the
     // line is not drawn, though it would cross the surface.
-    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{
-             {-32768.5f, 7, 20, 7}, {20, 7, 32767.5f, 7}, {13, -1e12f, 13, 3e20f}, {-kMax, 7, kMax, 7}}) {
+    for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{{-32768.5f, 7, 20, 7},
+                                                                          {20, 7, 32767.5f, 7},
+                                                                          {13, -1e12f, 13, 3e20f},
+                                                                          {-kMax, 7, kMax, 7}}) {
         canvas.Clear();
         canvas.Line(x1, y1, x2, y2, kPreviewLines);
         EXPECT_TRUE(SamePixels(black, canvas.Image()))

@@ -2,9 +2,9 @@
 // against Projector, the threads' bands against one raster, the whole
 // drawer against the plain redraw, failures included.
 
-#include "pixel_checks.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
+#include "pixel_checks.h"
 #include "preview/column_projection.h"
 #include "preview/generation.h"
 #include "preview/line_raster.h"
@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -39,7 +39,7 @@ struct SliderView {
 
 // The start view, the benchmark's view, low views and one from straight
 // above, and one from below the relief.
-const std::vector<SliderView> kViews{{270, 86}, {300, 55}, {0, 45},  {45, 30},
+const std::vector<SliderView> kViews{{270, 86}, {300, 55}, {0, 45},   {45, 30},
                                      {180, 10}, {270, 0},  {315, 90}, {120, -40}};
 
 // Reliefs with what makes the mesh hard to draw: smooth slopes, cliffs, grain
@@ -55,12 +55,19 @@ void Fill(ModelState &state, Relief relief)
         for (int y = 0; y <= n; ++y) {
             int h = 0;
             switch (relief) {
-            case Relief::Slopes: h = (x * 7 + y * 3 + (x * y) % 23) % 256; break;
-            case Relief::Grain:
-                h = std::clamp((x + y) / 2 + ((x - 90) * (x - 90) + (y - 60) * (y - 60) < 900 ? 80 : 0) + grain(random), 0, 255);
+            case Relief::Slopes:
+                h = (x * 7 + y * 3 + (x * y) % 23) % 256;
                 break;
-            case Relief::Flat: h = 127; break;
-            case Relief::Wild: h = wild(random); break;
+            case Relief::Grain:
+                h = std::clamp((x + y) / 2 + ((x - 90) * (x - 90) + (y - 60) * (y - 60) < 900 ? 80 : 0) + grain(random),
+                               0, 255);
+                break;
+            case Relief::Flat:
+                h = 127;
+                break;
+            case Relief::Wild:
+                h = wild(random);
+                break;
             }
             state.HeightGrid(x, y) = static_cast<Int16>(h);
         }
@@ -112,8 +119,7 @@ std::string QuickRedraw(MeshDrawer &drawer, ModelState &state, QImage &image)
 
 // The terms of column x of `state`, as the drawer hands them over.
 struct ColumnFixture {
-    ColumnFixture(const ModelState &state, int x)
-        : project(state)
+    ColumnFixture(const ModelState &state, int x) : project(state)
     {
         const int n = state.LastIndex;
         const double s = state.MeshSpacing, k = static_cast<double>(n * state.MeshSpacing) / 256, half = n / 2.0 * s;
@@ -124,8 +130,9 @@ struct ColumnFixture {
             rowDepth.push_back(row.depth), rowAcross.push_back(row.across), rowUp.push_back(row.up);
             heightDepth.push_back(z.depth), heightUp.push_back(z.up);
         }
-        terms = {column.depth,      column.across,    column.up,          rowDepth.data(), rowAcross.data(),
-                 rowUp.data(),      heightDepth.data(), heightUp.data(), static_cast<double>(state.ViewDistance)};
+        terms = {column.depth,       column.across,    column.up,
+                 rowDepth.data(),    rowAcross.data(), rowUp.data(),
+                 heightDepth.data(), heightUp.data(),  static_cast<double>(state.ViewDistance)};
     }
 
     // The plain projection of point i, or its failure.
@@ -146,7 +153,7 @@ struct ColumnFixture {
     ColumnTerms terms{};
 };
 
-class EachProjectionPath : public ::testing::TestWithParam<ColumnProjectionPath> {};
+class EachProjectionPath : public ::testing::TestWithParam<ColumnProjectionPath> { };
 
 // Every point of whole columns and of columns cut short at every length
 // around the lanes' widths lands where Projector puts it, to the bit.
@@ -203,8 +210,11 @@ TEST_P(EachProjectionPath, StopsAtOrBeforeAFailingPoint)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshDrawer, EachProjectionPath, ::testing::ValuesIn(ColumnProjectionPaths().begin(), ColumnProjectionPaths().end()),
-                         [](const ::testing::TestParamInfo<ColumnProjectionPath> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MeshDrawer, EachProjectionPath,
+                         ::testing::ValuesIn(ColumnProjectionPaths().begin(), ColumnProjectionPaths().end()),
+                         [](const ::testing::TestParamInfo<ColumnProjectionPath> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Bands --------------------------------------------------------------------
 
@@ -246,7 +256,7 @@ struct DrawerCase {
     QSize surface;
 };
 
-class QuickRedrawOf : public ::testing::TestWithParam<DrawerCase> {};
+class QuickRedrawOf : public ::testing::TestWithParam<DrawerCase> { };
 
 // Every view and relief, with every projection path: the pixels and
 // ViewCenter of the plain redraw.
@@ -280,11 +290,15 @@ TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
         MeshDrawer drawer(c.shares, path.project);
         // At 256 on the threads, at 64 on the calling thread alone.
-        for (const auto &[preset, x, y] : std::vector<std::tuple<GeneratePreset, int, int>>{
-                 {kPreset256, 5, 10}, {kPreset256, 1, 1}, {kPreset256, 128, 1}, {kPreset256, 200, 133},
-                 {kPreset256, 254, 254}, {kPreset64, 5, 10}, {kPreset64, 40, 17}}) {
+        for (const auto &[preset, x, y] : std::vector<std::tuple<GeneratePreset, int, int>>{{kPreset256, 5, 10},
+                                                                                            {kPreset256, 1, 1},
+                                                                                            {kPreset256, 128, 1},
+                                                                                            {kPreset256, 200, 133},
+                                                                                            {kPreset256, 254, 254},
+                                                                                            {kPreset64, 5, 10},
+                                                                                            {kPreset64, 40, 17}}) {
             const auto state = Relief256(Relief::Flat, {0, 0}, preset);
-            state->HeightGrid(x, y) = -32768; // lifted so far that its image leaves 16 bits
+            state->HeightGrid(x, y) = -32768;    // lifted so far that its image leaves 16 bits
             state->HeightGrid(x + 1, y) = 30000; // and one after it that would fail too
             ASSERT_EQ(PlainRedraw(*state, plain), kOverflow);
             ASSERT_EQ(QuickRedraw(drawer, *state, quick), kOverflow);
@@ -296,7 +310,8 @@ TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
 INSTANTIATE_TEST_SUITE_P(
     MeshDrawer, QuickRedrawOf,
     ::testing::Values(DrawerCase{"OneThread", 1, kPreviewSurfaceSize}, DrawerCase{"TwoThreads", 2, kPreviewSurfaceSize},
-                      DrawerCase{"ThreeThreads", 3, kPreviewSurfaceSize}, DrawerCase{"FourThreads", 4, kPreviewSurfaceSize},
+                      DrawerCase{"ThreeThreads", 3, kPreviewSurfaceSize},
+                      DrawerCase{"FourThreads", 4, kPreviewSurfaceSize},
                       // More bands than a small surface has columns for, the mesh beyond its edges.
                       DrawerCase{"SevenThreadsSmallSurface", 7, QSize(37, 29)},
                       DrawerCase{"FourThreadsThreeColumns", 4, QSize(3, 2)},
@@ -308,8 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MeshDrawer, FailsBeforeAnyPointWhereThePlainRedrawFails)
 {
     MeshDrawer drawer(4);
-    for (const auto &[size, spacing] : std::vector<std::pair<QSize, Int16>>{
-             {kPreviewSurfaceSize, 521}, {QSize(65000, 2), 10}, {QSize(70000, 2), 6}}) {
+    for (const auto &[size, spacing] : std::vector<std::pair<QSize, Int16>>{{kPreviewSurfaceSize, 521},
+                                                                            {QSize(65000, 2), 10},
+                                                                            {QSize(70000, 2), 6}}) {
         const auto state = Relief256(Relief::Flat, {270, 86}, kPreset64);
         state->MeshSpacing = spacing;
         QImage plain(size, QImage::Format_RGB32), quick(size, QImage::Format_RGB32);
@@ -325,7 +341,8 @@ TEST(MeshDrawer, Draw3DMatchesThePlainRedrawAtEverySize)
 {
     PreviewCanvas canvas(kPreviewSurfaceSize);
     QImage plain(kPreviewSurfaceSize, QImage::Format_RGB32);
-    for (const GeneratePreset preset : {kPreset64, kPreset128, kPreset256, GeneratePreset{255, 6}, GeneratePreset{2, 4}})
+    for (const GeneratePreset preset :
+         {kPreset64, kPreset128, kPreset256, GeneratePreset{255, 6}, GeneratePreset{2, 4}})
         for (const SliderView view : {SliderView{270, 86}, SliderView{45, 30}}) {
             const auto state = Relief256(Relief::Grain, view, preset);
             ASSERT_EQ(PlainRedraw(*state, plain), "");

@@ -41,8 +41,8 @@ void ReferenceLine(PlainSurface &surface, std::int64_t x1, std::int64_t y1, std:
 
 void ReferenceLine(PlainSurface &surface, float x1, float y1, float x2, float y2, QRgb color)
 {
-    ReferenceLine(surface, std::int64_t{std::lround(x1)}, std::int64_t{std::lround(y1)},
-                  std::int64_t{std::lround(x2)}, std::int64_t{std::lround(y2)}, color);
+    ReferenceLine(surface, std::int64_t{std::lround(x1)}, std::int64_t{std::lround(y1)}, std::int64_t{std::lround(x2)},
+                  std::int64_t{std::lround(y2)}, color);
 }
 
 PlainSurface FromImage(const QImage &image)
@@ -76,9 +76,8 @@ QImage ToImage(const PlainSurface &surface)
             if (pixel == kGreen)
                 ++green;
             else if (pixel != kBlack)
-                return ::testing::AssertionFailure() << "at pixel (" << x << ", " << y << ") expected "
-                                                     << Hex(kBlack) << " or " << Hex(kGreen) << " but got "
-                                                     << Hex(pixel);
+                return ::testing::AssertionFailure() << "at pixel (" << x << ", " << y << ") expected " << Hex(kBlack)
+                                                     << " or " << Hex(kGreen) << " but got " << Hex(pixel);
         }
     if (green == 0)
         return ::testing::AssertionFailure() << "expected green lines but got a black surface";

@@ -32,7 +32,8 @@ inline constexpr QRgb kGreen = 0xff00ff00u;
 
 // A plain surface of 32-bit pixels, row after row.
 struct PlainSurface {
-    explicit PlainSurface(int w, int h, QRgb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    explicit PlainSurface(int w, int h, QRgb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill)
+    { }
 
     [[nodiscard]] QRgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -1,8 +1,8 @@
 // The camera of the preview: where single model points land on the screen.
 
-#include "pixel_checks.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
+#include "pixel_checks.h"
 #include "preview/projection.h"
 #include "support/relief_checks.h"
 
@@ -50,14 +50,13 @@ struct ProjectionCase {
     ScreenPoint expected;
 };
 
-class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> {};
+class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> { };
 
 TEST_P(ProjectPointLands, WhereTheViewPutsIt)
 {
     const ProjectionCase &c = GetParam();
     const auto state = StateWith(c.view);
-    EXPECT_EQ(ProjectPoint(*state, c.X, c.Y, c.Z), c.expected)
-        << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
+    EXPECT_EQ(ProjectPoint(*state, c.X, c.Y, c.Z), c.expected) << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
     EXPECT_EQ(Projector(*state)(c.X, c.Y, c.Z), c.expected) << "through the projector of the view";
 }
 
@@ -98,32 +97,31 @@ struct FailureCase {
     std::string failure;
 };
 
-class ProjectPointFails : public ::testing::TestWithParam<FailureCase> {};
+class ProjectPointFails : public ::testing::TestWithParam<FailureCase> { };
 
 TEST_P(ProjectPointFails, WithTheFailureNamed)
 {
     const FailureCase &c = GetParam();
     const auto state = StateWith(c.view);
     EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(*state, c.X, c.Y, c.Z); }, c.failure));
-    EXPECT_TRUE(FailsWith([&] { (void)Projector(*state)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
+    EXPECT_TRUE(FailsWith([&] { (void)Projector (*state)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
 }
 
 constexpr double kHuge = DBL_MAX;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Projection, ProjectPointFails,
-    ::testing::Values(
-        // The plane of the eye: depth exactly 0.
-        FailureCase{"DepthZero", kEyeOnXAxis, 5000, 10, 20, kDivisionByZero},
-        FailureCase{"DepthZeroAtTheOrigin", {0.5, 0.5, 0}, 0, 0, 0, kDivisionByZero},
-        // Just in front of the eye the image is far beyond 16 bits.
-        FailureCase{"ResultBeyond16Bits", kEyeOnXAxis, 4999, 100, 0, kOverflow},
-        FailureCase{"ResultBelow16Bits", kEyeOnXAxis, 4999.9, 0, -10, kOverflow},
-        // A depth that overflows must not divide the point down to the centre.
-        FailureCase{"DepthOverflows", {0.0, 0.7853975, 5000}, kHuge, 0, kHuge, kOverflow},
-        FailureCase{"NotANumber", kSliders270And86, kNaN, 0, 0, kOverflow}),
-    [](const ::testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projection, ProjectPointFails,
+                         ::testing::Values(
+                             // The plane of the eye: depth exactly 0.
+                             FailureCase{"DepthZero", kEyeOnXAxis, 5000, 10, 20, kDivisionByZero},
+                             FailureCase{"DepthZeroAtTheOrigin", {0.5, 0.5, 0}, 0, 0, 0, kDivisionByZero},
+                             // Just in front of the eye the image is far beyond 16 bits.
+                             FailureCase{"ResultBeyond16Bits", kEyeOnXAxis, 4999, 100, 0, kOverflow},
+                             FailureCase{"ResultBelow16Bits", kEyeOnXAxis, 4999.9, 0, -10, kOverflow},
+                             // A depth that overflows must not divide the point down to the centre.
+                             FailureCase{"DepthOverflows", {0.0, 0.7853975, 5000}, kHuge, 0, kHuge, kOverflow},
+                             FailureCase{"NotANumber", kSliders270And86, kNaN, 0, 0, kOverflow}),
+                         [](const ::testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
 
 // The projector rounds with its own routine; it must agree with the model's
 // rounding everywhere, halves and the edges of the 16-bit range included,

@@ -1,9 +1,9 @@
 // The wireframe of the relief: which segments a redraw hands to the surface,
 // in which order, and the picture that results.
 
-#include "pixel_checks.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
+#include "pixel_checks.h"
 #include "preview/generation.h"
 #include "preview/projection.h"
 #include "preview/wireframe.h"
@@ -25,7 +25,6 @@
 
 namespace veldrake::test {
 namespace {
-
 
 struct Segment {
     ScreenPoint from, to;
@@ -53,7 +52,9 @@ public:
         : n_(state.LastIndex), points_(static_cast<std::size_t>(n_ + 1) * (n_ + 1))
     {
         const ScreenPoint c = state.ViewCenter;
-        const auto offset = [c](ScreenPoint p) { return ScreenPoint{static_cast<Int16>(p.X - c.X), static_cast<Int16>(p.Y - c.Y)}; };
+        const auto offset = [c](ScreenPoint p) {
+            return ScreenPoint{static_cast<Int16>(p.X - c.X), static_cast<Int16>(p.Y - c.Y)};
+        };
         std::size_t next = 0;
         for (int x = 1; x <= n_ - 1; ++x)
             for (int y = 1; y <= n_ - 1; ++y) {
@@ -150,7 +151,7 @@ struct SizeCase {
     std::size_t segments;
 };
 
-class EachSize : public ::testing::TestWithParam<SizeCase> {};
+class EachSize : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(EachSize, DrawsTheWholeMeshInOrder)
 {
@@ -264,7 +265,7 @@ struct CentreCase {
     ScreenPoint centre;
 };
 
-class ViewCenterOf : public ::testing::TestWithParam<CentreCase> {};
+class ViewCenterOf : public ::testing::TestWithParam<CentreCase> { };
 
 // Before the first generate the spacing is 0: the whole mesh collapses onto
 // ViewCenter, one green pixel there when the surface has it.
@@ -278,8 +279,8 @@ TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
     EXPECT_EQ(state->ViewCenter, c.centre);
 
     for (const Segment &s : Segments(*state, c.size))
-        ASSERT_TRUE(s.from == c.centre && s.to == c.centre) << "expected every end at " << c.centre
-                                                             << " but got " << s.from << " to " << s.to;
+        ASSERT_TRUE(s.from == c.centre && s.to == c.centre)
+            << "expected every end at " << c.centre << " but got " << s.from << " to " << s.to;
     PlainSurface expected(c.size.width(), c.size.height(), kBlack);
     if (c.centre.X < c.size.width() && c.centre.Y < c.size.height())
         expected.pixels[static_cast<std::size_t>(c.centre.Y) * c.size.width() + c.centre.X] = kGreen;
@@ -305,7 +306,7 @@ struct NestedCase {
     GeneratePreset after;
 };
 
-class NestedRedraw : public ::testing::TestWithParam<NestedCase> {};
+class NestedRedraw : public ::testing::TestWithParam<NestedCase> { };
 
 TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
 {
@@ -392,7 +393,8 @@ TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
     EXPECT_TRUE(FailsWith(
         [&] {
             ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
-                drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)}, {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
+                drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)},
+                                 {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
             });
         },
         kOverflow));
@@ -417,7 +419,7 @@ struct OverflowCase {
     Int16 spacing;
 };
 
-class SixteenBitOverflow : public ::testing::TestWithParam<OverflowCase> {};
+class SixteenBitOverflow : public ::testing::TestWithParam<OverflowCase> { };
 
 TEST_P(SixteenBitOverflow, FailsTheRedraw)
 {
@@ -429,12 +431,11 @@ TEST_P(SixteenBitOverflow, FailsTheRedraw)
     EXPECT_TRUE(FailsWith([&] { Draw3D(*state, canvas); }, kOverflow));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wireframe, SixteenBitOverflow,
-    ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSurfaceSize, 521},          // 63 x 521 = 32823
-                      OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},         // 32500 + 305
-                      OverflowCase{"ViewCenterHalf", QSize(70000, 2), 6}),         // 35000
-    [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Wireframe, SixteenBitOverflow,
+                         ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSurfaceSize, 521}, // 63 x 521 = 32823
+                                           OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},       // 32500 + 305
+                                           OverflowCase{"ViewCenterHalf", QSize(70000, 2), 6}),      // 35000
+                         [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
 
 } // namespace
 } // namespace veldrake::test

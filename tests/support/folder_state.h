@@ -25,7 +25,7 @@ inline QStringList EntriesOf(const QString &folder)
 }
 
 enum class SnapshotContents {
-    EntriesOnly, // name, kind, file number and device: a special file replaced by a regular one shows
+    EntriesOnly,  // name, kind, file number and device: a special file replaced by a regular one shows
     WithContents, // also a link's target and a regular file's bytes
 };
 

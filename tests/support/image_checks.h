@@ -14,8 +14,8 @@ namespace veldrake::test {
 inline testing::AssertionResult SamePixels(const QImage &expected, const QImage &actual)
 {
     if (actual.isNull() && !expected.isNull())
-        return testing::AssertionFailure() << "expected an image of " << expected.width() << " x "
-                                           << expected.height() << " but got none";
+        return testing::AssertionFailure()
+            << "expected an image of " << expected.width() << " x " << expected.height() << " but got none";
     if (expected.size() != actual.size())
         return testing::AssertionFailure() << "expected " << expected.width() << " x " << expected.height()
                                            << " pixels but got " << actual.width() << " x " << actual.height();

@@ -41,7 +41,10 @@ inline std::uint32_t U16At(const QByteArray &b, int at)
 {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8;
 }
-inline std::uint32_t U32At(const QByteArray &b, int at) { return U16At(b, at) | U16At(b, at + 2) << 16; }
+inline std::uint32_t U32At(const QByteArray &b, int at)
+{
+    return U16At(b, at) | U16At(b, at + 2) << 16;
+}
 
 // Decodes an uncompressed 24-bit TGA (type 2, no colour map, no id field)
 // with either row order; nothing on any other form.

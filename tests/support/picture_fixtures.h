@@ -158,7 +158,10 @@ inline QByteArray EncodeGif(const QList<QImage> &frames)
     return gif;
 }
 
-inline QByteArray EncodeGif(const QImage &indexed) { return EncodeGif(QList<QImage>{indexed}); }
+inline QByteArray EncodeGif(const QImage &indexed)
+{
+    return EncodeGif(QList<QImage>{indexed});
+}
 
 // How a run-length bitmap stores its rows.
 enum class RleDepth { Four = 4, Eight = 8 };

@@ -20,11 +20,11 @@ inline testing::AssertionResult FailsWith(const std::function<void()> &action, c
     } catch (const RuntimeFailure &failure) {
         if (failure.what() == expected)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got \"" << failure.what()
-                                           << "\"";
+        return testing::AssertionFailure()
+            << "expected failure \"" << expected << "\" but got \"" << failure.what() << "\"";
     } catch (const std::exception &other) {
-        return testing::AssertionFailure() << "expected failure \"" << expected << "\" but got another exception: "
-                                           << other.what();
+        return testing::AssertionFailure()
+            << "expected failure \"" << expected << "\" but got another exception: " << other.what();
     }
     return testing::AssertionFailure() << "expected failure \"" << expected << "\" but the call succeeded";
 }

@@ -74,7 +74,7 @@ inline bool MakeHardLink(const QString &existing, const QString &path)
 inline std::string EntryState(const QString &path)
 {
 #ifdef VELDRAKE_TEST_POSIX_FILES
-    struct stat status {};
+    struct stat status { };
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return "cannot look at it";
     return "mode " + std::to_string(status.st_mode) + ", file " + std::to_string(status.st_ino) + ", device "
@@ -98,7 +98,7 @@ inline bool IsRegularEntry(const QString &path)
 inline std::optional<unsigned> PermissionBits(const QString &path)
 {
 #ifdef VELDRAKE_TEST_POSIX_FILES
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return unsigned(status.st_mode & 07777);
