@@ -106,19 +106,22 @@ public:
 
     [[nodiscard]] int Bands() const { return (height_ + kBandRows - 1) / kBandRows; }
 
-    // The band of rows from now on drawn into, showing nothing yet: Fill
-    // and Line write nothing outside it.
-    void StartBand(int band)
-    {
-        bandTop_ = band * kBandRows;
-        bandEnd_ = std::min(height_, bandTop_ + kBandRows);
-        std::fill(depths_.begin(), depths_.end(), kNothing);
-    }
+    // A face made ready to fill: its corners top to bottom, its edges'
+    // slopes, its depth plane, the rows it covers and the columns it may
+    // touch, all worked out once however many bands it reaches.
+    struct Prepared {
+        ScreenPoint p, q, r;
+        double slopeLong, slopeUpper, slopeLower;
+        DepthPlane plane;
+        bool middleLeft;
+        bool inside; // wholly on the image across, so its spans need no clamping
+        int firstRow, middleRow, endRow;
+        int firstColumn, endColumn; // no pixel of the face or its outline lies outside
+        QRgb colour;
+        std::uint32_t face;
+    };
 
-    // Fills the triangle in `colour` wherever it is nearer than what each
-    // pixel shows; of two faces at the same depth the one filled first
-    // stays.
-    void Fill(ScreenPoint p, ScreenPoint q, ScreenPoint r, QRgb colour, std::uint32_t face)
+    [[nodiscard]] Prepared Prepare(ScreenPoint p, ScreenPoint q, ScreenPoint r, QRgb colour, std::uint32_t face) const
     {
         const DepthPlane plane(p, q, r);
         // Top to bottom, ties left to right: the same order for an edge in
@@ -132,44 +135,87 @@ public:
             std::swap(q, r);
         if (before(q, p))
             std::swap(p, q);
+        const double lowest = std::min({p.x, q.x, r.x}), highest = std::max({p.x, q.x, r.x});
+        // A column or two to spare, for the rounding of a crossing and for
+        // the outline's pixels, which hold the corners.
+        const auto column = [this](double x) { return static_cast<int>(std::clamp(std::floor(x), -2.0, width_ + 2.0)); };
+        const bool finite = std::isfinite(lowest) && std::isfinite(highest);
+        Prepared prepared{p,
+                          q,
+                          r,
+                          // Each edge's slope is taken once, from its ends in the order above.
+                          Slope(p, r),
+                          Slope(p, q),
+                          Slope(q, r),
+                          plane,
+                          false,
+                          lowest >= 0.5 && highest <= width_ - 0.5,
+                          0,
+                          0,
+                          0,
+                          finite ? std::max(0, column(lowest) - 1) : 0,
+                          finite ? std::min(width_, column(highest) + 2) : width_,
+                          colour,
+                          face};
         if (!(p.y < r.y))
-            return; // no height, or no number at all
-
-        // Each edge's slope is taken once, from its ends in the order above.
-        const double slopeLong = Slope(p, r);
-        const double slopeUpper = Slope(p, q);
-        const double slopeLower = Slope(q, r);
+            return prepared; // no height, or no number at all: no rows
         // Whether the middle corner lies left of the long edge, which then
         // bounds the rows on the right all the way down.
-        const bool middleLeft = q.x < p.x + (q.y - p.y) * slopeLong;
-        const int firstRow = CeilToInt(p.y - 0.5, bandTop_, bandEnd_);
-        const int middleRow = CeilToInt(q.y - 0.5, bandTop_, bandEnd_);
-        const int endRow = CeilToInt(r.y - 0.5, bandTop_, bandEnd_);
-        // Most faces lie wholly on the image; their spans need no clamping.
-        const double lowest = std::min({p.x, q.x, r.x}), highest = std::max({p.x, q.x, r.x});
-        const bool inside = lowest >= 0.5 && highest <= width_ - 0.5;
+        prepared.middleLeft = q.x < p.x + (q.y - p.y) * prepared.slopeLong;
+        prepared.firstRow = CeilToInt(p.y - 0.5, 0, height_);
+        prepared.middleRow = CeilToInt(q.y - 0.5, 0, height_);
+        prepared.endRow = CeilToInt(r.y - 0.5, 0, height_);
+        return prepared;
+    }
+
+    // The band of rows from now on drawn into, showing nothing yet in the
+    // columns first..end - 1, the only ones its faces reach: Fill and Line
+    // write nothing outside them.
+    void StartBand(int band, int first, int end)
+    {
+        bandTop_ = band * kBandRows;
+        bandEnd_ = std::min(height_, bandTop_ + kBandRows);
+        if (first >= end)
+            return;
+        for (int row = 0; row < bandEnd_ - bandTop_; ++row) {
+            float *const depths = depths_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
+            std::fill(depths + first, depths + end, kNothing);
+        }
+    }
+
+    // Fills the band's rows of the face in its colour wherever it is nearer
+    // than what each pixel shows; of two faces at the same depth the one
+    // filled first stays.
+    void Fill(const Prepared &f)
+    {
+        const int firstRow = std::clamp(f.firstRow, bandTop_, bandEnd_);
+        const int middleRow = std::clamp(f.middleRow, bandTop_, bandEnd_);
+        const int endRow = std::clamp(f.endRow, bandTop_, bandEnd_);
+        const ScreenPoint &p = f.p, &q = f.q;
         const auto span = [&](int row, double a, double b) {
-            const double left = middleLeft ? b : a, right = middleLeft ? a : b;
-            const int first = inside ? CeilOfPositive(left - 0.5) : CeilToInt(left - 0.5, 0, width_);
-            const int end = inside ? CeilOfPositive(right - 0.5) : CeilToInt(right - 0.5, 0, width_);
+            const double left = f.middleLeft ? b : a, right = f.middleLeft ? a : b;
+            const int first = f.inside ? CeilOfPositive(left - 0.5) : CeilToInt(left - 0.5, 0, width_);
+            const int end = f.inside ? CeilOfPositive(right - 0.5) : CeilToInt(right - 0.5, 0, width_);
             QRgb *const line = pixels_ + static_cast<qsizetype>(row) * pixelsPerLine_;
             const std::size_t rowStart = static_cast<std::size_t>(row - bandTop_) * static_cast<std::size_t>(width_);
             float *const depths = depths_.data() + rowStart;
             std::uint32_t *const faces = faces_.empty() ? nullptr : faces_.data() + rowStart;
             // The depth at the centre of the row's pixel x is atRow + x * perX.
-            const double atRow = plane.depth0 + (row + 0.5 - plane.y0) * plane.perY + (0.5 - plane.x0) * plane.perX;
+            const double atRow =
+                f.plane.depth0 + (row + 0.5 - f.plane.y0) * f.plane.perY + (0.5 - f.plane.x0) * f.plane.perX;
             if (faces == nullptr)
-                SpanWithDepth(line, depths, first, end, atRow, plane, colour, [](int) {});
+                SpanWithDepth(line, depths, first, end, atRow, f.plane, f.colour, [](int) {});
             else
-                SpanWithDepth(line, depths, first, end, atRow, plane, colour, [faces, face](int x) { faces[x] = face; });
+                SpanWithDepth(line, depths, first, end, atRow, f.plane, f.colour,
+                              [faces, face = f.face](int x) { faces[x] = face; });
         };
         for (int row = firstRow; row < middleRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x + (centre - p.y) * slopeLong, p.x + (centre - p.y) * slopeUpper);
+            span(row, p.x + (centre - p.y) * f.slopeLong, p.x + (centre - p.y) * f.slopeUpper);
         }
         for (int row = middleRow; row < endRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x + (centre - p.y) * slopeLong, q.x + (centre - q.y) * slopeLower);
+            span(row, p.x + (centre - p.y) * f.slopeLong, q.x + (centre - q.y) * f.slopeLower);
         }
     }
 
@@ -422,19 +468,24 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     // rows a face fills and those its outline's steps may touch.
     FaceRaster raster(image, view.Wire);
     const int bands = raster.Bands();
-    const auto bandsOf = [&](const MeshTriangle &t) {
-        const double top = std::min({screen[t.A].y, screen[t.B].y, screen[t.C].y});
-        const double bottom = std::max({screen[t.A].y, screen[t.B].y, screen[t.C].y});
-        if (!(std::isfinite(top) && std::isfinite(bottom)))
-            return std::pair{0, bands - 1}; // drawn nowhere, but let the raster say so
-        const double lastRow = size.height() - 1.0;
-        const auto row = [lastRow](double y) { return static_cast<int>(std::clamp(std::floor(y), 0.0, lastRow)); };
-        return std::pair{row(top - 1.0) / FaceRaster::kBandRows, row(bottom) / FaceRaster::kBandRows};
-    };
+    std::vector<FaceRaster::Prepared> prepared;
+    prepared.reserve(faces.size());
+    std::vector<std::pair<int, int>> bandsOf;
+    bandsOf.reserve(faces.size());
     std::vector<std::uint32_t> bandStart(static_cast<std::size_t>(bands) + 1, 0);
     for (const Face &face : faces) {
-        const auto [first, last] = bandsOf(mesh.Triangles[face.triangle]);
-        for (int band = first; band <= last; ++band)
+        const MeshTriangle &t = mesh.Triangles[face.triangle];
+        prepared.push_back(raster.Prepare(screen[t.A], screen[t.B], screen[t.C], face.colour, face.triangle));
+        const double top = std::min({screen[t.A].y, screen[t.B].y, screen[t.C].y});
+        const double bottom = std::max({screen[t.A].y, screen[t.B].y, screen[t.C].y});
+        std::pair<int, int> reach{0, bands - 1}; // no number: drawn nowhere, but let the raster say so
+        if (std::isfinite(top) && std::isfinite(bottom)) {
+            const double lastRow = size.height() - 1.0;
+            const auto row = [lastRow](double y) { return static_cast<int>(std::clamp(std::floor(y), 0.0, lastRow)); };
+            reach = {row(top - 1.0) / FaceRaster::kBandRows, row(bottom) / FaceRaster::kBandRows};
+        }
+        bandsOf.push_back(reach);
+        for (int band = reach.first; band <= reach.second; ++band)
             ++bandStart[static_cast<std::size_t>(band) + 1];
     }
     for (std::size_t band = 0; band < static_cast<std::size_t>(bands); ++band)
@@ -442,11 +493,9 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     std::vector<std::uint32_t> inBand(bandStart.back());
     {
         std::vector<std::uint32_t> next(bandStart.begin(), bandStart.end() - 1);
-        for (std::size_t i = 0; i < faces.size(); ++i) {
-            const auto [first, last] = bandsOf(mesh.Triangles[faces[i].triangle]);
-            for (int band = first; band <= last; ++band)
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            for (int band = bandsOf[i].first; band <= bandsOf[i].second; ++band)
                 inBand[next[static_cast<std::size_t>(band)]++] = static_cast<std::uint32_t>(i);
-        }
     }
 
     // The wire goes over the finished band and shows only where its edge
@@ -473,12 +522,14 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
         const std::uint32_t *const end = inBand.data() + bandStart[static_cast<std::size_t>(band) + 1];
         if (first == end)
             continue;
-        raster.StartBand(band);
+        int firstColumn = size.width(), endColumn = 0;
         for (const std::uint32_t *i = first; i != end; ++i) {
-            const Face &face = faces[*i];
-            const MeshTriangle &t = mesh.Triangles[face.triangle];
-            raster.Fill(screen[t.A], screen[t.B], screen[t.C], face.colour, face.triangle);
+            firstColumn = std::min(firstColumn, prepared[*i].firstColumn);
+            endColumn = std::max(endColumn, prepared[*i].endColumn);
         }
+        raster.StartBand(band, firstColumn, endColumn);
+        for (const std::uint32_t *i = first; i != end; ++i)
+            raster.Fill(prepared[*i]);
         if (!view.Wire)
             continue;
         for (const std::uint32_t *i = first; i != end; ++i) {
