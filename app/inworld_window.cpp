@@ -44,8 +44,7 @@ constexpr QSize kSmallestPictureSize(200, 160);
 
 // --- The picture ----------------------------------------------------------------
 
-ShadedPicture::ShadedPicture(QWidget *parent)
-    : QWidget(parent)
+ShadedPicture::ShadedPicture(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kSmallestPictureSize);
@@ -173,8 +172,7 @@ void ShadedPicture::keyPressEvent(QKeyEvent *event)
 
 // --- The window -----------------------------------------------------------------
 
-InWorldWindow::InWorldWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("InWorldWindow"));
     BuildControls();

@@ -100,9 +100,9 @@ public:
     QCheckBox *wireBox = nullptr;     // "Wire on top"
     QLabel *statusLine = nullptr;     // points, exact or approximate, departure, advice
 
-    QShortcut *closeKey = nullptr;      // Escape
+    QShortcut *closeKey = nullptr;       // Escape
     QShortcut *closeWindowKey = nullptr; // Ctrl+W
-    QShortcut *toggleKey = nullptr;     // F3, which opened it, closes it again
+    QShortcut *toggleKey = nullptr;      // F3, which opened it, closes it again
 
     // Follows a new texture: the shape of `texture` from now on, drawn at
     // once while the window is open, else when it next opens.

@@ -18,13 +18,22 @@ struct Vec3 {
     double x, y, z;
 };
 
-[[nodiscard]] Vec3 Minus(const Vec3 &a, const Vec3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-[[nodiscard]] double Dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+[[nodiscard]] Vec3 Minus(const Vec3 &a, const Vec3 &b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+[[nodiscard]] double Dot(const Vec3 &a, const Vec3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 [[nodiscard]] Vec3 Cross(const Vec3 &a, const Vec3 &b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-[[nodiscard]] Vec3 Of(const MeshPoint &p) { return {p.X, p.Y, p.Z}; }
+[[nodiscard]] Vec3 Of(const MeshPoint &p)
+{
+    return {p.X, p.Y, p.Z};
+}
 
 [[nodiscard]] QRgb Lit(QRgb base, double light)
 {
@@ -101,8 +110,7 @@ public:
           pixelsPerLine_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), width_(image.width()),
           height_(image.height()), depths_(static_cast<std::size_t>(width_) * kBandRows),
           faces_(keepFaces ? static_cast<std::size_t>(width_) * kBandRows : 0)
-    {
-    }
+    { }
 
     [[nodiscard]] int Bands() const { return (height_ + kBandRows - 1) / kBandRows; }
 
@@ -138,25 +146,15 @@ public:
         const double lowest = std::min({p.x, q.x, r.x}), highest = std::max({p.x, q.x, r.x});
         // A column or two to spare, for the rounding of a crossing and for
         // the outline's pixels, which hold the corners.
-        const auto column = [this](double x) { return static_cast<int>(std::clamp(std::floor(x), -2.0, width_ + 2.0)); };
+        const auto column = [this](double x) {
+            return static_cast<int>(std::clamp(std::floor(x), -2.0, width_ + 2.0));
+        };
         const bool finite = std::isfinite(lowest) && std::isfinite(highest);
-        Prepared prepared{p,
-                          q,
-                          r,
+        Prepared prepared{p, q, r,
                           // Each edge's slope is taken once, from its ends in the order above.
-                          Slope(p, r),
-                          Slope(p, q),
-                          Slope(q, r),
-                          plane,
-                          false,
-                          lowest >= 0.5 && highest <= width_ - 0.5,
-                          0,
-                          0,
-                          0,
-                          finite ? std::max(0, column(lowest) - 1) : 0,
-                          finite ? std::min(width_, column(highest) + 2) : width_,
-                          colour,
-                          face};
+                          Slope(p, r), Slope(p, q), Slope(q, r), plane, false, lowest >= 0.5 && highest <= width_ - 0.5,
+                          0, 0, 0, finite ? std::max(0, column(lowest) - 1) : 0,
+                          finite ? std::min(width_, column(highest) + 2) : width_, colour, face};
         if (!(p.y < r.y))
             return prepared; // no height, or no number at all: no rows
         // Whether the middle corner lies left of the long edge, which then
@@ -201,8 +199,8 @@ public:
             float *const depths = depths_.data() + rowStart;
             std::uint32_t *const faces = faces_.empty() ? nullptr : faces_.data() + rowStart;
             // The depth at the centre of the row's pixel x is atRow + x * perX.
-            const double atRow =
-                f.plane.depth0 + (row + 0.5 - f.plane.y0) * f.plane.perY + (0.5 - f.plane.x0) * f.plane.perX;
+            const double atRow = f.plane.depth0 + (row + 0.5 - f.plane.y0) * f.plane.perY
+                + (0.5 - f.plane.x0) * f.plane.perX;
             if (faces == nullptr)
                 SpanWithDepth(line, depths, first, end, atRow, f.plane, f.colour, [](int) {});
             else
@@ -225,7 +223,8 @@ public:
     // shows (kNoFace on the background, with no depth at all) and the line's
     // own depth there. A line that leaves the image is first cut to it, so
     // nothing is written outside and a line far off costs nothing.
-    template <typename Shows> void Line(ScreenPoint p, ScreenPoint q, QRgb colour, const Shows &shows)
+    template <typename Shows>
+    void Line(ScreenPoint p, ScreenPoint q, QRgb colour, const Shows &shows)
     {
         double x0 = p.x, y0 = p.y, x1 = q.x, y1 = q.y;
         double enter = 0.0, leave = 1.0;
@@ -256,8 +255,8 @@ public:
         int error = dx + dy;
         for (;;) {
             if (y >= bandTop && y < bandEnd) {
-                const std::size_t at =
-                    static_cast<std::size_t>(y - bandTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+                const std::size_t at = static_cast<std::size_t>(y - bandTop) * static_cast<std::size_t>(width)
+                    + static_cast<std::size_t>(x);
                 const float shownDepth = depths[at];
                 const std::uint32_t shown = faces == nullptr || shownDepth == kNothing ? kNoFace : faces[at];
                 if (shows(shown, shownDepth, depth))
@@ -311,17 +310,13 @@ private:
         return b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0;
     }
 
-    [[nodiscard]] bool OnImage(double x, double y) const
-    {
-        return x >= 0 && x < width_ && y >= 0 && y < height_;
-    }
+    [[nodiscard]] bool OnImage(double x, double y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
     // Cuts the segment to the image (Liang and Barsky's way), leaving both
     // ends inside and saying where along the segment they now lie, from 0
     // at its start to 1 at its end; false when no part of it lies on the
     // image or an end is no number.
-    [[nodiscard]] bool ClipToImage(double &x0, double &y0, double &x1, double &y1, double &enter,
-                                   double &leave) const
+    [[nodiscard]] bool ClipToImage(double &x0, double &y0, double &x1, double &y1, double &enter, double &leave) const
     {
         // Just inside the right and bottom edges, so that the ends' pixels
         // are the last column and row.
@@ -426,8 +421,7 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     const Vec3 right{cosYaw, sinYaw, 0.0};
     const Vec3 up = Cross(toEye, right);
     const Vec3 light = [&] {
-        const double length =
-            std::sqrt(kLightRight * kLightRight + kLightUp * kLightUp + kLightToEye * kLightToEye);
+        const double length = std::sqrt(kLightRight * kLightRight + kLightUp * kLightUp + kLightToEye * kLightToEye);
         return Vec3{(kLightRight * right.x + kLightUp * up.x + kLightToEye * toEye.x) / length,
                     (kLightRight * right.y + kLightUp * up.y + kLightToEye * toEye.y) / length,
                     (kLightRight * right.z + kLightUp * up.z + kLightToEye * toEye.z) / length};

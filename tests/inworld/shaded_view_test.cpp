@@ -38,7 +38,10 @@ ShadedView FromAbove(double yaw = 0.0)
     return view;
 }
 
-bool IsBackground(QRgb pixel) { return (pixel & 0xffffff) == (kShadedBackground & 0xffffff); }
+bool IsBackground(QRgb pixel)
+{
+    return (pixel & 0xffffff) == (kShadedBackground & 0xffffff);
+}
 
 int CountPixels(const QImage &image, QRgb colour)
 {
@@ -155,7 +158,7 @@ TEST(ShadedView, TheInsideShowsInTheBackColour)
 TEST(ShadedView, NearerFacesCoverFartherOnes)
 {
     SculptMesh mesh;
-    mesh.Points = {{-0.2f, -0.2f, 0.4f}, {0.2f, -0.2f, 0.4f}, {0.0f, 0.2f, 0.4f},
+    mesh.Points = {{-0.2f, -0.2f, 0.4f},  {0.2f, -0.2f, 0.4f},  {0.0f, 0.2f, 0.4f},
                    {-0.5f, -0.5f, -0.4f}, {0.5f, -0.5f, -0.4f}, {0.0f, 0.5f, -0.4f}};
     mesh.Triangles = {{0, 2, 1}, {3, 4, 5}};
     const QImage image = RenderShaded(mesh, FromAbove(), kViewSize);
@@ -209,7 +212,7 @@ struct DragCase {
     double pitch;
 };
 
-class DraggedTest : public testing::TestWithParam<DragCase> {};
+class DraggedTest : public testing::TestWithParam<DragCase> { };
 
 TEST_P(DraggedTest, TurnsWithinItsRange)
 {
@@ -223,16 +226,15 @@ TEST_P(DraggedTest, TurnsWithinItsRange)
     EXPECT_EQ(view.Wire, c.start.Wire);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DraggedTest,
-    testing::Values(DragCase{"RightTurnsRight", {10, 0, 1, false}, {20, 0}, 0, 0},
-                    DragCase{"LeftTurnsBack", {10, 0, 1, false}, {-30, 0}, 25, 0},
-                    DragCase{"LeftPastAFullTurnWraps", {350, 0, 1, false}, {-40, 0}, 10, 0},
-                    DragCase{"RightPastZeroWraps", {5, 0, 1, false}, {30, 0}, 350, 0},
-                    DragCase{"DownLiftsTheEye", {0, 10, 1, false}, {0, 40}, 0, 30},
-                    DragCase{"StopsStraightAbove", {0, 80, 1, false}, {0, 400}, 0, 90},
-                    DragCase{"StopsStraightBelow", {0, -80, 2, true}, {0, -400}, 0, -90}),
-    [](const testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, DraggedTest,
+                         testing::Values(DragCase{"RightTurnsRight", {10, 0, 1, false}, {20, 0}, 0, 0},
+                                         DragCase{"LeftTurnsBack", {10, 0, 1, false}, {-30, 0}, 25, 0},
+                                         DragCase{"LeftPastAFullTurnWraps", {350, 0, 1, false}, {-40, 0}, 10, 0},
+                                         DragCase{"RightPastZeroWraps", {5, 0, 1, false}, {30, 0}, 350, 0},
+                                         DragCase{"DownLiftsTheEye", {0, 10, 1, false}, {0, 40}, 0, 30},
+                                         DragCase{"StopsStraightAbove", {0, 80, 1, false}, {0, 400}, 0, 90},
+                                         DragCase{"StopsStraightBelow", {0, -80, 2, true}, {0, -400}, 0, -90}),
+                         [](const testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
 
 TEST(ShadedViewWheel, ZoomsByStepsWithinItsRange)
 {
@@ -266,8 +268,9 @@ std::vector<ScreenCorner> Projected(const SculptMesh &mesh, const ShadedView &vi
     const double scale = view.Zoom * std::min(size.width(), size.height()) / 1.8;
     std::vector<ScreenCorner> corners;
     for (const MeshPoint &p : mesh.Points) {
-        const auto along = [&p](const double (&axis)[3]) { return p.X * axis[0] + p.Y * axis[1] + p.Z * axis[2]; };
-        corners.push_back({size.width() / 2.0 + scale * along(right), size.height() / 2.0 - scale * along(up), along(eye)});
+        const auto along = [&p](const double(&axis)[3]) { return p.X * axis[0] + p.Y * axis[1] + p.Z * axis[2]; };
+        corners.push_back(
+            {size.width() / 2.0 + scale * along(right), size.height() / 2.0 - scale * along(up), along(eye)});
     }
     return corners;
 }
@@ -279,13 +282,13 @@ std::vector<ScreenCorner> Projected(const SculptMesh &mesh, const ShadedView &vi
 struct NearestFace {
     int triangle = -1;
     bool clear = true;
-    int covering = 0;              // how many faces cover the centre
-    bool buriedBySorting = false;  // a face with a nearer sum of corners covers it too
+    int covering = 0;             // how many faces cover the centre
+    bool buriedBySorting = false; // a face with a nearer sum of corners covers it too
 };
 
 NearestFace NearestAt(const SculptMesh &mesh, const std::vector<ScreenCorner> &corners, double px, double py)
 {
-    constexpr double kEdgeHair = 0.02; // pixels
+    constexpr double kEdgeHair = 0.02;  // pixels
     constexpr double kDepthHair = 1e-4; // prim units
     NearestFace found;
     double nearest = -1e300, second = -1e300;
@@ -366,17 +369,17 @@ PerPixelCheck CheckAgainstReference(const SculptMesh &mesh, const ShadedView &vi
         const NearestFace nearest = NearestAt(mesh, corners, x + 0.5, y + 0.5);
         if (!nearest.clear)
             continue;
-        const QRgb expected =
-            nearest.triangle < 0 ? kShadedBackground & 0xffffff : FaceColour(mesh, nearest.triangle, view, size, x, y);
+        const QRgb expected = nearest.triangle < 0 ? kShadedBackground & 0xffffff
+                                                   : FaceColour(mesh, nearest.triangle, view, size, x, y);
         const QRgb shown = image.pixel(x, y) & 0xffffff;
         ++check.checked;
         if (nearest.buriedBySorting)
             ++check.buriedBySorting;
         if (shown != expected) {
             if (check.wrong++ == 0)
-                check.firstWrong = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
-                                   std::to_string(shown) + ", the nearest face (" + std::to_string(nearest.triangle) +
-                                   ") is " + std::to_string(expected);
+                check.firstWrong = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") shows "
+                    + std::to_string(shown) + ", the nearest face (" + std::to_string(nearest.triangle) + ") is "
+                    + std::to_string(expected);
         }
     }
     return check;
@@ -408,7 +411,7 @@ ShadedView Looking(double yaw, double pitch)
     return view;
 }
 
-class HiddenFacesTest : public testing::TestWithParam<HiddenFaceCase> {};
+class HiddenFacesTest : public testing::TestWithParam<HiddenFaceCase> { };
 
 TEST_P(HiddenFacesTest, EveryPixelShowsTheNearestFace)
 {
@@ -422,33 +425,46 @@ TEST_P(HiddenFacesTest, EveryPixelShowsTheNearestFace)
     EXPECT_EQ(check.wrong, 0) << check.firstWrong;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, HiddenFacesTest,
-    testing::Values(
-        // A long slope reaching high above the middle, and a small floor
-        // face above its low end: the slope's centre is the nearer, the
-        // floor face is on top where they overlap.
-        HiddenFaceCase{"LongSlopeOverASmallFace",
-                       {{-0.8f, -0.4f, 0.6f}, {0.8f, 0.0f, -0.6f}, {-0.8f, 0.4f, 0.6f},
-                        {0.3f, -0.15f, -0.1f}, {0.7f, -0.15f, -0.1f}, {0.5f, 0.15f, -0.1f}},
-                       {{0, 1, 2}, {3, 4, 5}},
-                       Looking(0.0, 90.0)},
-        // Two faces tilted opposite ways that pass through each other: which
-        // is nearer changes along the line where they meet.
-        HiddenFaceCase{"FacesCrossingEachOther",
-                       {{-0.6f, -0.5f, -0.3f}, {0.6f, -0.5f, 0.3f}, {0.0f, 0.6f, 0.0f},
-                        {-0.6f, -0.3f, 0.35f}, {0.6f, 0.0f, -0.35f}, {-0.4f, 0.5f, 0.3f}},
-                       {{0, 1, 2}, {3, 4, 5}},
-                       Looking(20.0, 70.0)},
-        // A tall, steep wall standing on a wide floor, seen low from the
-        // front: the floor behind the wall is hidden, the floor in front
-        // covers the wall's foot.
-        HiddenFaceCase{"SteepWallOnAFloor",
-                       {{-0.7f, -0.7f, -0.3f}, {0.7f, -0.7f, -0.3f}, {0.0f, 0.7f, -0.3f},
-                        {-0.6f, 0.1f, -0.45f}, {0.6f, 0.15f, -0.45f}, {0.0f, 0.12f, 0.45f}},
-                       {{0, 1, 2}, {3, 4, 5}},
-                       Looking(-10.0, 25.0)}),
-    [](const testing::TestParamInfo<HiddenFaceCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, HiddenFacesTest,
+                         testing::Values(
+                             // A long slope reaching high above the middle, and a small floor
+                             // face above its low end: the slope's centre is the nearer, the
+                             // floor face is on top where they overlap.
+                             HiddenFaceCase{"LongSlopeOverASmallFace",
+                                            {{-0.8f, -0.4f, 0.6f},
+                                             {0.8f, 0.0f, -0.6f},
+                                             {-0.8f, 0.4f, 0.6f},
+                                             {0.3f, -0.15f, -0.1f},
+                                             {0.7f, -0.15f, -0.1f},
+                                             {0.5f, 0.15f, -0.1f}},
+                                            {{0, 1, 2}, {3, 4, 5}},
+                                            Looking(0.0, 90.0)},
+                             // Two faces tilted opposite ways that pass through each other: which
+                             // is nearer changes along the line where they meet.
+                             HiddenFaceCase{"FacesCrossingEachOther",
+                                            {{-0.6f, -0.5f, -0.3f},
+                                             {0.6f, -0.5f, 0.3f},
+                                             {0.0f, 0.6f, 0.0f},
+                                             {-0.6f, -0.3f, 0.35f},
+                                             {0.6f, 0.0f, -0.35f},
+                                             {-0.4f, 0.5f, 0.3f}},
+                                            {{0, 1, 2}, {3, 4, 5}},
+                                            Looking(20.0, 70.0)},
+                             // A tall, steep wall standing on a wide floor, seen low from the
+                             // front: the floor behind the wall is hidden, the floor in front
+                             // covers the wall's foot.
+                             HiddenFaceCase{"SteepWallOnAFloor",
+                                            {{-0.7f, -0.7f, -0.3f},
+                                             {0.7f, -0.7f, -0.3f},
+                                             {0.0f, 0.7f, -0.3f},
+                                             {-0.6f, 0.1f, -0.45f},
+                                             {0.6f, 0.15f, -0.45f},
+                                             {0.0f, 0.12f, 0.45f}},
+                                            {{0, 1, 2}, {3, 4, 5}},
+                                            Looking(-10.0, 25.0)}),
+                         [](const testing::TestParamInfo<HiddenFaceCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // The built-in sample as a VELDRAKE texture, its lettering standing on a
 // plateau in steep walls, turned to steep views: the relief is a height
