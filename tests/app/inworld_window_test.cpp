@@ -132,9 +132,12 @@ struct F3Case {
     bool resultsShown;
 };
 
-void PrintTo(const F3Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const F3Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class F3Key : public InWorld, public ::testing::WithParamInterface<F3Case> {};
+class F3Key : public InWorld, public ::testing::WithParamInterface<F3Case> { };
 
 TEST_P(F3Key, OpensTheInWorldShapeOnlyWhileTheResultsAreInView)
 {
@@ -175,9 +178,12 @@ struct CloseCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const CloseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CloseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class CloseKey : public InWorld, public ::testing::WithParamInterface<CloseCase> {};
+class CloseKey : public InWorld, public ::testing::WithParamInterface<CloseCase> { };
 
 // Escape closes the in-world window alone: the main window's "New" is not
 // pressed, and the program goes on.
@@ -225,9 +231,12 @@ struct MenuCase {
     bool offered;
 };
 
-void PrintTo(const MenuCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const MenuCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class BoxMenu : public InWorld, public ::testing::WithParamInterface<MenuCase> {};
+class BoxMenu : public InWorld, public ::testing::WithParamInterface<MenuCase> { };
 
 TEST_P(BoxMenu, OffersTheInWorldShapeWithItsKey)
 {
@@ -327,9 +336,12 @@ struct LevelCase {
     const char *counts; // how the status line begins for a 64 x 64 texture
 };
 
-void PrintTo(const LevelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LevelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class LevelChoice : public InWorld, public ::testing::WithParamInterface<LevelCase> {};
+class LevelChoice : public InWorld, public ::testing::WithParamInterface<LevelCase> { };
 
 TEST_P(LevelChoice, BuildsTheWorldsGridAtThatLevel)
 {
@@ -352,13 +364,12 @@ TEST_P(LevelChoice, BuildsTheWorldsGridAtThatLevel)
     EXPECT_TRUE(Line().startsWith(QLatin1String(GetParam().counts))) << Line().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ZeroToThree, LevelChoice,
-    ::testing::Values(LevelCase{"Level0", 0, "Level 0: 7 x 7 = 49 points, 72 triangles"},
-                      LevelCase{"Level1", 1, "Level 1: 9 x 9 = 81 points, 128 triangles"},
-                      LevelCase{"Level2", 2, "Level 2: 17 x 17 = 289 points, 512 triangles"},
-                      LevelCase{"Level3", 3, "Level 3: 33 x 33 = 1089 points, 2048 triangles"}),
-    [](const ::testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ZeroToThree, LevelChoice,
+                         ::testing::Values(LevelCase{"Level0", 0, "Level 0: 7 x 7 = 49 points, 72 triangles"},
+                                           LevelCase{"Level1", 1, "Level 1: 9 x 9 = 81 points, 128 triangles"},
+                                           LevelCase{"Level2", 2, "Level 2: 17 x 17 = 289 points, 512 triangles"},
+                                           LevelCase{"Level3", 3, "Level 3: 33 x 33 = 1089 points, 2048 triangles"}),
+                         [](const ::testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.name); });
 
 TEST_F(InWorld, ALevelChosenWhileClosedShowsWhenItOpens)
 {
@@ -461,7 +472,8 @@ TEST_F(InWorld, AResizedWindowIsDrawnAgainAtItsNewSize)
 
 TEST_F(InWorld, EveryControlHasATooltipAndANameForAScreenReader)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{view->picture, view->levelChoice, view->wireBox, view->statusLine})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{view->picture, view->levelChoice, view->wireBox, view->statusLine})
         EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << w->objectName().toStdString() << " has no tooltip";
     ExpectDistinctAccessibleNames({view, view->picture, view->levelChoice, view->wireBox, view->statusLine});
 }
