@@ -8,7 +8,7 @@
 #include "preview/wireframe.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/special_files.h"
+#include "support/file_kinds.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "files/texture_file.h"
 #include "support/folder_state.h"
 #include "support/image_files.h"
-#include "support/special_files.h"
+#include "support/file_kinds.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "files/texture_file.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/special_files.h"
+#include "support/file_kinds.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // run left everything as it found it.
 
 #include "support/image_files.h"
-#include "support/special_files.h"
+#include "support/file_kinds.h"
 
 #include <QDir>
 #include <QFileInfo>
