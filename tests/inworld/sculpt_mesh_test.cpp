@@ -30,6 +30,23 @@
 namespace veldrake::test {
 namespace {
 
+// The smallest and largest X and Y of a mesh's points.
+struct PointExtent {
+    float minX = 1, maxX = -1, minY = 1, maxY = -1;
+};
+
+[[nodiscard]] PointExtent Extent(const SculptMesh &mesh)
+{
+    PointExtent extent;
+    for (const MeshPoint &p : mesh.Points) {
+        extent.minX = std::min(extent.minX, p.X);
+        extent.maxX = std::max(extent.maxX, p.X);
+        extent.minY = std::min(extent.minY, p.Y);
+        extent.maxY = std::max(extent.maxY, p.Y);
+    }
+    return extent;
+}
+
 std::string PointText(const MeshPoint &p)
 {
     return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ", " + std::to_string(p.Z) + ")";
@@ -297,13 +314,7 @@ TEST_P(TriangleFacingTest, EveryFaceTurnsTheSameWay)
 
     double totalNormalZ = 0;
     int against = 0;
-    float minX = 1, maxX = -1, minY = 1, maxY = -1;
-    for (const MeshPoint &p : mesh.Points) {
-        minX = std::min(minX, p.X);
-        maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y);
-        maxY = std::max(maxY, p.Y);
-    }
+    const auto [minX, maxX, minY, maxY] = Extent(mesh);
     for (const MeshTriangle &t : mesh.Triangles) {
         const MeshPoint &a = mesh.Points[t.A], &b = mesh.Points[t.B], &p = mesh.Points[t.C];
         const double ux = double{b.X} - a.X, uy = double{b.Y} - a.Y, vx = double{p.X} - a.X, vy = double{p.Y} - a.Y;
@@ -440,13 +451,7 @@ TEST(LossyMap, AnOddSideKeepsItsLastPixel)
                                 [](int x, int row) { return qRgb(x * 255 / 128, (128 - row) * 255 / 128, 90); });
     const SculptMesh mesh = BuiltMesh(map, SculptOptions{});
     ASSERT_EQ(mesh.ReadSize, QSize(65, 65));
-    float smallestX = 1, largestX = -1, smallestY = 1, largestY = -1;
-    for (const MeshPoint &p : mesh.Points) {
-        smallestX = std::min(smallestX, p.X);
-        largestX = std::max(largestX, p.X);
-        smallestY = std::min(smallestY, p.Y);
-        largestY = std::max(largestY, p.Y);
-    }
+    const auto [smallestX, largestX, smallestY, largestY] = Extent(mesh);
     EXPECT_EQ(largestX, 0.5f);
     EXPECT_EQ(smallestY, -0.5f);
     EXPECT_EQ(smallestX, static_cast<float>(Coordinate(1))) << "columns 0 and 1 (red 0 and 1) averaged";
