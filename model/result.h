@@ -20,8 +20,8 @@ struct ErrorText {
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(ErrorText error) : error_(NonEmpty(std::move(error.text))) {}
+    Result(T value) : value_(std::move(value)) { }
+    Result(ErrorText error) : error_(NonEmpty(std::move(error.text))) { }
 
     [[nodiscard]] bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -52,8 +52,7 @@ class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(ErrorText error) : error_(error.text.isEmpty() ? QStringLiteral("unknown failure") : std::move(error.text))
-    {
-    }
+    { }
 
     [[nodiscard]] bool ok() const { return error_.isEmpty(); }
     explicit operator bool() const { return ok(); }
