@@ -41,7 +41,12 @@ int main(int argc, char *argv[])
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;
-            return RunBatch(command.batch, aside.Stream(), aside.IsTerminal());
+            BatchOptions batch = command.batch;
+#ifdef Q_OS_WIN
+            // Neither cmd nor PowerShell expands "photos\*.jpg".
+            batch.inputs = ExpandWildcards(batch.inputs);
+#endif
+            return RunBatch(batch, aside.Stream(), aside.IsTerminal());
         }
         }
     } catch (const std::bad_alloc &) {

@@ -356,6 +356,19 @@ std::optional<QString> FolderProblem(const QString &folder)
     return QStringLiteral("cannot write into '%1': %2").arg(folder, entry.reason);
 }
 
+// The name a write ends at, in the form two names of one file share: on
+// the file systems of Windows and macOS, which ignore case, "out/A.bmp" is
+// the file "out/a.bmp".
+std::optional<QString> TargetKey(const QString &path)
+{
+    std::optional<QString> target = WriteTarget(path);
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    if (target)
+        target = target->toCaseFolded();
+#endif
+    return target;
+}
+
 // A texture that would land on any of the pictures, or two textures on one
 // file: found before anything is read, by the file each name leads to (the
 // identities of the files that exist, and for the rest the name a write
@@ -367,14 +380,14 @@ std::optional<QString> BatchClash(const QStringList &inputs, const QStringList &
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         if (const std::optional<FileIdentity> identity = IdentityOf(inputs[i]))
             inputFiles.emplace(*identity, i);
-        if (const std::optional<QString> target = WriteTarget(inputs[i]))
+        if (const std::optional<QString> target = TargetKey(inputs[i]))
             inputTargets.insert(*target, i);
     }
     std::map<FileIdentity, qsizetype> outputFiles;
     QHash<QString, qsizetype> outputTargets;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const std::optional<FileIdentity> identity = IdentityOf(outputs[i]);
-        const std::optional<QString> target = WriteTarget(outputs[i]);
+        const std::optional<QString> target = TargetKey(outputs[i]);
         qsizetype picture = -1;
         if (identity && inputFiles.contains(*identity))
             picture = inputFiles.at(*identity);

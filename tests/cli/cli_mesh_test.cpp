@@ -6,6 +6,7 @@
 #include "cli_process.h"
 
 #include "files/texture_file.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,8 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
     ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 64), TextureFormat::Png)));
     if (c.make)
         c.make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
     const CliRun run = Run(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run;
@@ -311,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "unknown option '--size'"},
         MeshFailureCase{"OutputLinksToTheMap",
-                        [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
+                        [](const QDir &d) { test::LinkOrSkip("map.png", d.filePath("s.obj")); },
                         {"mesh", "map.png", "s.obj"},
                         2,
                         "the mesh 's.obj' is the sculpt map 'map.png' itself; writing it would destroy the map"},

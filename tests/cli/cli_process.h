@@ -39,8 +39,13 @@ inline CliRun RunCli(const QString &folder, const QStringList &args, const std::
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    if (inChild)
+    if (inChild) {
+#ifdef Q_OS_UNIX
         process.setChildProcessModifier(inChild);
+#else
+        ADD_FAILURE() << "nothing runs in a child before it starts on this system";
+#endif
+    }
     process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
     CliRun run;
     if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
@@ -53,6 +58,12 @@ inline CliRun RunCli(const QString &folder, const QStringList &args, const std::
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Windows' C library ends each line of a text stream with CR LF, as a
+    // builder's console expects; the words are what the tests compare.
+    run.out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    run.err.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
     return run;
 }
 

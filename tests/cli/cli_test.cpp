@@ -6,9 +6,9 @@
 
 #include "files/texture_file.h"
 #include "preview/wireframe.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/file_kinds.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +176,28 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliOutputFormatTest,
                          testing::Values(OutputCase{"Png", "out.png"}, OutputCase{"Tga", "out.tga"},
                                          OutputCase{"UpperCaseEnding", "OUT.PNG"}),
                          [](const testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
+
+// Names beyond ASCII, in the picture, the folders and the outputs, as a
+// builder's own folder may be named ("Zoë", "日本"): read and written all
+// the same, also on Windows, where the system's narrow names could not
+// hold them.
+TEST_F(CliTest, NamesBeyondAsciiAreReadAndWritten)
+{
+    const QString folder = QStringLiteral("Zoë Ångström 日本");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(folder));
+    const QImage picture = WriteSourcePicture(folder + QStringLiteral("/Bild ü.png"));
+    const CliRun run = Run({"--preview", folder + QStringLiteral("/Ansicht ß.png"),
+                            folder + QStringLiteral("/Bild ü.png"), folder + QStringLiteral("/Textur é.bmp")});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_EQ(ReadBytes(Path(folder + QStringLiteral("/Textur é.bmp"))),
+              EncodeBmp24(ExpectedTexture(picture, 64, false)));
+    EXPECT_FALSE(QImage(Path(folder + QStringLiteral("/Ansicht ß.png"))).isNull());
+
+    const CliRun batch = Run({"--output-dir", folder, folder + QStringLiteral("/Bild ü.png")});
+    ASSERT_EQ(batch.exitCode, 0) << batch;
+    EXPECT_EQ(ReadBytes(Path(folder + QStringLiteral("/Bild ü.bmp"))),
+              EncodeBmp24(ExpectedTexture(picture, 64, false)));
+}
 
 TEST_F(CliTest, InvertMakesDarkPartsHigh)
 {
@@ -450,10 +472,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
                 "cut short"},
             BadFileCase{
-                "LinkLoop", "loop.png", [](const QString &p) { ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p)); },
+                "LinkLoop", "loop.png", [](const QString &p) { test::LinkOrSkip(QFileInfo(p).fileName(), p); },
                 "too many levels of symbolic links"},
             BadFileCase{"LinkToNothing",
-                        "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
+                        "gone.png", [](const QString &p) { test::LinkOrSkip("nowhere.png", p); },
                         "it is a symbolic link to 'nowhere.png', which does not exist"},
             BadFileCase{
                 "NamedPipe", "pipe.png",
@@ -464,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "it is not a regular file but a named pipe"},
             BadFileCase{"CharacterDevice", "zero.png",
-                        [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+                        [](const QString &p) { test::LinkOrSkip("/dev/zero", p); },
                         "it is not a regular file but a character device"},
             BadFileCase{"EnormousPng", "huge.png",
                         [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
@@ -566,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"in.png", "./in.png"},
                   "the texture './in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputLinksToTheInput",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("out.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("in.png", d.filePath("out.png")); },
                   {"in.png", "out.png"},
                   "the texture 'out.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputIsAHardLinkOfTheInput",
@@ -578,7 +600,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"in.png", "copy.png"},
                   "the texture 'copy.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"InputThroughALinkedFolder",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link(".", d.filePath("pics"))); },
+                  [](const QDir &d) { test::LinkOrSkip(".", d.filePath("pics")); },
                   {"pics/in.png", "in.png"},
                   "the texture 'in.png' is the picture 'pics/in.png' itself; writing it would destroy the picture"},
         ClashCase{"PreviewIsTheInput",
@@ -586,12 +608,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--preview", "in.png", "in.png", "out.bmp"},
                   "the preview 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"PreviewLinksToTheInput",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("view.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("in.png", d.filePath("view.png")); },
                   {"--preview", "view.png", "in.png", "out.bmp"},
                   "the preview 'view.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         // Neither exists yet: the link leads the preview onto the texture.
         ClashCase{"PreviewLinksToTheOutputToBe",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("out.png", d.filePath("view.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("out.png", d.filePath("view.png")); },
                   {"--preview", "view.png", "in.png", "out.png"},
                   "the texture 'out.png' and the preview 'view.png' are the same file"}),
     [](const testing::TestParamInfo<ClashCase> &info) { return std::string(info.param.name); });
