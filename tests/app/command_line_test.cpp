@@ -121,6 +121,11 @@ ProgramRun RunWithoutDisplay(const QStringList &arguments)
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C library ends each line of a text stream with CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -149,6 +154,10 @@ TEST(WithoutADisplay, VersionAnswersOnTheTerminalAmongQtsOptions)
 
 TEST(WithoutADisplay, TheWindowItselfCannotOpenThere)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs an X display to keep away from; on Windows a window program whose platform is "
+                    "missing shows a message box and waits";
+#endif
     // The two tests above would prove nothing if a display could be reached.
     const ProgramRun run = RunWithoutDisplay({});
     ASSERT_TRUE(run.finished) << "a window opened: a display was reachable";
