@@ -30,19 +30,32 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace veldrake::cli {
 
+namespace {
+
+#ifdef Q_OS_UNIX
+constexpr const char *kNullDevice = "/dev/null";
+#elif defined(Q_OS_WIN)
+constexpr const char *kNullDevice = "NUL";
+#endif
+
+} // namespace
+
 StandardErrorAside::StandardErrorAside()
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) || defined(Q_OS_WIN)
     std::fflush(stderr);
-    saved_ = ::dup(STDERR_FILENO);
+    saved_ = ::dup(::fileno(stderr));
     if (saved_ < 0)
         return;
     std::FILE *stream = ::fdopen(saved_, "w");
-    const int null = ::open("/dev/null", O_WRONLY);
+    const int null = ::open(kNullDevice, O_WRONLY);
     if (stream == nullptr || null < 0) {
         if (stream != nullptr)
             std::fclose(stream);
@@ -53,7 +66,7 @@ StandardErrorAside::StandardErrorAside()
         saved_ = -1;
         return;
     }
-    ::dup2(null, STDERR_FILENO);
+    ::dup2(null, ::fileno(stderr));
     ::close(null);
     stream_ = stream;
 #endif
@@ -61,20 +74,20 @@ StandardErrorAside::StandardErrorAside()
 
 StandardErrorAside::~StandardErrorAside()
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) || defined(Q_OS_WIN)
     if (saved_ < 0)
         return;
     std::fflush(stream_);
     std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
+    ::dup2(saved_, ::fileno(stderr));
     std::fclose(stream_); // closes saved_
 #endif
 }
 
 bool StandardErrorAside::IsTerminal() const
 {
-#ifdef Q_OS_UNIX
-    return ::isatty(::fileno(stream_)) == 1;
+#if defined(Q_OS_UNIX) || defined(Q_OS_WIN)
+    return ::isatty(::fileno(stream_)) != 0;
 #else
     return false;
 #endif

@@ -175,6 +175,12 @@ export WINEDEBUG="\${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # (WINEPATH= runs a program with nothing on its path, as on a clean Windows.)
 export WINEPATH="\${WINEPATH-$winepath}"
+# Wine keeps the host's QT_ variables from Windows programs, taking them for
+# the host's toolkit's; those given here are for the Windows program (the
+# tests' QT_QPA_PLATFORM=offscreen), and Wine hands WINEQT_... on as QT_....
+for name in \$(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE\$name=\"\\\$\$name\""
+done
 exec wine "\$@"
 WRAPPER
 chmod +x "$build/wine-run"

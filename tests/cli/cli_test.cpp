@@ -709,6 +709,9 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
 
     std::optional<FileSizeLimit> limit;
     if (c.limitToTheTexture) {
+#ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
+        GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
         const qsizetype texture = EncodeBmp24(ExpectedTexture(picture, 64, false)).size();
         const qsizetype preview = EncodeImage(ExpectedPreview(picture, 64, false, {}, {}), TextureFormat::Png).size();
         ASSERT_LT(texture, preview) << "the limit must fall between the two files";

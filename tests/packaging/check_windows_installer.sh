@@ -34,7 +34,7 @@ if [ ! -f "$menu/VELDRAKE.lnk" ]; then
   status=1
 fi
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VELDRAKE'
-entry=$("$wine_run" reg query "$key" /reg:32 | tr -d '\r')
+entry=$("$wine_run" reg query "$key" | tr -d '\r')
 for want in "DisplayName    REG_SZ    VELDRAKE $version" "DisplayIcon    REG_SZ    $target\\VELDRAKE.exe" \
             "UninstallString    REG_SZ    \"$target\\Uninstall.exe\""; do
   if ! grep -qF "$want" <<<"$entry"; then
@@ -60,7 +60,7 @@ if [ -e "$folder" ] || [ -e "$menu" ]; then
   echo "the uninstaller left: $(find "$folder" "$menu" 2>/dev/null | tr '\n' ' ')"
   status=1
 fi
-if "$wine_run" reg query "$key" /reg:32 >/dev/null 2>&1; then
+if "$wine_run" reg query "$key" >/dev/null 2>&1; then
   echo "the uninstaller left the installed programs' entry $key"
   status=1
 fi

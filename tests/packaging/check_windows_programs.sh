@@ -23,6 +23,9 @@ windows=$(ls "$system32" | tr 'A-Z' 'a-z')
 while IFS= read -r binary; do
   while IFS= read -r dll; do
     lower=$(tr 'A-Z' 'a-z' <<<"$dll")
+    # api-ms-win-*: sets of Windows' own functions, which every Windows 10
+    # resolves itself.
+    [[ "$lower" == api-ms-win-* ]] && continue
     if ! grep -qxF "$lower" <<<"$shipped" && ! grep -qxF "$lower" <<<"$windows"; then
       echo "${binary#"$folder"/} needs $dll, which is neither in the folder nor one of Windows' own"
       status=1
