@@ -25,6 +25,17 @@ if(MINGW)
   endforeach()
 endif()
 
+# CPack strips the programs it installs; the toolkit's libraries and plugins
+# and the compiler's runtime (libstdc++ with its debugging records) come as
+# they were built, so a stripping install strips them too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE veldrake_dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(dll IN LISTS veldrake_dlls)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 # The licence and a short read-me, with Windows line ends.
 configure_file("${CMAKE_SOURCE_DIR}/LICENSE" LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
@@ -54,7 +65,11 @@ set(CPACK_NSIS_CONTACT "${VELDRAKE_CONTACT}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN "VELDRAKE.exe")
 # The Start-menu entry starts the window from the top folder (CPack's own
-# entries would look for it in bin\).
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\VELDRAKE.lnk' '$INSTDIR\\\\VELDRAKE.exe'")
+# entries would look for it in bin\), in the builder's own folder, where
+# "Save Texture" may write: Program Files is not the builder's to write in.
+# A shortcut takes the output folder for its working folder, and Windows
+# reads %USERPROFILE% in it at each start.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "StrCpy $OUTDIR '%USERPROFILE%'
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\VELDRAKE.lnk' '$INSTDIR\\\\VELDRAKE.exe'
+  StrCpy $OUTDIR $INSTDIR")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\VELDRAKE.lnk'")
