@@ -5,7 +5,7 @@
 // from geometry here, so the output is the same byte for byte on every run.
 //   veldrake-make-fuzz-corpus <source dir>/fuzz/corpus/picture
 
-#include "tests/support/picture_fixtures.h"
+#include "fixtures/picture_fixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -22,11 +22,11 @@
 
 namespace {
 
-using veldrake::test::EncodeGif;
-using veldrake::test::EncodeRleBmp;
-using veldrake::test::IndexedPicture;
-using veldrake::test::RleBmpWithData;
-using veldrake::test::RleDepth;
+using veldrake::fixtures::EncodeGif;
+using veldrake::fixtures::EncodeRleBmp;
+using veldrake::fixtures::IndexedPicture;
+using veldrake::fixtures::RleBmpWithData;
+using veldrake::fixtures::RleDepth;
 
 [[noreturn]] void Fail(const QString &what)
 {

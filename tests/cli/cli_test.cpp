@@ -5,10 +5,10 @@
 #include "cli_process.h"
 
 #include "files/texture_file.h"
+#include "fixtures/picture_fixtures.h"
 #include "preview/wireframe.h"
-#include "support/image_files.h"
-#include "support/picture_fixtures.h"
 #include "support/file_kinds.h"
+#include "support/image_files.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,10 @@ using FileSizeLimit = unsigned long long;
 namespace veldrake {
 namespace {
 
+using fixtures::EncodeGif;
+using fixtures::EncodeRleBmp;
+using fixtures::IndexedPicture;
+using fixtures::RleDepth;
 using test::CliRun;
 using test::ExpectedPreview;
 using test::ExpectedTexture;
@@ -261,12 +265,11 @@ TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, CliEncodedSourceTest,
-    testing::Values(
-        EncodedSourceCase{"Gif", "in.gif", [] { return test::EncodeGif(test::IndexedPicture(90, 60, 32)); }},
-        EncodedSourceCase{"Rle8Bmp", "in8.bmp",
-                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight); }},
-        EncodedSourceCase{"Rle4Bmp", "in4.bmp",
-                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four); }}),
+    testing::Values(EncodedSourceCase{"Gif", "in.gif", [] { return EncodeGif(IndexedPicture(90, 60, 32)); }},
+                    EncodedSourceCase{"Rle8Bmp", "in8.bmp",
+                                      [] { return EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight); }},
+                    EncodedSourceCase{"Rle4Bmp", "in4.bmp",
+                                      [] { return EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four); }}),
     [](const testing::TestParamInfo<EncodedSourceCase> &info) { return std::string(info.param.name); });
 
 // ---- the preview -----------------------------------------------------------
@@ -426,49 +429,40 @@ std::function<void(const QString &)> CutShort(const char *format, double fractio
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliBadFileTest,
-    testing::
-        Values(
-            BadFileCase{"Missing", "missing.png", {}, "no such file"},
-            BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
-            BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
-            BadFileCase{"NotAPicture", "notes.png",
-                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); },
-                        "not a picture"},
-            BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
-            BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
-            BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
-            BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
-            BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(test::EncodeGif(test::IndexedPicture(90, 60, 32)), 0.6)),
-                        "cut short"},
-            BadFileCase{"GifWithoutItsTrailer", "end.gif",
-                        Bytes(test::EncodeGif(test::IndexedPicture(90, 60, 32)).chopped(1)), "cut short"},
-            BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
-                        Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight), 0.6)),
-                        "cut short"},
-            BadFileCase{
-                "TruncatedRle4Bmp", "cut4.bmp",
-                Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
-                "cut short"},
-            BadFileCase{
-                "LinkLoop", "loop.png", [](const QString &p) { ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p)); },
-                "too many levels of symbolic links"},
-            BadFileCase{"LinkToNothing",
-                        "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
-                        "it is a symbolic link to 'nowhere.png', which does not exist"},
-            BadFileCase{
-                "NamedPipe", "pipe.png",
-                [](const QString &p) {
-                    if (!test::kSpecialFiles)
-                        GTEST_SKIP() << "this system has no named pipes";
-                    ASSERT_TRUE(test::MakeNamedPipe(p));
-                },
-                "it is not a regular file but a named pipe"},
-            BadFileCase{"CharacterDevice", "zero.png",
-                        [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
-                        "it is not a regular file but a character device"},
-            BadFileCase{"EnormousPng", "huge.png",
-                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
-                        "too large"}),
+    testing::Values(
+        BadFileCase{"Missing", "missing.png", {}, "no such file"},
+        BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
+        BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
+        BadFileCase{"NotAPicture", "notes.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); }, "not a picture"},
+        BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
+        BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
+        BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
+        BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
+        BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(EncodeGif(IndexedPicture(90, 60, 32)), 0.6)), "cut short"},
+        BadFileCase{"GifWithoutItsTrailer", "end.gif", Bytes(EncodeGif(IndexedPicture(90, 60, 32)).chopped(1)),
+                    "cut short"},
+        BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
+                    Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight), 0.6)), "cut short"},
+        BadFileCase{"TruncatedRle4Bmp", "cut4.bmp",
+                    Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four), 0.6)), "cut short"},
+        BadFileCase{"LinkLoop", "loop.png",
+                    [](const QString &p) { ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p)); },
+                    "too many levels of symbolic links"},
+        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
+                    "it is a symbolic link to 'nowhere.png', which does not exist"},
+        BadFileCase{"NamedPipe", "pipe.png",
+                    [](const QString &p) {
+                        if (!test::kSpecialFiles)
+                            GTEST_SKIP() << "this system has no named pipes";
+                        ASSERT_TRUE(test::MakeNamedPipe(p));
+                    },
+                    "it is not a regular file but a named pipe"},
+        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+                    "it is not a regular file but a character device"},
+        BadFileCase{"EnormousPng", "huge.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
+                    "too large"}),
     [](const testing::TestParamInfo<BadFileCase> &info) { return std::string(info.param.name); });
 
 // ---- writing ---------------------------------------------------------------

@@ -4,9 +4,9 @@
 
 #include "files/picture_checks.h"
 #include "files/texture_file.h"
-#include "support/image_files.h"
-#include "support/picture_fixtures.h"
+#include "fixtures/picture_fixtures.h"
 #include "support/file_kinds.h"
+#include "support/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,11 @@
 namespace veldrake {
 namespace {
 
-using test::EncodeGif;
-using test::EncodeRleBmp;
-using test::IndexedPicture;
-using test::RleBmpWithData;
-using test::RleDepth;
+using fixtures::EncodeGif;
+using fixtures::EncodeRleBmp;
+using fixtures::IndexedPicture;
+using fixtures::RleBmpWithData;
+using fixtures::RleDepth;
 using test::SamePixels;
 
 PictureLoad ReadBytes(const QByteArray &bytes)
