@@ -8,7 +8,7 @@
 //   tools/ci-sanitize.sh fuzz                       (the bounded run of CI)
 //   FUZZ_SECONDS=3600 tools/ci-sanitize.sh fuzz     (longer)
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
@@ -66,13 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.setData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!file.open(QIODevice::ReadOnly))
         Finding("a buffer in memory did not open");
-    const veldrake::PictureLoad load = veldrake::ReadPicture(file, QStringLiteral("fuzz"), kFuzzAllocationLimitMB);
-    if (!load.ok()) {
-        if (!load.picture.isNull())
-            Finding("a refused picture came with pixels");
+    const veldrake::Result<QImage> load = veldrake::ReadPicture(file, QStringLiteral("fuzz"), kFuzzAllocationLimitMB);
+    if (!load.ok())
         return 0;
-    }
-    if (load.picture.isNull() || load.picture.width() < 1 || load.picture.height() < 1)
+    const QImage &picture = load.value();
+    if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
         Finding("an accepted picture has no pixels");
 
     // Every accepted picture must sample at every size without a failure of
@@ -83,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool invert = size % 2 == 1;
     try {
         veldrake::ModelState state;
-        const veldrake::Generation made = veldrake::Generate(state, load.picture, {preset, invert});
+        const veldrake::Generation made = veldrake::Generate(state, picture, {preset, invert});
         const int side = preset.LastIndex + 1;
         if (made.texture.width() != side || made.texture.height() != side)
             Finding("the texture is not of the size asked for");

@@ -4,11 +4,12 @@
 
 #include "cli_process.h"
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
 #include "preview/wireframe.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/file_kinds.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>

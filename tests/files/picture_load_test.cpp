@@ -3,10 +3,10 @@
 // regular picture file gets its true reason.
 
 #include "files/picture_checks.h"
-#include "files/texture_file.h"
+#include "files/picture_file.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/file_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ using test::RleBmpWithData;
 using test::RleDepth;
 using test::SamePixels;
 
-PictureLoad ReadBytes(const QByteArray &bytes)
+Result<QImage> ReadBytes(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -65,17 +65,16 @@ TEST_P(PictureFileTest, WholeFilesAreReadAndShortenedOnesRefused)
     const QString path = dir.filePath(QLatin1String(c.file));
     ASSERT_TRUE(test::WriteBytes(path, c.bytes()));
 
-    const PictureLoad load = LoadPicture(path);
+    const Result<QImage> load = LoadPicture(path);
     if (c.expected.isNull()) {
         EXPECT_FALSE(load.ok()) << "expected a refusal but the picture was read";
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(load.error.startsWith(QStringLiteral("cannot read picture '%1': ").arg(path)))
-            << load.error.toStdString();
-        EXPECT_TRUE(load.error.contains(QLatin1String(c.reason)))
-            << "expected \"" << c.reason << "\" but got \"" << load.error.toStdString() << "\"";
+        EXPECT_TRUE(load.error().startsWith(QStringLiteral("cannot read picture '%1': ").arg(path)))
+            << load.error().toStdString();
+        EXPECT_TRUE(load.error().contains(QLatin1String(c.reason)))
+            << "expected \"" << c.reason << "\" but got \"" << load.error().toStdString() << "\"";
     } else {
-        ASSERT_TRUE(load.ok()) << load.error.toStdString();
-        EXPECT_TRUE(SamePixels(c.expected, load.picture));
+        ASSERT_TRUE(load.ok()) << load.error().toStdString();
+        EXPECT_TRUE(SamePixels(c.expected, load.value()));
     }
 }
 
@@ -191,12 +190,12 @@ TEST(CutShortGif, EveryPrefixIsRefused)
 {
     for (const QByteArray &gif : {EncodeGif(kSixteen), EncodeGif({kTwoHundred, kTwoHundred})}) {
         for (qsizetype length = 1; length < gif.size(); ++length) {
-            const PictureLoad load = ReadBytes(gif.left(length));
+            const Result<QImage> load = ReadBytes(gif.left(length));
             ASSERT_FALSE(load.ok()) << "expected a refusal of the first " << length << " of " << gif.size()
                                     << " bytes but the picture was read";
             if (length >= 6) {
-                ASSERT_TRUE(load.error.contains(QLatin1String("cut short")))
-                    << length << " bytes: " << load.error.toStdString();
+                ASSERT_TRUE(load.error().contains(QLatin1String("cut short")))
+                    << length << " bytes: " << load.error().toStdString();
             }
         }
         EXPECT_TRUE(ReadBytes(gif).ok());
@@ -213,16 +212,16 @@ TEST(CutShortRunLengthBitmap, EveryPrefixShortOfTheLastRowIsRefused)
         const QByteArray bmp = EncodeRleBmp(picture, depth);
         const qsizetype lastPixel = bmp.size() - 4; // then end of line, end of bitmap
         for (qsizetype length = 54; length < lastPixel; ++length) {
-            const PictureLoad load = ReadBytes(bmp.left(length));
+            const Result<QImage> load = ReadBytes(bmp.left(length));
             ASSERT_FALSE(load.ok()) << "RLE" << int(depth) << ": expected a refusal of the first " << length << " of "
                                     << bmp.size() << " bytes but the picture was read";
-            ASSERT_TRUE(load.error.contains(QLatin1String("cut short")))
-                << length << " bytes: " << load.error.toStdString();
+            ASSERT_TRUE(load.error().contains(QLatin1String("cut short")))
+                << length << " bytes: " << load.error().toStdString();
         }
         for (qsizetype length = lastPixel; length <= bmp.size(); ++length) {
-            const PictureLoad load = ReadBytes(bmp.left(length));
-            ASSERT_TRUE(load.ok()) << length << " bytes: " << load.error.toStdString();
-            EXPECT_TRUE(SamePixels(picture, load.picture));
+            const Result<QImage> load = ReadBytes(bmp.left(length));
+            ASSERT_TRUE(load.ok()) << length << " bytes: " << load.error().toStdString();
+            EXPECT_TRUE(SamePixels(picture, load.value()));
         }
     }
 }
@@ -263,10 +262,9 @@ TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
     if (path.isEmpty() && !test::kSpecialFiles)
         GTEST_SKIP() << "this system cannot make such a name";
     ASSERT_FALSE(path.isEmpty()) << "fixture";
-    const PictureLoad load = LoadPicture(path);
-    EXPECT_EQ(load.error.toStdString(),
+    const Result<QImage> load = LoadPicture(path);
+    EXPECT_EQ(load.error().toStdString(),
               QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(GetParam().reason)).toStdString());
-    EXPECT_TRUE(load.picture.isNull());
 }
 
 QString Made(bool ok, const QString &path)
