@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "files/picture_file.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
 #include "model/height_sampling.h"
@@ -231,43 +232,41 @@ void MainWindow::AssignPicture(QImage picture)
     pictureBox->SetPicture(std::move(picture));
 }
 
-PictureLoad MainWindow::ReadPictureFile(const QString &path)
+Result<QImage> MainWindow::ReadPictureFile(const QString &path)
 {
     const BusyCursor busy;
     return services_.readPicture(path);
 }
 
-PictureLoad MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
+Result<QImage> MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
 {
     const BusyCursor busy;
     if (data != nullptr) {
         // Decoding the data is what takes the time for a large photograph.
         if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
-            return {std::move(picture), {}};
+            return picture;
         if (const std::optional<QString> file = CopiedFile(data))
             return services_.readPicture(*file);
         if (data->hasImage()) {
-            return {{},
-                    source == PictureSource::Clipboard
-                        ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
-                             "The picture shown is kept.")
-                        : tr("The dropped picture cannot be read: it is damaged or too large. "
-                             "The picture shown is kept.")};
+            return ErrorText{source == PictureSource::Clipboard
+                                 ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
+                                      "The picture shown is kept.")
+                                 : tr("The dropped picture cannot be read: it is damaged or too large. "
+                                      "The picture shown is kept.")};
         }
     }
     // Only the clipboard gets here: a drop is let in only with picture data
     // or a file (DropOffersPicture).
-    return {{},
-            tr("The clipboard holds no picture. Copy a picture or a picture file, "
-               "then press \"Paste image =>\" again.")};
+    return ErrorText{tr("The clipboard holds no picture. Copy a picture or a picture file, "
+                        "then press \"Paste image =>\" again.")};
 }
 
-void MainWindow::TakeArrival(PictureLoad arrival)
+void MainWindow::TakeArrival(Result<QImage> arrival)
 {
     if (arrival.ok())
-        AssignPicture(std::move(arrival.picture));
+        AssignPicture(std::move(arrival).value());
     else
-        services_.tellBuilder(this, arrival.error);
+        services_.tellBuilder(this, arrival.error());
 }
 
 void MainWindow::OnPasteClicked()
@@ -299,7 +298,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         // The dropped data lives only as long as the drop, so the picture is
         // read now. A message waits until the drop has ended: a message box
         // inside it would keep the program the picture came from waiting.
-        PictureLoad arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
+        Result<QImage> arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
         if (arrival.ok()) {
             TakeArrival(std::move(arrival));
             return;
@@ -344,11 +343,11 @@ void MainWindow::OnSaveClicked()
         // A second save within the same second, or another window saving in
         // the same folder, takes the next free name instead of replacing.
         const QString name = TextureFileName(services_.now());
-        const WrittenFile result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
+        const Result<QString> result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
         if (!result.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.
-            services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error));
+            services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error()));
             return;
         }
         QPalette palette = statusLabel->palette();

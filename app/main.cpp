@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/commands.h"
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "model/model_state.h"
 #include "veldrake_version.h"
 

@@ -12,13 +12,14 @@
 
 #include "app/inworld_window.h"
 #include "app/picture_surface.h"
-#include "files/texture_file.h"
 #include "model/model_state.h"
+#include "model/result.h"
 #include "preview/generation.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -47,10 +48,10 @@ inline constexpr const char *kProgramName = "VELDRAKE";
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
-    std::function<QDateTime()> now;                              // one reading of the clock
-    std::function<void(int status)> endProgram;                  // ends the program at once with this exit status
-    std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
-    std::function<PictureLoad(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
+    std::function<QDateTime()> now;                                 // one reading of the clock
+    std::function<void(int status)> endProgram;                     // ends the program at once with this exit status
+    std::function<void(QWidget *, const QString &)> tellBuilder;    // a message box
+    std::function<Result<QImage>(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
 };
 
 // The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
@@ -174,11 +175,11 @@ private:
     // the first local file, else the reason nothing came. A picture named at
     // start takes the file part alone (ReadPictureFile). Both read under the
     // busy cursor, which is gone again before any message shows.
-    [[nodiscard]] PictureLoad ReadArrivingPicture(const QMimeData *data, PictureSource source);
-    [[nodiscard]] PictureLoad ReadPictureFile(const QString &path);
+    [[nodiscard]] Result<QImage> ReadArrivingPicture(const QMimeData *data, PictureSource source);
+    [[nodiscard]] Result<QImage> ReadPictureFile(const QString &path);
     // Shows the picture or tells the builder why there is none; the shown
     // picture stays in that case.
-    void TakeArrival(PictureLoad arrival);
+    void TakeArrival(Result<QImage> arrival);
 
     // The status line's tooltip while it names no saved file.
     [[nodiscard]] static QString IdleStatusToolTip();

@@ -2,12 +2,13 @@
 
 #include "files/file_system.h"
 #include "files/pending_file.h"
+#include "files/picture_file.h"
 #include "files/texture_file.h"
-#include "files/tga_picture.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/obj_text.h"
 #include "inworld/sculpt_map.h"
 #include "model/model_state.h"
+#include "model/result.h"
 #include "preview/generation.h"
 
 #include <QElapsedTimer>
@@ -113,12 +114,12 @@ struct Made {
 
 Made MakeTexture(const QString &input, const GenerationRequest &request)
 {
-    const PictureLoad load = LoadPicture(input);
+    const Result<QImage> load = LoadPicture(input);
     if (!load.ok())
-        return {{}, load.error};
+        return {{}, load.error()};
     try {
         ModelState state;
-        return {Generate(state, load.picture, request), {}};
+        return {Generate(state, load.value(), request), {}};
     } catch (const RuntimeFailure &failure) {
         return {{}, MakeFailure(input, QString::fromUtf8(failure.what()))};
     } catch (const std::bad_alloc &) {
@@ -185,13 +186,13 @@ struct OutFile {
     QByteArray bytes;
 };
 
-FileResult WriteTogether(const std::vector<OutFile> &files)
+Result<void> WriteTogether(const std::vector<OutFile> &files)
 {
     std::vector<std::unique_ptr<PendingFile>> pending;
     std::vector<PendingFile *> all;
     for (const OutFile &file : files) {
         pending.push_back(std::make_unique<PendingFile>(file.path, file.what, Placement::Replace));
-        if (const FileResult written = pending.back()->Write(file.bytes); !written.ok())
+        if (Result<void> written = pending.back()->Write(file.bytes); !written.ok())
             return written;
         all.push_back(pending.back().get());
     }
@@ -216,11 +217,11 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
     if (options.obj.isNull()) {
         // Both files or neither: a preview that cannot be written leaves the
         // texture that was there before, too.
-        if (const FileResult written = WriteTextureAndPreviewFiles(made.generation.texture, options.output,
-                                                                   options.format, made.generation.preview,
-                                                                   options.preview);
+        if (const Result<void> written = WriteTextureAndPreviewFiles(made.generation.texture, options.output,
+                                                                     options.format, made.generation.preview,
+                                                                     options.preview);
             !written.ok()) {
-            Say(messages, written.error);
+            Say(messages, written.error());
             return kExitFailure;
         }
         if (StoredLossy(options.preset))
@@ -243,8 +244,8 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
             {options.preview, QStringLiteral("preview"), EncodeImage(made.generation.preview, TextureFormat::Png)});
     files.push_back({options.obj, QStringLiteral("mesh"),
                      ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.input))});
-    if (const FileResult written = WriteTogether(files); !written.ok()) {
-        Say(messages, written.error);
+    if (const Result<void> written = WriteTogether(files); !written.ok()) {
+        Say(messages, written.error());
         return kExitFailure;
     }
     WarnAboutTheShape(messages, shape.shape);
@@ -259,20 +260,20 @@ int RunMesh(const MeshOptions &options, std::FILE *messages)
                 .arg(options.output, options.map));
         return kExitUsage;
     }
-    const PictureLoad load = LoadSculptMap(options.map);
+    const Result<QImage> load = LoadPicture(options.map);
     if (!load.ok()) {
-        Say(messages, load.error);
+        Say(messages, load.error());
         return kExitFailure;
     }
-    const InWorldShapeResult shape = BuildInWorldShape(load.picture, options.sculpt);
+    const InWorldShapeResult shape = BuildInWorldShape(load.value(), options.sculpt);
     if (!shape.ok()) {
         Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.map, shape.error));
         return kExitFailure;
     }
-    if (const FileResult written = WriteTogether(
+    if (const Result<void> written = WriteTogether(
             {{options.output, QStringLiteral("mesh"), ObjText(shape.shape, options.map)}});
         !written.ok()) {
-        Say(messages, written.error);
+        Say(messages, written.error());
         return kExitFailure;
     }
     WarnAboutTheShape(messages, shape.shape);
@@ -342,7 +343,7 @@ private:
 std::optional<QString> FolderProblem(const QString &folder)
 {
     const Entry entry = InspectPath(folder);
-    switch (entry.kind) {
+    switch (entry.Kind) {
     case EntryKind::Folder:
         return std::nullopt;
     case EntryKind::Regular:
@@ -353,7 +354,7 @@ std::optional<QString> FolderProblem(const QString &folder)
     case EntryKind::Unreachable:
         break;
     }
-    return QStringLiteral("cannot write into '%1': %2").arg(folder, entry.reason);
+    return QStringLiteral("cannot write into '%1': %2").arg(folder, entry.Reason);
 }
 
 // A texture that would land on any of the pictures, or two textures on one
@@ -430,7 +431,7 @@ int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress)
                 const Made made = MakeTexture(input, request);
                 error = made.error;
                 if (error.isEmpty())
-                    error = WriteTextureFile(made.generation.texture, outputs[i], options.format).error;
+                    error = WriteTextureFile(made.generation.texture, outputs[i], options.format).error();
             } catch (const std::bad_alloc &) {
                 error = MakeFailure(input, QStringLiteral("out of memory"));
             }

@@ -22,14 +22,14 @@ enum class EntryKind {
 };
 
 struct Entry {
-    EntryKind kind = EntryKind::Missing;
+    EntryKind Kind = EntryKind::Missing;
     // Why the name is not a regular file, fit to follow "cannot ... 'NAME': ":
     // "no such file", "it is a symbolic link to 'x.png', which does not
     // exist", "it is not a regular file but a named pipe", "too many levels
     // of symbolic links". Empty for a regular file and for a folder, whose
     // callers each say in their own words what they expected.
-    QString reason;
-    qint64 size = 0; // of a regular file
+    QString Reason;
+    qint64 Size = 0; // of a regular file
 };
 
 [[nodiscard]] Entry InspectPath(const QString &path);

@@ -76,39 +76,39 @@ QString NumberedName(const QString &path, int number)
 
 namespace detail {
 
-ClaimResult ClaimByLink(const QString &temporary, const QString &name)
+Result<Claim> ClaimByLink(const QString &temporary, const QString &name)
 {
     std::error_code error;
     fs::create_hard_link(NativePath(temporary), NativePath(name), error);
     if (!error) {
         QFile::remove(temporary);
-        return {Claim::Claimed, QString()};
+        return Claim::Claimed;
     }
     if (error == std::errc::file_exists)
-        return {Claim::Taken, QString()};
+        return Claim::Taken;
     if (NoHardLinksHere(error))
         return ClaimByReservation(temporary, name);
-    return {Claim::Failed, SystemReason(error)};
+    return ErrorText{SystemReason(error)};
 }
 
-ClaimResult ClaimByReservation(const QString &temporary, const QString &name)
+Result<Claim> ClaimByReservation(const QString &temporary, const QString &name)
 {
     // The exclusive creation decides who has the name; the rename then puts
     // the whole file over the empty one it made, in one step.
     QFile reservation(name);
     if (!reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (NameTaken(name))
-            return {Claim::Taken, QString()};
-        return {Claim::Failed, PlainReason(reservation.errorString())};
+            return Claim::Taken;
+        return ErrorText{PlainReason(reservation.errorString())};
     }
     reservation.close();
     std::error_code error;
     fs::rename(NativePath(temporary), NativePath(name), error);
     if (error) {
         QFile::remove(name);
-        return {Claim::Failed, SystemReason(error)};
+        return ErrorText{SystemReason(error)};
     }
-    return {Claim::Claimed, QString()};
+    return Claim::Claimed;
 }
 
 } // namespace detail
@@ -131,9 +131,9 @@ void PendingFile::Discard()
     written_ = false;
 }
 
-FileResult PendingFile::Failure(const QString &reason) const
+ErrorText PendingFile::Failure(const QString &reason) const
 {
-    return FileResult{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
+    return ErrorText{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
 }
 
 // The reason to give for a failure to make a file in the target's folder:
@@ -159,7 +159,7 @@ QString PendingFile::SiblingName(const QString &ending) const
     return info.dir().filePath(QStringLiteral(".%1.%2.%3").arg(info.fileName().left(120), random, ending));
 }
 
-FileResult PendingFile::Write(const QByteArray &bytes)
+Result<void> PendingFile::Write(const QByteArray &bytes)
 {
     Discard();
     if (path_.isEmpty())
@@ -175,12 +175,12 @@ FileResult PendingFile::Write(const QByteArray &bytes)
         // builder gave it, relative or not.
         target_ = QFileInfo(path_).isSymbolicLink() ? *target : path_;
         const Entry entry = InspectPath(target_);
-        switch (entry.kind) {
+        switch (entry.Kind) {
         case EntryKind::Folder:
             return Failure(QStringLiteral("it is a folder"));
         case EntryKind::Special:
         case EntryKind::Unreachable:
-            return Failure(entry.reason);
+            return Failure(entry.Reason);
         case EntryKind::Regular:
             if (!QFileInfo(target_).isWritable())
                 return Failure(QStringLiteral("the file is read-only"));
@@ -256,40 +256,37 @@ FileResult PendingFile::Write(const QByteArray &bytes)
     return {};
 }
 
-WrittenFile PendingFile::Commit()
+Result<QString> PendingFile::Commit()
 {
     if (placement_ == Placement::NextFreeName)
         return CommitUnderFreeName();
     PendingFile *const self = this;
-    const FileResult result = CommitTogether(std::span<PendingFile *const>(&self, 1));
-    if (!result.ok())
-        return WrittenFile{QString(), result.error};
-    return WrittenFile{path_, QString()};
+    if (const Result<void> result = CommitTogether(std::span<PendingFile *const>(&self, 1)); !result.ok())
+        return PassOn<QString>(result);
+    return path_;
 }
 
-WrittenFile PendingFile::CommitUnderFreeName()
+Result<QString> PendingFile::CommitUnderFreeName()
 {
     if (!written_)
-        return WrittenFile{QString(), Failure(QStringLiteral("nothing was written")).error};
+        return Failure(QStringLiteral("nothing was written"));
     for (int number = 1; number <= kMaxNumberedName; ++number) {
         const QString name = NumberedName(path_, number);
-        const detail::ClaimResult result = detail::ClaimByLink(temporary_.fileName(), name);
-        if (result.claim == detail::Claim::Taken)
-            continue;
-        if (result.claim == detail::Claim::Failed) {
+        const Result<detail::Claim> claim = detail::ClaimByLink(temporary_.fileName(), name);
+        if (!claim.ok()) {
             Discard();
-            return WrittenFile{QString(), Failure(FolderReason(result.reason)).error};
+            return Failure(FolderReason(claim.error()));
         }
+        if (claim.value() == detail::Claim::Taken)
+            continue;
         placed_ = true;
-        return WrittenFile{name, QString()};
+        return name;
     }
     Discard();
-    return WrittenFile{
-        QString(),
-        Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName))).error};
+    return Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName)));
 }
 
-FileResult CommitTogether(std::span<PendingFile *const> files)
+Result<void> CommitTogether(std::span<PendingFile *const> files)
 {
     const auto discardAll = [&] {
         for (PendingFile *file : files)
@@ -306,13 +303,13 @@ FileResult CommitTogether(std::span<PendingFile *const> files)
     std::vector<bool> replaces;
     for (PendingFile *file : files) {
         const Entry entry = InspectPath(file->target_);
-        if (entry.kind == EntryKind::Folder || entry.kind == EntryKind::Special
-            || entry.kind == EntryKind::Unreachable) {
-            const QString reason = entry.kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.reason;
+        if (entry.Kind == EntryKind::Folder || entry.Kind == EntryKind::Special
+            || entry.Kind == EntryKind::Unreachable) {
+            const QString reason = entry.Kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.Reason;
             discardAll();
             return file->Failure(reason);
         }
-        replaces.push_back(entry.kind == EntryKind::Regular);
+        replaces.push_back(entry.Kind == EntryKind::Regular);
     }
 
     // A second name for each file about to be replaced, so that a later

@@ -4,7 +4,7 @@
 // that name, so that a failure at any point leaves what was there before and
 // no one ever finds half a texture under the final name.
 
-#include "files/file_result.h"
+#include "model/result.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -47,20 +47,20 @@ public:
     // Checks the final name and its folder and writes `bytes` to a new
     // temporary file beside it, all the way to the disk. Nothing under the
     // final name changes.
-    [[nodiscard]] FileResult Write(const QByteArray &bytes);
+    [[nodiscard]] Result<void> Write(const QByteArray &bytes);
 
     // Gives the written file its final name, as its placement says, and
     // returns that name. On failure the temporary file is gone and nothing
     // under the final name has changed.
-    [[nodiscard]] WrittenFile Commit();
+    [[nodiscard]] Result<QString> Commit();
 
 private:
-    friend FileResult CommitTogether(std::span<PendingFile *const> files);
+    friend Result<void> CommitTogether(std::span<PendingFile *const> files);
 
-    [[nodiscard]] FileResult Failure(const QString &reason) const;
+    [[nodiscard]] ErrorText Failure(const QString &reason) const;
     [[nodiscard]] QString FolderReason(const QString &otherwise) const;
     [[nodiscard]] QString SiblingName(const QString &ending) const;
-    [[nodiscard]] WrittenFile CommitUnderFreeName();
+    [[nodiscard]] Result<QString> CommitUnderFreeName();
     void Discard();
 
     QString path_;
@@ -76,23 +76,24 @@ private:
 // when one cannot be put in place, those put in place before it get back what
 // they replaced (or vanish, where there was nothing), and the error is that
 // file's. Every final name is checked again before the first moves.
-[[nodiscard]] FileResult CommitTogether(std::span<PendingFile *const> files);
+[[nodiscard]] Result<void> CommitTogether(std::span<PendingFile *const> files);
 
 namespace detail {
 
-enum class Claim { Taken, Claimed, Failed };
-
-struct ClaimResult {
-    Claim claim = Claim::Failed;
-    QString reason; // for Failed
+// How an attempt on a name went when the system had no fault to report. A
+// failure is the system's reason alone, fit to follow
+// "cannot write WHAT 'PATH': ".
+enum class Claim {
+    Taken,   // something has the name; the file stays where it was, for the next name
+    Claimed, // the file has the name now
 };
 
 // The two ways of giving the file `temporary` the name `name` only if nothing
 // has it: a hard link, which the system makes only for a free name, and, on a
 // file system without hard links, an exclusive creation of the name that the
 // file then replaces. Apart for the tests; PendingFile tries them in turn.
-[[nodiscard]] ClaimResult ClaimByLink(const QString &temporary, const QString &name);
-[[nodiscard]] ClaimResult ClaimByReservation(const QString &temporary, const QString &name);
+[[nodiscard]] Result<Claim> ClaimByLink(const QString &temporary, const QString &name);
+[[nodiscard]] Result<Claim> ClaimByReservation(const QString &temporary, const QString &name);
 
 } // namespace detail
 

@@ -1,14 +1,14 @@
 // libFuzzer target: any bytes as a picture file, through the loader's own
 // checks (cut-short GIF and bitmaps, the size limit, the decoders' warnings),
-// Qt's decoders, and then the sampling and texture of whatever the loader
-// accepts, as the batch command goes on with it. A crash, a leak, a
+// Qt's decoders and our own TGA decoder, and then the sampling and texture
+// of whatever the loader accepts, as the batch command goes on with it. A crash, a leak, a
 // sanitizer report, an exception or a texture of the wrong size is a
 // finding; a refusal with its reason is not.
 //
 //   tools/ci-sanitize.sh fuzz                       (the bounded run of CI)
 //   FUZZ_SECONDS=3600 tools/ci-sanitize.sh fuzz     (longer)
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "preview/generation.h"
@@ -60,30 +60,31 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+// The bytes as a file of that name, and the texture of whatever is accepted.
+void ReadAndSample(const QByteArray &bytes, const QString &name)
 {
     QBuffer file;
-    file.setData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    file.setData(bytes);
     if (!file.open(QIODevice::ReadOnly))
         Finding("a buffer in memory did not open");
-    const veldrake::PictureLoad load = veldrake::ReadPicture(file, QStringLiteral("fuzz"), kFuzzAllocationLimitMB);
-    if (!load.ok()) {
-        if (!load.picture.isNull())
-            Finding("a refused picture came with pixels");
-        return 0;
-    }
-    if (load.picture.isNull() || load.picture.width() < 1 || load.picture.height() < 1)
+    const veldrake::Result<QImage> load = veldrake::ReadPicture(file, name, kFuzzAllocationLimitMB);
+    if (!load.ok())
+        return;
+    const QImage &picture = load.value();
+    if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
         Finding("an accepted picture has no pixels");
 
     // Every accepted picture must sample at every size without a failure of
     // the relief arithmetic; the size follows from the input so that each is
     // tried.
     constexpr veldrake::GeneratePreset kPresets[] = {veldrake::kPreset64, veldrake::kPreset128, veldrake::kPreset256};
-    const veldrake::GeneratePreset preset = kPresets[size % 3];
-    const bool invert = size % 2 == 1;
+    const veldrake::GeneratePreset preset = kPresets[bytes.size() % 3];
+    const bool invert = bytes.size() % 2 == 1;
     try {
         veldrake::ModelState state;
-        const veldrake::Generation made = veldrake::Generate(state, load.picture, {preset, invert});
+        const veldrake::Generation made = veldrake::Generate(state, picture, {preset, invert});
         const int side = preset.LastIndex + 1;
         if (made.texture.width() != side || made.texture.height() != side)
             Finding("the texture is not of the size asked for");
@@ -91,5 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fprintf(stderr, "veldrake-fuzz-picture: sampling failed: %s\n", failure.what());
         std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Once for Qt's decoders and the checks in front of them, and once for
+    // our own TGA decoder: a TGA file has no signature and is told by its
+    // name alone.
+    ReadAndSample(bytes, QStringLiteral("fuzz"));
+    ReadAndSample(bytes, QStringLiteral("fuzz.tga"));
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "arriving_pictures.h"
 #include "window_fixture.h"
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 
 #include <gtest/gtest.h>
 
@@ -391,7 +391,7 @@ TEST_P(BusyCursor, IsUpWhileThePictureLoadsAndGoneBeforeAnyMessage)
     recorder.readPicture = [&](const QString &path) {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         seen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
-        return c.fileLoads ? LoadPicture(path) : PictureLoad{QImage(), QStringLiteral("cannot read picture")};
+        return c.fileLoads ? LoadPicture(path) : Result<QImage>(ErrorText{QStringLiteral("cannot read picture")});
     };
     const auto form = StartUp(state, recorder.MakeServices());
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);

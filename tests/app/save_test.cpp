@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "files/texture_file.h"
+#include "files/bmp_file.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "model/model_state.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ struct Recorder {
     int exitStatus = -1; // of the last end
     QStringList messages;
     std::vector<bool> busyCursorAtMessage; // whether the wait cursor was up as each message showed
-    std::function<PictureLoad(const QString &)> readPicture = [](const QString &path) { return LoadPicture(path); };
+    std::function<Result<QImage>(const QString &)> readPicture = [](const QString &path) { return LoadPicture(path); };
 
     Services MakeServices()
     {

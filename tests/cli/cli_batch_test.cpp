@@ -3,7 +3,8 @@
 
 #include "cli_process.h"
 
-#include "files/texture_file.h"
+#include "files/bmp_file.h"
+#include "files/tga_file.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,9 @@
 
 #include "cli_process.h"
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
+#include "files/tga_file.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>

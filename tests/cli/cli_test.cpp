@@ -4,6 +4,7 @@
 
 #include "cli_process.h"
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
 #include "fixtures/picture_fixtures.h"
 #include "preview/wireframe.h"

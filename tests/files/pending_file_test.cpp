@@ -3,11 +3,12 @@
 // that are no regular file are refused, files committed together are
 // committed together, and a removed working folder is named.
 
+#include "files/bmp_file.h"
 #include "files/pending_file.h"
 #include "files/texture_file.h"
+#include "support/file_kinds.h"
 #include "support/folder_state.h"
 #include "support/image_files.h"
-#include "support/file_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,10 @@ TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
     const QStringList entriesBefore = Entries();
 
     const QImage texture = Filled(64, qRgb(1, 2, 3));
-    const WrittenFile written = WriteNewTextureFile(texture, first, TextureFormat::Bmp);
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_EQ(written.path, Path("MyWork_2.bmp"));
-    EXPECT_EQ(ReadBytes(written.path), Encoded(texture));
+    const Result<QString> written = WriteNewTextureFile(texture, first, TextureFormat::Bmp);
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_EQ(written.value(), Path("MyWork_2.bmp"));
+    EXPECT_EQ(ReadBytes(written.value()), Encoded(texture));
 
     const QFileInfo after(first);
     EXPECT_EQ(after.isSymLink(), before.isSymLink());
@@ -135,10 +136,11 @@ TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
 {
     QStringList names;
     for (int i = 0; i < 4; ++i) {
-        const WrittenFile written = WriteNewTextureFile(Filled(64, qRgb(i, 0, 0)), Path("t.bmp"), TextureFormat::Bmp);
-        ASSERT_TRUE(written.ok()) << written.error.toStdString();
-        names.append(QFileInfo(written.path).fileName());
-        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(i, 0, 0)))) << "save " << i;
+        const Result<QString> written = WriteNewTextureFile(Filled(64, qRgb(i, 0, 0)), Path("t.bmp"),
+                                                            TextureFormat::Bmp);
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        names.append(QFileInfo(written.value()).fileName());
+        EXPECT_EQ(ReadBytes(written.value()), Encoded(Filled(64, qRgb(i, 0, 0)))) << "save " << i;
     }
     EXPECT_EQ(names, (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
     EXPECT_EQ(Entries(), (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
@@ -149,7 +151,7 @@ TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
 TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 {
     constexpr int kSavers = 12;
-    std::vector<WrittenFile> results(kSavers);
+    std::vector<Result<QString>> results(kSavers, ErrorText{QStringLiteral("the save did not run")});
     std::vector<std::thread> savers;
     for (int i = 0; i < kSavers; ++i) {
         savers.emplace_back([this, i, &results] {
@@ -162,11 +164,11 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 
     QSet<QString> paths;
     for (int i = 0; i < kSavers; ++i) {
-        const WrittenFile &written = results[std::size_t(i)];
-        ASSERT_TRUE(written.ok()) << "save " << i << ": " << written.error.toStdString();
-        paths.insert(written.path);
-        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(10 * i, 5, 7))))
-            << "save " << i << " found another texture in " << written.path.toStdString();
+        const Result<QString> &written = results[std::size_t(i)];
+        ASSERT_TRUE(written.ok()) << "save " << i << ": " << written.error().toStdString();
+        paths.insert(written.value());
+        EXPECT_EQ(ReadBytes(written.value()), Encoded(Filled(64, qRgb(10 * i, 5, 7))))
+            << "save " << i << " found another texture in " << written.value().toStdString();
     }
     EXPECT_EQ(paths.size(), kSavers) << "two saves took one name";
     EXPECT_EQ(Entries().size(), kSavers) << Entries().join(' ').toStdString();
@@ -176,7 +178,7 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 // exclusive creation used where a file system has no hard links.
 struct ClaimCase {
     const char *name;
-    detail::ClaimResult (*claim)(const QString &temporary, const QString &name);
+    Result<detail::Claim> (*claim)(const QString &temporary, const QString &name);
 };
 
 void PrintTo(const ClaimCase &c, std::ostream *os)
@@ -189,8 +191,9 @@ class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCas
 TEST_P(ClaimTest, TakesAFreeNameWithTheWholeFile)
 {
     ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
-    const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
-    EXPECT_EQ(result.claim, detail::Claim::Claimed) << result.reason.toStdString();
+    const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    EXPECT_EQ(result.value(), detail::Claim::Claimed);
     EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("the texture"));
     EXPECT_EQ(Entries(), QStringList{"t.bmp"});
 }
@@ -201,8 +204,9 @@ TEST_P(ClaimTest, LeavesATakenNameAsItIs)
     ASSERT_TRUE(WriteBytes(Path("file.bmp"), "earlier"));
     ASSERT_TRUE(QFile::link("nowhere.bmp", Path("link.bmp")));
     for (const char *taken : {"file.bmp", "link.bmp"}) {
-        const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path(taken));
-        EXPECT_EQ(result.claim, detail::Claim::Taken) << taken << ": " << result.reason.toStdString();
+        const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path(taken));
+        ASSERT_TRUE(result.ok()) << taken << ": " << result.error().toStdString();
+        EXPECT_EQ(result.value(), detail::Claim::Taken) << taken;
     }
     EXPECT_EQ(ReadBytes(Path("file.bmp")), QByteArray("earlier"));
     EXPECT_EQ(QFileInfo(Path("link.bmp")).symLinkTarget(), Path("nowhere.bmp"));
@@ -232,16 +236,17 @@ TEST_P(ModeTest, ReplacedFileKeepsItsMode)
     const bool mayReplace = ::access(path.constData(), W_OK) == 0; // the superuser may replace a read-only file
 
     const QImage texture = Filled(64, qRgb(9, 8, 7));
-    const FileResult written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
+    const Result<void> written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
     struct stat after { };
     ASSERT_EQ(::stat(path.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, mode)
         << "expected mode " << std::oct << mode << " but got " << (after.st_mode & 07777);
     if (mayReplace) {
-        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
         EXPECT_EQ(ReadBytes(Path("t.bmp")), Encoded(texture));
     } else {
-        EXPECT_EQ(written.error, QStringLiteral("cannot write texture '%1': the file is read-only").arg(Path("t.bmp")));
+        EXPECT_EQ(written.error(),
+                  QStringLiteral("cannot write texture '%1': the file is read-only").arg(Path("t.bmp")));
         EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("earlier"));
     }
     EXPECT_EQ(Entries(), QStringList{"t.bmp"});
@@ -256,9 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
 TEST_F(FolderTest, NewFileGetsTheModeOfAnyNewFile)
 {
     const mode_t mask = ::umask(022);
-    const FileResult written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
+    const Result<void> written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
     ::umask(mask);
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
     struct stat after { };
     ASSERT_EQ(::stat(QFile::encodeName(Path("t.bmp")).constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, mode_t{0644});
@@ -310,8 +315,8 @@ TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
         GTEST_SKIP() << "this system does not let the test make one";
     const std::string before = Snapshot();
 
-    const FileResult written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
-    EXPECT_EQ(written.error.toStdString(),
+    const Result<void> written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
+    EXPECT_EQ(written.error().toStdString(),
               QStringLiteral("cannot write texture '%1': %2")
                   .arg(Path("out.bmp"), QLatin1String(GetParam().reason))
                   .toStdString());
@@ -365,8 +370,8 @@ TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
     ASSERT_TRUE(QDir(dir_.path()).mkdir("view.png"));
 
     PendingFile *const both[] = {&texture, &preview};
-    const FileResult result = CommitTogether(both);
-    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
+    const Result<void> result = CommitTogether(both);
+    EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
     if (GetParam().textureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
@@ -398,8 +403,8 @@ TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
     ASSERT_TRUE(QFile::remove(Path(previewParts[0])));
 
     PendingFile *const both[] = {&texture, &preview};
-    const FileResult result = CommitTogether(both);
-    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
+    const Result<void> result = CommitTogether(both);
+    EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
     if (GetParam().textureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
@@ -460,11 +465,11 @@ protected:
 TEST_F(RemovedWorkingFolderTest, SavesNameTheFolder)
 {
     const QString reason = QStringLiteral("the working folder '%1' no longer exists").arg(folder_);
-    const WrittenFile fresh = WriteNewTextureFile(Filled(64, 0), "MyWork.bmp", TextureFormat::Bmp);
-    EXPECT_EQ(fresh.error, QStringLiteral("cannot write texture 'MyWork.bmp': ") + reason);
-    EXPECT_TRUE(fresh.path.isEmpty());
-    const FileResult replacing = WriteTextureFile(Filled(64, 0), "sub/out.bmp", TextureFormat::Bmp);
-    EXPECT_EQ(replacing.error, QStringLiteral("cannot write texture 'sub/out.bmp': ") + reason);
+    const Result<QString> fresh = WriteNewTextureFile(Filled(64, 0), "MyWork.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(fresh.error(), QStringLiteral("cannot write texture 'MyWork.bmp': ") + reason);
+    EXPECT_FALSE(fresh.ok());
+    const Result<void> replacing = WriteTextureFile(Filled(64, 0), "sub/out.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(replacing.error(), QStringLiteral("cannot write texture 'sub/out.bmp': ") + reason);
     // A name that does not depend on the working folder is unaffected.
     EXPECT_TRUE(WriteTextureFile(Filled(64, 0), QDir(parent_.path()).filePath("out.bmp"), TextureFormat::Bmp).ok());
 }

@@ -4,7 +4,7 @@
 // for the reason the name gives. A seed that silently turned into another
 // kind of file would leave the fuzzer exploring less than it seems to.
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "support/generated_folder.h"
 #include "support/image_files.h"
 
@@ -111,14 +111,13 @@ TEST_P(SeedCorpus, IsWhatTheGeneratorWrites)
 TEST_P(SeedCorpus, IsReadOrRefusedAsItsNameSays)
 {
     const SeedCase &seed = GetParam();
-    const PictureLoad load = LoadPicture(Committed(seed.file));
+    const Result<QImage> load = LoadPicture(Committed(seed.file));
     if (seed.reason == nullptr) {
-        EXPECT_TRUE(load.ok()) << load.error.toStdString();
-        EXPECT_FALSE(load.picture.isNull());
+        ASSERT_TRUE(load.ok()) << load.error().toStdString();
+        EXPECT_FALSE(load.value().isNull());
     } else {
         EXPECT_FALSE(load.ok());
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(load.error.contains(QLatin1String(seed.reason))) << load.error.toStdString();
+        EXPECT_TRUE(load.error().contains(QLatin1String(seed.reason))) << load.error().toStdString();
     }
 }
 

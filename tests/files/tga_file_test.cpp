@@ -1,15 +1,17 @@
-// Sculpt maps in TGA, read here: each form a painting program writes, built
-// byte by byte, against the pixels it stands for; and the files that must be
-// refused with their reason.
+// Pictures and sculpt maps in TGA, read by the picture reader: each form a
+// painting program writes, built byte by byte, against the pixels it stands
+// for; and the files that must be refused with their reason.
 
-#include "files/texture_file.h"
-#include "files/tga_picture.h"
+#include "files/picture_file.h"
+#include "files/tga_file.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QString>
 
 #include <string>
 
@@ -51,6 +53,15 @@ QImage Expected()
     return image;
 }
 
+// `bytes` as the picture reader reads a file of that name.
+Result<QImage> Read(const QByteArray &bytes, const char *name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadPicture(buffer, QLatin1String(name));
+}
+
 bool SameColours(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
@@ -76,9 +87,9 @@ class TgaGood : public testing::TestWithParam<GoodCase> { };
 
 TEST_P(TgaGood, HoldsThePixelsItStandsFor)
 {
-    const PictureLoad load = DecodeTga(GetParam().bytes, "map.tga");
-    ASSERT_TRUE(load.ok()) << load.error.toStdString();
-    EXPECT_TRUE(SameColours(load.picture, Expected()));
+    const Result<QImage> load = Read(GetParam().bytes, "map.tga");
+    ASSERT_TRUE(load.ok()) << load.error().toStdString();
+    EXPECT_TRUE(SameColours(load.value(), Expected()));
 }
 
 QByteArray Rows(bool topFirst)
@@ -122,11 +133,11 @@ TEST(Tga, GreyRunsSpreadOverRows)
 {
     // Five pixels of 90 from the top left, then one of 10.
     const QByteArray bytes = Header(11, 3, 2, 8, 0x20) + char(0x84) + char(90) + char(0x00) + char(10);
-    const PictureLoad load = DecodeTga(bytes, "grey.tga");
-    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    const Result<QImage> load = Read(bytes, "grey.tga");
+    ASSERT_TRUE(load.ok()) << load.error().toStdString();
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(load.picture.pixel(i % 3, i / 3), qRgb(90, 90, 90)) << i;
-    EXPECT_EQ(load.picture.pixel(2, 1), qRgb(10, 10, 10));
+        EXPECT_EQ(load.value().pixel(i % 3, i / 3), qRgb(90, 90, 90)) << i;
+    EXPECT_EQ(load.value().pixel(2, 1), qRgb(10, 10, 10));
 }
 
 struct BadCase {
@@ -144,10 +155,9 @@ class TgaBad : public testing::TestWithParam<BadCase> { };
 
 TEST_P(TgaBad, IsRefusedWithItsReason)
 {
-    const PictureLoad load = DecodeTga(GetParam().bytes, "map.tga");
+    const Result<QImage> load = Read(GetParam().bytes, "map.tga");
     EXPECT_FALSE(load.ok());
-    EXPECT_TRUE(load.picture.isNull());
-    EXPECT_EQ(load.error.toStdString(), std::string("cannot read picture 'map.tga': ") + GetParam().reason);
+    EXPECT_EQ(load.error().toStdString(), std::string("cannot read picture 'map.tga': ") + GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
