@@ -7,6 +7,7 @@
 
 #include "files/texture_file.h"
 #include "support/image_files.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -26,7 +26,6 @@ namespace veldrake {
 namespace {
 
 using test::CliRun;
-using test::EntriesOf;
 using test::ExpectedTexture;
 using test::ReadBytes;
 using test::VariedPicture;
@@ -83,19 +82,9 @@ QImage NumberedMap(int width, int height)
     return map;
 }
 
-class CliMeshTest : public testing::Test {
+class CliMeshTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
     [[nodiscard]] CliRun Run(const QStringList &args) const { return test::RunCli(dir_.path(), args); }
-    [[nodiscard]] std::string Snapshot() const
-    {
-        std::string text;
-        for (const QString &name : EntriesOf(dir_.path()))
-            text += name.toStdString() + ": " + ReadBytes(Path(name)).toHex().left(64).toStdString() + "\n";
-        return text;
-    }
-    QTemporaryDir dir_;
 };
 
 // ---- --obj beside the texture ----------------------------------------------

@@ -6,9 +6,10 @@
 
 #include "files/texture_file.h"
 #include "preview/wireframe.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/picture_fixtures.h"
-#include "support/file_kinds.h"
+#include "support/temporary_folder.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -50,22 +50,8 @@ using test::SamePixels;
 using test::VariedPicture;
 using test::WriteBytes;
 
-class CliTest : public testing::Test {
+class CliTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
-
-    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
-
-    // Every entry with what it holds: a link's target, a file's bytes, a
-    // special file's kind and number. A run that may write nothing must
-    // leave this as it was.
-    [[nodiscard]] std::string Snapshot() const
-    {
-        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::WithContents);
-    }
-
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
     CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
@@ -94,8 +80,6 @@ protected:
         EXPECT_TRUE(picture.save(Path(name))) << "fixture " << name.toStdString();
         return picture;
     }
-
-    QTemporaryDir dir_;
 };
 
 // ---- the texture -----------------------------------------------------------
