@@ -243,6 +243,8 @@ TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
     EXPECT_TRUE(fits.err.isEmpty()) << fits;
 }
 
+// The mesh command's refusals of its command line are read in-process
+// (cli_command_line_test); these are the failures of a line it follows.
 struct MeshFailureCase {
     const char *name;
     std::function<void(const QDir &dir)> make;
@@ -268,37 +270,13 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
     const CliRun run = Run(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.message)))) << run;
-    if (c.exitCode == 2 && !run.err.contains("itself"))
-        EXPECT_TRUE(run.err.contains("Usage: veldrake-cli mesh")) << run;
-    else
-        EXPECT_EQ(run.err.count('\n'), 1) << run;
+    EXPECT_EQ(run.err.count('\n'), 1) << run;
     EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliMeshFailureTest,
     testing::Values(
-        MeshFailureCase{"NoOutput", {}, {"mesh", "map.png"}, 2, "mesh needs MAP and OUTPUT.obj"},
-        MeshFailureCase{"OutputNotObj",
-                        {},
-                        {"mesh", "map.png", "shape.stl"},
-                        2,
-                        "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
-        MeshFailureCase{"StitchUnknown",
-                        {},
-                        {"mesh", "--stitch", "cone", "map.png", "s.obj"},
-                        2,
-                        "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
-        MeshFailureCase{"LevelOutOfRange",
-                        {},
-                        {"mesh", "--lod", "4", "map.png", "s.obj"},
-                        2,
-                        "--lod must be 0, 1, 2 or 3, not '4'"},
-        MeshFailureCase{"TextureOptionsAreNotMeshOptions",
-                        {},
-                        {"mesh", "--size", "64", "map.png", "s.obj"},
-                        2,
-                        "unknown option '--size'"},
         MeshFailureCase{"OutputLinksToTheMap",
                         [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
                         {"mesh", "map.png", "s.obj"},
