@@ -6,6 +6,8 @@
 
 #include "cli/cli_command_line.h"
 #include "cli/cli_run.h"
+#include "cli/command_front.h"
+#include "cli/standard_error_aside.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,25 +25,23 @@ int main(int argc, char *argv[])
         // arguments, and needs no display.
         const QCoreApplication app(argc, argv);
         const CliCommand command = ReadCliCommandLine(QCoreApplication::arguments());
-        switch (command.kind) {
+        switch (command.Asked) {
         case CliCommand::Kind::ShowHelp:
         case CliCommand::Kind::ShowVersion:
-            std::fputs(qPrintable(command.text), stdout);
-            return kExitOk;
+            return veldrake::ShowOnTheTerminal(command.Text);
         case CliCommand::Kind::Refuse:
-            std::fputs(qPrintable(command.text), stderr);
-            return kExitUsage;
+            return veldrake::RefuseOnTheTerminal(command.Text);
         case CliCommand::Kind::Convert: {
             const StandardErrorAside aside;
-            return RunConvert(command.convert, aside.Stream());
+            return RunConvert(command.Convert, aside.Stream());
         }
         case CliCommand::Kind::Mesh: {
             const StandardErrorAside aside;
-            return RunMesh(command.mesh, aside.Stream());
+            return RunMesh(command.Mesh, aside.Stream());
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;
-            return RunBatch(command.batch, aside.Stream(), aside.IsTerminal());
+            return RunBatch(command.Batch, aside.Stream(), aside.IsTerminal());
         }
         }
     } catch (const std::bad_alloc &) {
@@ -49,5 +49,5 @@ int main(int argc, char *argv[])
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", kCommandName, error.what());
     }
-    return kExitFailure;
+    return veldrake::kExitFailure;
 }

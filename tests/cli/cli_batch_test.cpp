@@ -6,6 +6,7 @@
 #include "files/bmp_file.h"
 #include "files/tga_file.h"
 #include "support/image_files.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <string>
@@ -41,15 +41,14 @@ using test::SamePixels;
 using test::VariedPicture;
 using test::WriteBytes;
 
-class CliBatchTest : public testing::Test {
+class CliBatchTest : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        TemporaryFolderTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QDir(dir_.path()).mkdir("out"));
     }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
 
     // A picture unlike the others, saved losslessly.
     QImage WritePicture(const QString &name, int variant = 0)
@@ -63,8 +62,6 @@ protected:
     {
         return test::RunCli(dir_.path(), args, inChild);
     }
-
-    QTemporaryDir dir_;
 };
 
 QStringList Lines(const QString &text)

@@ -9,6 +9,7 @@
 #include "files/texture_file.h"
 #include "files/tga_file.h"
 #include "support/image_files.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -28,7 +28,6 @@ namespace veldrake {
 namespace {
 
 using test::CliRun;
-using test::EntriesOf;
 using test::ExpectedTexture;
 using test::ReadBytes;
 using test::VariedPicture;
@@ -85,19 +84,9 @@ QImage NumberedMap(int width, int height)
     return map;
 }
 
-class CliMeshTest : public testing::Test {
+class CliMeshTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
     [[nodiscard]] CliRun Run(const QStringList &args) const { return test::RunCli(dir_.path(), args); }
-    [[nodiscard]] std::string Snapshot() const
-    {
-        std::string text;
-        for (const QString &name : EntriesOf(dir_.path()))
-            text += name.toStdString() + ": " + ReadBytes(Path(name)).toHex().left(64).toStdString() + "\n";
-        return text;
-    }
-    QTemporaryDir dir_;
 };
 
 // ---- --obj beside the texture ----------------------------------------------
@@ -256,6 +245,8 @@ TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
     EXPECT_TRUE(fits.err.isEmpty()) << fits;
 }
 
+// The mesh command's refusals of its command line are read in-process
+// (cli_command_line_test); these are the failures of a line it follows.
 struct MeshFailureCase {
     const char *name;
     std::function<void(const QDir &dir)> make;
@@ -281,37 +272,13 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
     const CliRun run = Run(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.message)))) << run;
-    if (c.exitCode == 2 && !run.err.contains("itself"))
-        EXPECT_TRUE(run.err.contains("Usage: veldrake-cli mesh")) << run;
-    else
-        EXPECT_EQ(run.err.count('\n'), 1) << run;
+    EXPECT_EQ(run.err.count('\n'), 1) << run;
     EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliMeshFailureTest,
     testing::Values(
-        MeshFailureCase{"NoOutput", {}, {"mesh", "map.png"}, 2, "mesh needs MAP and OUTPUT.obj"},
-        MeshFailureCase{"OutputNotObj",
-                        {},
-                        {"mesh", "map.png", "shape.stl"},
-                        2,
-                        "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
-        MeshFailureCase{"StitchUnknown",
-                        {},
-                        {"mesh", "--stitch", "cone", "map.png", "s.obj"},
-                        2,
-                        "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
-        MeshFailureCase{"LevelOutOfRange",
-                        {},
-                        {"mesh", "--lod", "4", "map.png", "s.obj"},
-                        2,
-                        "--lod must be 0, 1, 2 or 3, not '4'"},
-        MeshFailureCase{"TextureOptionsAreNotMeshOptions",
-                        {},
-                        {"mesh", "--size", "64", "map.png", "s.obj"},
-                        2,
-                        "unknown option '--size'"},
         MeshFailureCase{"OutputLinksToTheMap",
                         [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
                         {"mesh", "map.png", "s.obj"},

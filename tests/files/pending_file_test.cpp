@@ -9,6 +9,7 @@
 #include "support/file_kinds.h"
 #include "support/folder_state.h"
 #include "support/image_files.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,24 +46,11 @@ QImage Filled(int side, QRgb colour)
     return texture;
 }
 
-class FolderTest : public testing::Test {
+// Snapshots hold the name, kind, file number and device of every entry,
+// links not followed: a special file replaced by a regular one shows there.
+class FolderTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
-
-    // Every name in the folder, hidden ones included: a temporary file left
-    // behind would show here.
-    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
-
-    // Name, kind, file number and device of every entry, links not
-    // followed: a special file replaced by a regular one shows here.
-    [[nodiscard]] std::string Snapshot() const
-    {
-        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::EntriesOnly);
-    }
-
-    QTemporaryDir dir_;
+    FolderTest() : TemporaryFolderTest(test::SnapshotContents::EntriesOnly) { }
 };
 
 // ---- the next free name ----------------------------------------------------
