@@ -216,8 +216,8 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
     if (options.obj.isNull()) {
         // Both files or neither: a preview that cannot be written leaves the
         // texture that was there before, too.
-        if (const FileResult written = WriteTextureAndPreviewFiles(made.generation.texture, options.output,
-                                                                   options.format, made.generation.preview,
+        if (const FileResult written = WriteTextureAndPreviewFiles(made.generation.Texture, options.output,
+                                                                   options.format, made.generation.Preview,
                                                                    options.preview);
             !written.ok()) {
             Say(messages, written.error);
@@ -230,24 +230,24 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
 
     // The mesh the world builds from the texture as it is uploaded, with the
     // stitching of a relief: a plane.
-    const InWorldShapeResult shape = BuildInWorldShape(made.generation.texture,
-                                                       SculptOptions{options.lod, Stitching::Plane, false, false});
+    const Result<InWorldShape> shape = BuildInWorldShape(made.generation.Texture,
+                                                         SculptOptions{options.lod, Stitching::Plane, false, false});
     if (!shape.ok()) {
-        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.input, shape.error));
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.input, shape.error()));
         return kExitFailure;
     }
     std::vector<OutFile> files{
-        {options.output, QStringLiteral("texture"), EncodeImage(made.generation.texture, options.format)}};
+        {options.output, QStringLiteral("texture"), EncodeImage(made.generation.Texture, options.format)}};
     if (!options.preview.isNull())
         files.push_back(
-            {options.preview, QStringLiteral("preview"), EncodeImage(made.generation.preview, TextureFormat::Png)});
+            {options.preview, QStringLiteral("preview"), EncodeImage(made.generation.Preview, TextureFormat::Png)});
     files.push_back({options.obj, QStringLiteral("mesh"),
-                     ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.input))});
+                     ObjText(shape.value(), QStringLiteral("texture of '%1'").arg(options.input))});
     if (const FileResult written = WriteTogether(files); !written.ok()) {
         Say(messages, written.error);
         return kExitFailure;
     }
-    WarnAboutTheShape(messages, shape.shape);
+    WarnAboutTheShape(messages, shape.value());
     return kExitOk;
 }
 
@@ -264,18 +264,18 @@ int RunMesh(const MeshOptions &options, std::FILE *messages)
         Say(messages, load.error);
         return kExitFailure;
     }
-    const InWorldShapeResult shape = BuildInWorldShape(load.picture, options.sculpt);
+    const Result<InWorldShape> shape = BuildInWorldShape(load.picture, options.sculpt);
     if (!shape.ok()) {
-        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.map, shape.error));
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.map, shape.error()));
         return kExitFailure;
     }
     if (const FileResult written = WriteTogether(
-            {{options.output, QStringLiteral("mesh"), ObjText(shape.shape, options.map)}});
+            {{options.output, QStringLiteral("mesh"), ObjText(shape.value(), options.map)}});
         !written.ok()) {
         Say(messages, written.error);
         return kExitFailure;
     }
-    WarnAboutTheShape(messages, shape.shape);
+    WarnAboutTheShape(messages, shape.value());
     return kExitOk;
 }
 
@@ -430,7 +430,7 @@ int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress)
                 const Made made = MakeTexture(input, request);
                 error = made.error;
                 if (error.isEmpty())
-                    error = WriteTextureFile(made.generation.texture, outputs[i], options.format).error;
+                    error = WriteTextureFile(made.generation.Texture, outputs[i], options.format).error;
             } catch (const std::bad_alloc &) {
                 error = MakeFailure(input, QStringLiteral("out of memory"));
             }

@@ -73,9 +73,9 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                        ++readings;
                                        return readings == 1 ? midnight.addSecs(-1) : midnight;
                                    },
-                                   services.endProgram,
-                                   services.tellBuilder,
-                                   services.readPicture,
+                                   services.EndProgram,
+                                   services.TellBuilder,
+                                   services.ReadPicture,
                                });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();
