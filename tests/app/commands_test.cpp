@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "model/model_state.h"
+#include "support/image_checks.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace veldrake::test {
@@ -146,6 +148,81 @@ INSTANTIATE_TEST_SUITE_P(ThreeSizes, GenerateTexture,
                                            PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
                                            PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
                          [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
+
+// --- Generate: the window and the batch command make the same relief --------
+
+// What the builder does around one press of a generate button.
+struct SameGenerationCase {
+    const char *name;
+    QPushButton *MainWindow::*button;
+    int side;
+    bool invert;
+    std::optional<int> yawBefore, pitchBefore; // sliders moved before the press, which brings them back
+    std::optional<int> yawAfter, pitchAfter;   // sliders turned once the results are shown
+    std::optional<int> yaw, pitch;             // the same view asked of the batch generation
+};
+
+void PrintTo(const SameGenerationCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GenerateLikeTheBatchCommand : public WindowTest, public ::testing::WithParamInterface<SameGenerationCase> { };
+
+// The texture and the preview the builder ends up with are those the batch
+// generation makes of the same picture and view, however many redraws the
+// sliders' moves made on the way.
+TEST_P(GenerateLikeTheBatchCommand, GivesTheBatchTextureAndPreview)
+{
+    const SameGenerationCase &c = GetParam();
+    if (c.invert)
+        form->invertBox->click();
+    if (c.yawBefore)
+        form->yawSlider->setValue(*c.yawBefore);
+    if (c.pitchBefore)
+        form->pitchSlider->setValue(*c.pitchBefore);
+    (form.get()->*c.button)->click();
+    if (c.yawAfter)
+        form->yawSlider->setValue(*c.yawAfter);
+    if (c.pitchAfter)
+        form->pitchSlider->setValue(*c.pitchAfter);
+
+    const QImage &picture = form->pictureBox->Image();
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), form->textureBox->Image()));
+    EXPECT_TRUE(
+        SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), form->previewBox->Canvas().Image()));
+    EXPECT_EQ(state.View.ViewCenter, (ScreenPoint{266, 238}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildersWays, GenerateLikeTheBatchCommand,
+    ::testing::Values(
+        SameGenerationCase{"Size64AsStarted", &MainWindow::generate64Button, 64, false, {}, {}, {}, {}, {}, {}},
+        // A vertical slider that stood elsewhere comes back to 86 and sets
+        // its angle from there, not the start angle.
+        SameGenerationCase{"Size128InvertedAfterBothSlidersMoved",
+                           &MainWindow::generate128Button,
+                           128,
+                           true,
+                           100,
+                           20,
+                           {},
+                           {},
+                           270,
+                           86},
+        SameGenerationCase{
+            "Size256TurnedAfterwards", &MainWindow::generate256Button, 256, false, {}, {}, 30, 10, 30, 10},
+        SameGenerationCase{"Size64OnlyTheHorizontalSliderEverMoved",
+                           &MainWindow::generate64Button,
+                           64,
+                           false,
+                           5,
+                           {},
+                           200,
+                           {},
+                           200,
+                           {}}),
+    [](const ::testing::TestParamInfo<SameGenerationCase> &info) { return std::string(info.param.name); });
 
 using Generate = WindowTest;
 

@@ -157,6 +157,9 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     const QString expected = QString::fromLatin1(GetParam().expectedName);
     EXPECT_EQ(ReadBytes(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(form->statusLabel->toolTip().endsWith(QDir::separator() + expected))
+        << "expected the tooltip to name " << expected.toStdString() << " but got "
+        << form->statusLabel->toolTip().toStdString();
     EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
     before.append(expected);
     before.sort();
