@@ -169,7 +169,7 @@ void MainWindow::Run(Body &&body)
         body();
     } catch (const RuntimeFailure &failure) {
         ending_ = true;
-        services_.TellBuilder(this, QString::fromUtf8(failure.what()));
+        services_.TellBuilder(this, QCoreApplication::translate("RuntimeFailure", failure.what()));
         services_.EndProgram(1);
     }
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWidget>
@@ -204,6 +205,12 @@ TEST_F(TranslatedWindow, ShowsEveryTextTheBuilderReadsTranslated)
     EXPECT_TRUE(Translated(figures, QStringLiteral("in-world figures")));
     EXPECT_TRUE(figures.contains(QStringLiteral("] [The world stores this map losslessly"))) << figures.toStdString();
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(QLatin1Char(' ')).toStdString();
+
+    // A failure of the relief arithmetic, which no preset can cause, is
+    // named in the translation too.
+    state.View.MeshSpacing = 20000;
+    form->yawSlider->setValue(10);
+    EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("[Overflow]")});
 }
 
 } // namespace
