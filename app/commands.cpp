@@ -3,7 +3,6 @@
 #include "files/picture_file.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
-#include "model/height_sampling.h"
 #include "model/sculpt_texture.h"
 #include "preview/wireframe.h"
 
@@ -138,17 +137,19 @@ Services DefaultServices()
 
 std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services, const QString &picture)
 {
-    state.LastIndex = kPreset64.LastIndex;
-    state.ViewDistance = kStartViewDistance;
-    state.InvertHeights = false;
-    state.Yaw = kStartYaw;
-    state.Pitch = kStartPitch;
+    // MeshSpacing, ViewCenter and the heights stay as they are, zero: the
+    // first redraws find no relief to spread.
+    state.Model.LastIndex = kPreset64.LastIndex;
+    state.View.ViewDistance = kStartViewDistance;
+    state.Model.InvertHeights = false;
+    state.View.Yaw = kStartYaw;
+    state.View.Pitch = kStartPitch;
 
     // The window is made and loaded, still hidden, before the first slider
     // moves; each slider stands at 0, so each move redraws the preview.
     auto form = std::make_unique<MainWindow>(state, std::move(services));
-    form->yawSlider->setValue(AngleToPosition(state.Yaw));
-    form->pitchSlider->setValue(AngleToPosition(state.Pitch));
+    form->yawSlider->setValue(AngleToPosition(state.View.Yaw));
+    form->pitchSlider->setValue(AngleToPosition(state.View.Pitch));
 
     form->setWindowTitle(ProgramTitle());
     form->resultsArea->hide();
@@ -169,14 +170,14 @@ void MainWindow::Run(Body &&body)
         body();
     } catch (const RuntimeFailure &failure) {
         ending_ = true;
-        services_.tellBuilder(this, QString::fromUtf8(failure.what()));
-        services_.endProgram(1);
+        services_.TellBuilder(this, QCoreApplication::translate("RuntimeFailure", failure.what()));
+        services_.EndProgram(1);
     }
 }
 
 void MainWindow::GenModel()
 {
-    veldrake::GenModel(state_, PictureReader(pictureBox->Image(), kPictureBoxBackground));
+    SamplePicture(state_, pictureBox->Image());
 }
 
 void MainWindow::GenAndDraw()
@@ -185,7 +186,7 @@ void MainWindow::GenAndDraw()
     resultsArea->show();
     // The texture box takes the texture's true size; it has no border, so
     // its persistent image, which is what gets saved, is (N + 1) pixels square.
-    const float side = static_cast<float>(Add16(state_.LastIndex, 1));
+    const float side = static_cast<float>(Add16(state_.Model.LastIndex, 1));
     textureBox->SetOuterHeightTwips(side * kTwipsPerPixel);
     textureBox->SetOuterWidthTwips(side * kTwipsPerPixel);
     DrawTexture();
@@ -199,7 +200,9 @@ void MainWindow::DrawTexture()
 
 void MainWindow::Draw3D()
 {
-    previewBox->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
+    // The redraw only reads the state; the centre it drew around is kept
+    // here, as every redraw finds it.
+    previewBox->Redraw([this](PreviewCanvas &canvas) { state_.View.ViewCenter = veldrake::Draw3D(state_, canvas); });
     ++redrawCount_;
 }
 
@@ -208,23 +211,22 @@ void MainWindow::Generate(const GeneratePreset &preset)
     Run([&] {
         statusLabel->setText(QString());
         statusLabel->setToolTip(IdleStatusToolTip());
-        const bool goesOn = StartGeneration(state_, preset, [this] {
-            // A slider that stood elsewhere redraws at once; a failure in
-            // that redraw ends the program, and the generation with it.
-            yawSlider->setValue(AngleToPosition(state_.Yaw));
-            pitchSlider->setValue(AngleToPosition(state_.Pitch));
-            return !ending_;
-        });
-        if (!goesOn)
-            return;
-        GenAndDraw();
-        Draw3D();
+        RunGeneration(
+            state_, preset,
+            [this] {
+                // A slider that stood elsewhere redraws at once; a failure in
+                // that redraw ends the program, and the generation with it.
+                yawSlider->setValue(AngleToPosition(state_.View.Yaw));
+                pitchSlider->setValue(AngleToPosition(state_.View.Pitch));
+                return !ending_;
+            },
+            [this] { GenAndDraw(); }, [this] { Draw3D(); });
     });
 }
 
 void MainWindow::OnInvertToggled()
 {
-    Run([&] { state_.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
+    Run([&] { state_.Model.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
 }
 
 void MainWindow::AssignPicture(QImage picture)
@@ -235,7 +237,7 @@ void MainWindow::AssignPicture(QImage picture)
 Result<QImage> MainWindow::ReadPictureFile(const QString &path)
 {
     const BusyCursor busy;
-    return services_.readPicture(path);
+    return services_.ReadPicture(path);
 }
 
 Result<QImage> MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
@@ -246,7 +248,7 @@ Result<QImage> MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSou
         if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
             return picture;
         if (const std::optional<QString> file = CopiedFile(data))
-            return services_.readPicture(*file);
+            return services_.ReadPicture(*file);
         if (data->hasImage()) {
             return ErrorText{source == PictureSource::Clipboard
                                  ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
@@ -266,7 +268,7 @@ void MainWindow::TakeArrival(Result<QImage> arrival)
     if (arrival.ok())
         AssignPicture(std::move(arrival).value());
     else
-        services_.tellBuilder(this, arrival.error());
+        services_.TellBuilder(this, arrival.error());
 }
 
 void MainWindow::OnPasteClicked()
@@ -311,7 +313,7 @@ void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram(0);
+        services_.EndProgram(0);
     });
 }
 
@@ -342,27 +344,30 @@ void MainWindow::OnSaveClicked()
         // yesterday's date to today's time.
         // A second save within the same second, or another window saving in
         // the same folder, takes the next free name instead of replacing.
-        const QString name = TextureFileName(services_.now());
-        const Result<QString> result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
-        if (!result.ok()) {
+        const Result<QString> written = WriteNewTextureFile(textureBox->Image(), TextureFileName(services_.Now()),
+                                                            TextureFormat::Bmp);
+        if (!written.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.
-            services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error()));
+            services_.TellBuilder(this, tr("The texture was not saved.\n%1").arg(written.error()));
             return;
         }
         QPalette palette = statusLabel->palette();
         palette.setColor(QPalette::WindowText, kSavedColor);
         statusLabel->setPalette(palette);
-        statusLabel->setText(QStringLiteral("Saved !"));
-        // The caption stays short; the tooltip says where the file went.
-        statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
+        statusLabel->setText(tr("Saved !"));
+        // The caption stays short; the tooltip says where the file went:
+        // the name it was written under, which a save in the same second
+        // gives a number.
+        statusLabel->setToolTip(
+            tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(written.value()).absoluteFilePath())));
     });
 }
 
 void MainWindow::OnYawSliderChanged()
 {
     Run([&] {
-        state_.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
+        state_.View.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
         Draw3D();
     });
 }
@@ -370,7 +375,7 @@ void MainWindow::OnYawSliderChanged()
 void MainWindow::OnPitchSliderChanged()
 {
     Run([&] {
-        state_.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
+        state_.View.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
         Draw3D();
     });
 }
@@ -379,7 +384,7 @@ void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram(0);
+        services_.EndProgram(0);
     });
 }
 

@@ -36,8 +36,8 @@ constexpr QSize kSmallestPictureSize(200, 160);
 
 [[nodiscard]] QString NothingToShow()
 {
-    return QObject::tr("No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the "
-                       "shape the world builds from the texture appears here.");
+    return InWorldWindow::tr("No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the "
+                             "shape the world builds from the texture appears here.");
 }
 
 } // namespace
@@ -183,7 +183,7 @@ InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void InWorldWindow::BuildControls()
 {
-    setWindowTitle(QString::fromLatin1(kInWorldTitle));
+    setWindowTitle(tr(kInWorldTitle));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
 
     picture = new ShadedPicture(this);
@@ -235,7 +235,7 @@ void InWorldWindow::BuildControls()
 
 void InWorldWindow::DescribeControls()
 {
-    setAccessibleName(QString::fromLatin1(kInWorldTitle));
+    setAccessibleName(tr(kInWorldTitle));
     picture->setToolTip(tr("The shape the world builds from the sculpt texture, lit from over your left shoulder; "
                            "faces seen from inside show red. Drag to turn it, turn the wheel to zoom; with the "
                            "keyboard, the arrow keys turn it and + and - zoom."));
@@ -320,16 +320,16 @@ void InWorldWindow::Rebuild()
         return;
     SculptOptions options;
     options.Level = Level();
-    InWorldShapeResult built = BuildInWorldShape(texture_, options);
-    if (!built.ok()) {
+    Result<InWorldShape> built = BuildInWorldShape(texture_, options);
+    if (!built) {
         shape_.reset();
-        const QString reason = tr("The world builds no shape from this texture: %1.").arg(built.error);
+        const QString reason = tr("The world builds no shape from this texture: %1.").arg(built.error());
         statusLine->setText(reason);
         picture->SetNote(reason);
         picture->SetPicture(QImage());
         return;
     }
-    shape_ = std::move(built.shape);
+    shape_ = std::move(built).value();
     statusLine->setText(ShapeStatusLine(*shape_));
     Redraw();
 }
@@ -363,13 +363,13 @@ void InWorldWindow::OnWireToggled(bool on)
 
 void InWorldWindow::OnDragged(QPointF by)
 {
-    view_ = Dragged(view_, by);
+    view_ = TurnedByDrag(view_, by);
     Redraw();
 }
 
 void InWorldWindow::OnWheeled(int angleDelta)
 {
-    view_ = Wheeled(view_, angleDelta);
+    view_ = ZoomedByWheel(view_, angleDelta);
     Redraw();
 }
 

@@ -10,6 +10,7 @@
 #include "inworld/inworld_shape.h"
 #include "inworld/shaded_view.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -32,7 +33,8 @@ class QWheelEvent;
 
 namespace veldrake {
 
-inline constexpr const char *kInWorldTitle = "In-world shape";
+// The window's title, the English source of its translations.
+inline constexpr const char *kInWorldTitle = QT_TRANSLATE_NOOP("veldrake::InWorldWindow", "In-world shape");
 
 // Pixels of drag one arrow key stands for, and wheel eighths of a degree one
 // "+" or "-" stands for: a few degrees of turn, one notch of zoom.

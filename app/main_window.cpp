@@ -172,7 +172,7 @@ MainWindow::MainWindow(ModelState &state, Services services)
 
 void MainWindow::BuildControls()
 {
-    setWindowTitle(QStringLiteral("Result"));
+    setWindowTitle(tr("Result"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
     resize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
     // The captions were sized for a small dialog font; at the desktop's usual
@@ -182,15 +182,15 @@ void MainWindow::BuildControls()
     setFont(captions);
 
     // Input area.
-    generate256Button = MakeButton(QStringLiteral("Generate 256 X256"), this);
+    generate256Button = MakeButton(tr("Generate 256 X256"), this);
     Place(generate256Button, 120, 6120, 1695, 375);
-    generate128Button = MakeButton(QStringLiteral("Generate 128 X 128"), this);
+    generate128Button = MakeButton(tr("Generate 128 X 128"), this);
     Place(generate128Button, 120, 5640, 1695, 375);
-    generate64Button = MakeButton(QStringLiteral("Generate 64 X 64"), this);
+    generate64Button = MakeButton(tr("Generate 64 X 64"), this);
     Place(generate64Button, 120, 5160, 1695, 375);
-    quitButton = MakeButton(QStringLiteral("Quit"), this);
+    quitButton = MakeButton(tr("Quit"), this);
     Place(quitButton, 120, 7200, 1695, 375);
-    pasteButton = MakeButton(QStringLiteral("Paste image =>"), this);
+    pasteButton = MakeButton(tr("Paste image =>"), this);
     Place(pasteButton, 120, 240, 1695, 375);
 
     pictureBox = new PictureBox(this);
@@ -200,7 +200,7 @@ void MainWindow::BuildControls()
     if (const QImage sample(QStringLiteral(":/assets/sample.png")); !sample.isNull())
         pictureBox->SetPicture(sample);
 
-    invertBox = new QCheckBox(QStringLiteral("invert"), this);
+    invertBox = new QCheckBox(tr("invert"), this);
     Place(invertBox, 120, 720, 1695, 255);
     invertBox->setChecked(false);
 
@@ -225,7 +225,7 @@ void MainWindow::BuildControls()
     Place(resultsArea, 120, 120, 12615, 7815);
     resultsArea->setAutoFillBackground(true);
 
-    saveButton = MakeButton(QStringLiteral("Save Texture"), resultsArea);
+    saveButton = MakeButton(tr("Save Texture"), resultsArea);
     Place(saveButton, 120, 4440, 1455, 375);
     yawSlider = MakeSlider(Qt::Horizontal, 360, resultsArea);
     Place(yawSlider, 4200, 7440, 8055, 255);
@@ -235,7 +235,7 @@ void MainWindow::BuildControls()
     previewBox = new PreviewBox(kPreviewSurfaceSize, resultsArea);
     Place(previewBox, 4200, 240, 8055, 7215);
 
-    newButton = MakeButton(QStringLiteral("New"), resultsArea);
+    newButton = MakeButton(tr("New"), resultsArea);
     Place(newButton, 120, 7320, 1335, 375);
 
     // The texture's persistent image takes the box's size.
@@ -283,6 +283,11 @@ void MainWindow::BuildControls()
            invertBox, legendBox, inputCreditLabel, descriptionLabel});
 }
 
+QString MainWindow::VersionToolTip()
+{
+    return tr("%1, version %2").arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kShortVersion));
+}
+
 QString MainWindow::IdleStatusToolTip()
 {
     return tr("Says \"Saved !\" once the texture is written; point here then to see where.");
@@ -316,7 +321,7 @@ void MainWindow::DescribeControls()
     legendBox->setAccessibleName(tr("Height legend: light is high, dark is deep"));
     descriptionLabel->setToolTip(tr("Any picture will do: its colours are read as grey, from black, the deepest, "
                                     "to white, the highest."));
-    inputCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+    inputCreditLabel->setToolTip(VersionToolTip());
 
     resultsArea->setToolTip(tr("The result of the last Generate. Press New (Escape) to go back to the picture."));
     textureBox->setToolTip(tr("The sculpt texture: red runs across the shape, green up it, blue is the height. "
@@ -335,7 +340,7 @@ void MainWindow::DescribeControls()
                                "ten, Home and End to either end."));
     pitchSlider->setAccessibleName(tr("Tilt the view"));
     newButton->setToolTip(tr("Back to the picture, to change it or generate again (Escape)."));
-    resultsCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+    resultsCreditLabel->setToolTip(VersionToolTip());
 }
 
 void MainWindow::ArrangeFocus()
@@ -477,9 +482,9 @@ void MainWindow::ShowInWorldShape()
 
 void MainWindow::OnLoad()
 {
-    descriptionLabel->setText(QStringLiteral(
-        "This tool generates the embossed model and the Second Life sculpties texture from the picture of "
-        "your choice. Your picture will be interpreted as a grey scale."));
+    descriptionLabel->setText(
+        tr("This tool generates the embossed model and the Second Life sculpties texture from the picture of "
+           "your choice. Your picture will be interpreted as a grey scale."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

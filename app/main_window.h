@@ -4,8 +4,11 @@
 // position really changes); the pointer-to-member connection made in
 // ConnectControls calls the control's handler in commands.cpp
 // (OnGenerate64Clicked, OnYawSliderChanged, ...); the handler writes the shared
-// ModelState and calls GenAndDraw or Draw3D, which run the relief core and
-// hand the result to a picture box, which stores it and repaints itself.
+// ModelState and calls GenAndDraw or Draw3D (a generate button through
+// RunGeneration, the one sequence the batch command runs too, with the
+// window's slider moves as its own step), which run the relief core on the
+// state and the right picture, keep what the core returns in the state, and
+// hand the picture to a picture box, which stores it and repaints itself.
 // DrawTexture also emits TextureDrawn, connected to the in-world window's
 // ShowTexture, which builds the world's mesh of the new texture and gives
 // its shaded image to its own picture in the same way.
@@ -48,10 +51,10 @@ inline constexpr const char *kProgramName = "VELDRAKE";
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
-    std::function<QDateTime()> now;                                 // one reading of the clock
-    std::function<void(int status)> endProgram;                     // ends the program at once with this exit status
-    std::function<void(QWidget *, const QString &)> tellBuilder;    // a message box
-    std::function<Result<QImage>(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
+    std::function<QDateTime()> Now;                                 // one reading of the clock
+    std::function<void(int status)> EndProgram;                     // ends the program at once with this exit status
+    std::function<void(QWidget *, const QString &)> TellBuilder;    // a message box
+    std::function<Result<QImage>(const QString &path)> ReadPicture; // a picture file, pasted, dropped or named at start
 };
 
 // The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
@@ -183,6 +186,8 @@ private:
 
     // The status line's tooltip while it names no saved file.
     [[nodiscard]] static QString IdleStatusToolTip();
+    // The credit lines' tooltip: "VELDRAKE, version 1.0".
+    [[nodiscard]] static QString VersionToolTip();
 
     // Runs a handler's body. A failure of the relief arithmetic cannot happen
     // with the presets; should one occur, the builder is told its name and

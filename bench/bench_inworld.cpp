@@ -49,8 +49,8 @@ QImage VeldrakeTexture(int side)
 {
     auto state = std::make_unique<ModelState>();
     GenerationRequest request;
-    request.preset = PresetForSide(side).value();
-    return Generate(*state, ReliefPicture(), request).texture;
+    request.Preset = PresetForSide(side).value();
+    return Generate(*state, ReliefPicture(), request).Texture;
 }
 
 void BM_BuildSculptMesh(benchmark::State &bench)
@@ -58,8 +58,8 @@ void BM_BuildSculptMesh(benchmark::State &bench)
     const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
     const SculptOptions options; // level 3, plane
     for (auto _ : bench) {
-        const SculptMeshResult built = BuildSculptMesh(texture, options);
-        benchmark::DoNotOptimize(built.mesh.Points.data());
+        const Result<SculptMesh> built = BuildSculptMesh(texture, options);
+        benchmark::DoNotOptimize(built->Points.data());
         benchmark::ClobberMemory();
     }
 }
@@ -71,8 +71,8 @@ void BM_BuildInWorldShape(benchmark::State &bench)
     const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
     const SculptOptions options;
     for (auto _ : bench) {
-        const InWorldShapeResult built = BuildInWorldShape(texture, options);
-        benchmark::DoNotOptimize(built.shape.Departure.Mean);
+        const Result<InWorldShape> built = BuildInWorldShape(texture, options);
+        benchmark::DoNotOptimize(built->Departure.Mean);
         benchmark::ClobberMemory();
     }
 }
@@ -83,12 +83,12 @@ BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->A
 // each time, with or without the wire.
 void BM_RenderShaded(benchmark::State &bench)
 {
-    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).mesh;
+    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).value();
     ShadedView view;
     view.Wire = bench.range(1) != 0;
     const QSize size(640, 480);
     for (auto _ : bench) {
-        view = Dragged(view, QPointF(3, 0));
+        view = TurnedByDrag(view, QPointF(3, 0));
         const QImage image = RenderShaded(mesh, view, size);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();

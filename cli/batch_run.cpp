@@ -46,7 +46,7 @@ QString ConvertOne(const QString &input, const GenerationRequest &request, const
         const Result<Generation> made = GenerateFromPictureFile(input, request);
         if (!made.ok())
             return made.error();
-        return WriteTextureFile(made->texture, output, format).error();
+        return WriteTextureFile(made->Texture, output, format).error();
     } catch (const std::bad_alloc &) {
         return TextureFailure(input, QStringLiteral("out of memory"));
     }

@@ -30,8 +30,8 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
     if (options.Obj.isNull()) {
         // Both files or neither: a preview that cannot be written leaves the
         // texture that was there before, too.
-        if (const Result<void> written = WriteTextureAndPreviewFiles(made->texture, options.Output, options.Format,
-                                                                     made->preview, options.Preview);
+        if (const Result<void> written = WriteTextureAndPreviewFiles(made->Texture, options.Output, options.Format,
+                                                                     made->Preview, options.Preview);
             !written.ok()) {
             Say(messages, written.error());
             return kExitFailure;
@@ -42,22 +42,22 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
 
     // The mesh the world builds from the texture as it is uploaded, with the
     // stitching of a relief: a plane.
-    const InWorldShapeResult shape = BuildInWorldShape(made->texture,
-                                                       SculptOptions{options.Lod, Stitching::Plane, false, false});
+    const Result<InWorldShape> shape = BuildInWorldShape(made->Texture,
+                                                         SculptOptions{options.Lod, Stitching::Plane, false, false});
     if (!shape.ok()) {
-        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.Input, shape.error));
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.Input, shape.error()));
         return kExitFailure;
     }
-    std::vector<OutFile> files{{options.Output, QStringLiteral("texture"), EncodeImage(made->texture, options.Format)}};
+    std::vector<OutFile> files{{options.Output, QStringLiteral("texture"), EncodeImage(made->Texture, options.Format)}};
     if (!options.Preview.isNull())
-        files.push_back({options.Preview, QStringLiteral("preview"), EncodeImage(made->preview, TextureFormat::Png)});
+        files.push_back({options.Preview, QStringLiteral("preview"), EncodeImage(made->Preview, TextureFormat::Png)});
     files.push_back({options.Obj, QStringLiteral("mesh"),
-                     ObjText(shape.shape, QStringLiteral("texture of '%1'").arg(options.Input))});
+                     ObjText(shape.value(), QStringLiteral("texture of '%1'").arg(options.Input))});
     if (const Result<void> written = WriteTogether(files); !written.ok()) {
         Say(messages, written.error());
         return kExitFailure;
     }
-    WarnAboutTheShape(messages, shape.shape);
+    WarnAboutTheShape(messages, shape.value());
     return kExitOk;
 }
 

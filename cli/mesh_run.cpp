@@ -22,18 +22,18 @@ int RunMesh(const MeshOptions &options, std::FILE *messages)
         Say(messages, load.error());
         return kExitFailure;
     }
-    const InWorldShapeResult shape = BuildInWorldShape(load.value(), options.Sculpt);
+    const Result<InWorldShape> shape = BuildInWorldShape(load.value(), options.Sculpt);
     if (!shape.ok()) {
-        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.Map, shape.error));
+        Say(messages, QStringLiteral("cannot make the mesh of '%1': %2").arg(options.Map, shape.error()));
         return kExitFailure;
     }
     if (const Result<void> written = WriteTogether(
-            {{options.Output, QStringLiteral("mesh"), ObjText(shape.shape, options.Map)}});
+            {{options.Output, QStringLiteral("mesh"), ObjText(shape.value(), options.Map)}});
         !written.ok()) {
         Say(messages, written.error());
         return kExitFailure;
     }
-    WarnAboutTheShape(messages, shape.shape);
+    WarnAboutTheShape(messages, shape.value());
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "inworld_shape.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -237,32 +238,33 @@ ReliefDeparture MeasureDeparture(const SculptMapPixels &map, const SculptMesh &m
     return departure;
 }
 
-InWorldShapeResult BuildInWorldShape(const QImage &map, const SculptOptions &options)
+Result<InWorldShape> BuildInWorldShape(const QImage &map, const SculptOptions &options)
 {
     const SculptMapPixels pixels(map);
-    SculptMeshResult built = BuildSculptMesh(pixels, options);
-    InWorldShapeResult result;
-    if (!built.ok()) {
-        result.error = built.error;
-        return result;
-    }
-    result.shape.Mesh = std::move(built.mesh);
-    result.shape.Departure = MeasureDeparture(pixels, result.shape.Mesh);
-    return result;
+    Result<SculptMesh> built = BuildSculptMesh(pixels, options);
+    if (!built)
+        return PassOn<InWorldShape>(built);
+    InWorldShape shape;
+    shape.Mesh = std::move(built).value();
+    shape.Departure = MeasureDeparture(pixels, shape.Mesh);
+    return shape;
 }
 
 QString LossyUploadAdvice()
 {
-    return QStringLiteral("The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, "
-                          "so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points "
-                          "losslessly.");
+    return QCoreApplication::translate(
+        "InWorldShape",
+        "The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, "
+        "so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points "
+        "losslessly.");
 }
 
 QString UploadAdvice(const SculptMesh &mesh)
 {
     if (mesh.Approximate)
         return LossyUploadAdvice();
-    return QStringLiteral("The world stores this map losslessly and builds exactly these points.");
+    return QCoreApplication::translate("InWorldShape",
+                                       "The world stores this map losslessly and builds exactly these points.");
 }
 
 QString PlaceholderWarning(const SculptMesh &mesh)
@@ -271,12 +273,16 @@ QString PlaceholderWarning(const SculptMesh &mesh)
     case Placeholder::None:
         return {};
     case Placeholder::AlmostFlat:
-        return QStringLiteral("Warning: the surface is almost flat (total area %1, below %2), so the world "
-                              "draws a placeholder sphere instead of it.")
+        return QCoreApplication::translate(
+                   "InWorldShape",
+                   "Warning: the surface is almost flat (total area %1, below %2), so the world "
+                   "draws a placeholder sphere instead of it.")
             .arg(QString::number(mesh.SurfaceArea, 'g', 3), QString::number(kPlaceholderBelowArea));
     case Placeholder::TooLarge:
-        return QStringLiteral("Warning: the surface is far too large (total area %1, above %2), so the world "
-                              "draws a placeholder sphere instead of it.")
+        return QCoreApplication::translate(
+                   "InWorldShape",
+                   "Warning: the surface is far too large (total area %1, above %2), so the world "
+                   "draws a placeholder sphere instead of it.")
             .arg(QString::number(mesh.SurfaceArea, 'f', 0), QString::number(kPlaceholderAboveArea));
     }
     return {};
@@ -287,22 +293,26 @@ QString ShapeStatusLine(const InWorldShape &shape)
     const SculptMesh &mesh = shape.Mesh;
     const ReliefDeparture &departure = shape.Departure;
     QStringList parts;
-    parts << QStringLiteral("Level %1: %2 x %3 = %4 points, %5 triangles, %6.")
+    parts << QCoreApplication::translate("InWorldShape", "Level %1: %2 x %3 = %4 points, %5 triangles, %6.")
                  .arg(mesh.Options.Level)
                  .arg(mesh.ProfilePoints())
                  .arg(mesh.PathPoints())
                  .arg(mesh.Points.size())
                  .arg(mesh.Triangles.size())
-                 .arg(mesh.Approximate ? QStringLiteral("approximate") : QStringLiteral("exact"));
+                 .arg(mesh.Approximate ? QCoreApplication::translate("InWorldShape", "approximate")
+                                       : QCoreApplication::translate("InWorldShape", "exact"));
     if (departure.Measured > 0)
-        parts << QStringLiteral("Height departure from the texture: largest %1, mean %2 prim units%3.")
+        parts << QCoreApplication::translate("InWorldShape",
+                                             "Height departure from the texture: largest %1, mean %2 prim units%3.")
                      .arg(Figure(departure.Largest), Figure(departure.Mean),
                           departure.Outside > 0
-                              ? QStringLiteral(" (%1 pixels lie off the surface)").arg(departure.Outside)
+                              ? QCoreApplication::translate("InWorldShape", " (%1 pixels lie off the surface)")
+                                    .arg(departure.Outside)
                               : QString());
     else
-        parts << QStringLiteral("No pixel of the texture lies on the surface, so its height departure "
-                                "cannot be measured.");
+        parts << QCoreApplication::translate("InWorldShape",
+                                             "No pixel of the texture lies on the surface, so its height departure "
+                                             "cannot be measured.");
     parts << UploadAdvice(mesh);
     const QString warning = PlaceholderWarning(mesh);
     if (!warning.isEmpty())

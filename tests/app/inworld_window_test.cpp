@@ -399,7 +399,7 @@ TEST_F(InWorld, DraggingTurnsTheShapeAndAClickAloneDoesNot)
     Drag(view->picture, centre, QPoint(40, 20));
     EXPECT_NE(Shown(), before);
     // Every step of the drag turns it, the same as one long step.
-    const ShadedView expected = Dragged(start, QPointF(40, 20));
+    const ShadedView expected = TurnedByDrag(start, QPointF(40, 20));
     EXPECT_DOUBLE_EQ(view->View().YawDegrees, expected.YawDegrees);
     EXPECT_DOUBLE_EQ(view->View().PitchDegrees, expected.PitchDegrees);
     EXPECT_EQ(Shown(), RenderShaded(view->Shape()->Mesh, expected, Shown().size()));
@@ -437,9 +437,9 @@ TEST_F(InWorld, ArrowKeysTurnAndPlusAndMinusZoomTheFocusedPicture)
     const ShadedView start = view->View();
 
     Press(view, Qt::Key_Right);
-    EXPECT_DOUBLE_EQ(view->View().YawDegrees, Dragged(start, QPointF(kDragPixelsPerArrowKey, 0)).YawDegrees);
+    EXPECT_DOUBLE_EQ(view->View().YawDegrees, TurnedByDrag(start, QPointF(kDragPixelsPerArrowKey, 0)).YawDegrees);
     Press(view, Qt::Key_Down);
-    EXPECT_DOUBLE_EQ(view->View().PitchDegrees, Dragged(start, QPointF(0, kDragPixelsPerArrowKey)).PitchDegrees);
+    EXPECT_DOUBLE_EQ(view->View().PitchDegrees, TurnedByDrag(start, QPointF(0, kDragPixelsPerArrowKey)).PitchDegrees);
     Press(view, Qt::Key_Plus);
     EXPECT_GT(view->View().Zoom, start.Zoom);
     Press(view, Qt::Key_Minus);

@@ -170,8 +170,8 @@ TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
     QCoreApplication::processEvents();
     form->generate64Button->click();
     // Pixel (0, 0) of the picture is black: cell (1, 1) samples it.
-    EXPECT_EQ(state.HeightGrid(1, 1), 0);
-    EXPECT_GT(state.HeightGrid(60, 60), 0);
+    EXPECT_EQ(state.Model.HeightGrid(1, 1), 0);
+    EXPECT_GT(state.Model.HeightGrid(60, 60), 0);
 }
 
 // --- Dropped on the window -------------------------------------------------

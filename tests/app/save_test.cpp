@@ -73,9 +73,9 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                        ++readings;
                                        return readings == 1 ? midnight.addSecs(-1) : midnight;
                                    },
-                                   services.endProgram,
-                                   services.tellBuilder,
-                                   services.readPicture,
+                                   services.EndProgram,
+                                   services.TellBuilder,
+                                   services.ReadPicture,
                                });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();
@@ -157,6 +157,9 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     const QString expected = QString::fromLatin1(GetParam().expectedName);
     EXPECT_EQ(ReadBytes(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(form->statusLabel->toolTip().endsWith(QDir::separator() + expected))
+        << "expected the tooltip to name " << expected.toStdString() << " but got "
+        << form->statusLabel->toolTip().toStdString();
     EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
     before.append(expected);
     before.sort();

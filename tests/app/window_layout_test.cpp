@@ -55,6 +55,8 @@ TEST_P(ControlLayout, SitsAtItsPlaceWithItsCaption)
     else
         EXPECT_EQ(control->parentWidget(), form->resultsArea);
     EXPECT_EQ(control->geometry(), c.pixels);
+    // Found by its numbered name, as it always could be.
+    EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.name)), control);
     if (c.text) {
         auto *button = qobject_cast<QAbstractButton *>(control);
         ASSERT_NE(button, nullptr);
@@ -202,31 +204,40 @@ TEST_F(WindowLayout, LabelsLieBeneathTheirContainersControls)
     }
 }
 
-TEST_F(WindowLayout, ControlsFoundByTheirNumberedNames)
+TEST_F(WindowLayout, TheWindowIsFoundAsForm1)
 {
-    for (const auto &[name, control] :
-         std::initializer_list<std::pair<const char *, QWidget *>>{{"Frame1", form->resultsArea},
-                                                                   {"Command7", form->saveButton},
-                                                                   {"HScroll1", form->yawSlider},
-                                                                   {"VScroll1", form->pitchSlider},
-                                                                   {"Picture3", form->previewBox},
-                                                                   {"Command4", form->newButton},
-                                                                   {"Picture2", form->textureBox},
-                                                                   {"Label3", form->resultsCreditLabel},
-                                                                   {"Label1", form->statusLabel},
-                                                                   {"Command6", form->generate256Button},
-                                                                   {"Command5", form->generate128Button},
-                                                                   {"Command3", form->generate64Button},
-                                                                   {"Command2", form->quitButton},
-                                                                   {"Command1", form->pasteButton},
-                                                                   {"Picture1", form->pictureBox},
-                                                                   {"Check1", form->invertBox},
-                                                                   {"Picture4", form->legendBox},
-                                                                   {"Label4", form->inputCreditLabel},
-                                                                   {"Label2", form->descriptionLabel}})
-        EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(name)), control) << name;
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
 }
+
+// The end-to-end test clicks these points of the window's client area; each
+// must land on its button, the results area shown or not as at that click.
+struct ClickCase {
+    const char *name;
+    QPoint at;
+    bool resultsShown;
+    QPushButton *MainWindow::*button;
+};
+
+void PrintTo(const ClickCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EndToEndClick : public WindowTest, public ::testing::WithParamInterface<ClickCase> { };
+
+TEST_P(EndToEndClick, LandsOnItsButton)
+{
+    const ClickCase &c = GetParam();
+    form->resultsArea->setVisible(c.resultsShown);
+    EXPECT_EQ(form->childAt(c.at), form.get()->*c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptsPoints, EndToEndClick,
+                         ::testing::Values(ClickCase{"PasteImage", {64, 28}, false, &MainWindow::pasteButton},
+                                           ClickCase{"Generate64", {64, 356}, false, &MainWindow::generate64Button},
+                                           ClickCase{"SaveTexture", {64, 316}, true, &MainWindow::saveButton},
+                                           ClickCase{"Generate128", {64, 388}, false, &MainWindow::generate128Button}),
+                         [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
 
 TEST_F(WindowLayout, EnterOnAFocusedButtonDoesNothing)
 {

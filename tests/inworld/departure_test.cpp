@@ -23,9 +23,9 @@ namespace {
 
 InWorldShape Shape(const QImage &map, const SculptOptions &options = {})
 {
-    InWorldShapeResult built = BuildInWorldShape(map, options);
-    EXPECT_TRUE(built.ok()) << built.error.toStdString();
-    return std::move(built.shape);
+    Result<InWorldShape> built = BuildInWorldShape(map, options);
+    EXPECT_TRUE(built.ok()) << built.error().toStdString();
+    return built ? std::move(built).value() : InWorldShape{};
 }
 
 // The measurement the slow way: for every pixel, every triangle; the

@@ -63,9 +63,9 @@ ParsedObj Parse(const QByteArray &text)
 
 InWorldShape Shape(const QImage &map, const SculptOptions &options = {})
 {
-    InWorldShapeResult built = BuildInWorldShape(map, options);
-    EXPECT_TRUE(built.ok()) << built.error.toStdString();
-    return std::move(built.shape);
+    Result<InWorldShape> built = BuildInWorldShape(map, options);
+    EXPECT_TRUE(built.ok()) << built.error().toStdString();
+    return built ? std::move(built).value() : InWorldShape{};
 }
 
 testing::AssertionResult HasCommentWith(const ParsedObj &obj, const QString &words)

@@ -545,11 +545,10 @@ TEST_P(SculptMeshFailureTest, SaysWhyThereIsNoShape)
     const QImage map = c.map.isEmpty() ? QImage() : CoordinateMap(c.map.width(), c.map.height());
     SculptOptions options;
     options.Level = c.level;
-    const SculptMeshResult built = BuildSculptMesh(map, options);
-    EXPECT_FALSE(built.ok());
-    EXPECT_TRUE(built.error.contains(QLatin1String(c.words)))
-        << "expected \"" << c.words << "\" in \"" << built.error.toStdString() << "\"";
-    EXPECT_TRUE(built.mesh.Points.empty());
+    const Result<SculptMesh> built = BuildSculptMesh(map, options);
+    ASSERT_FALSE(built.ok());
+    EXPECT_TRUE(built.error().contains(QLatin1String(c.words)))
+        << "expected \"" << c.words << "\" in \"" << built.error().toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SculptMeshFailureTest,
