@@ -1,11 +1,13 @@
 #include "inworld_window.h"
 
+#include "app/remembered_settings.h"
 #include "inworld/sculpt_mesh.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -175,7 +177,13 @@ void ShadedPicture::keyPressEvent(QKeyEvent *event)
 InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("InWorldWindow"));
+    const InWorldChoices remembered = RememberedInWorldChoices();
+    if (remembered.View)
+        view_ = *remembered.View;
+    rememberedPlace_ = remembered.Geometry;
     BuildControls();
+    if (remembered.Level)
+        levelChoice->setCurrentIndex(levelChoice->findData(*remembered.Level));
     DescribeControls();
     ConnectControls();
     Withdraw();
@@ -304,9 +312,27 @@ void InWorldWindow::Present()
     activateWindow();
 }
 
+bool InWorldWindow::RestoreRememberedPlace()
+{
+    return !rememberedPlace_.isEmpty() && restoreGeometry(rememberedPlace_);
+}
+
+void InWorldWindow::RememberChoices() const
+{
+    if (opened_)
+        RememberInWorldChoices(saveGeometry(), Level(), view_);
+}
+
+void InWorldWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    RememberChoices();
+}
+
 void InWorldWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    opened_ = true;
     if (stale_)
         Rebuild();
     else
