@@ -23,7 +23,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
 class QHideEvent;
+class QObject;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
@@ -134,6 +136,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Follows a change of the desktop's theme.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app/focus_ring.h"
 #include "model/height_sampling.h"
 #include "preview/wireframe.h"
 #include "veldrake_version.h"
@@ -17,13 +18,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <QPoint>
 #include <QRect>
-#include <QRectF>
 #include <QScreen>
 #include <QShortcut>
 #include <QSize>
@@ -104,32 +101,6 @@ constexpr int kResultsBottomTwips = 120 + 7815;
     return palette;
 }
 
-// Width of the frame a view slider shows while it has the keyboard.
-constexpr int kSliderFocusFrame = 2;
-
-// A view slider that shows when it has the keyboard: a frame in the
-// highlight colour just inside its edge, since the desktop's styles draw
-// none on a scroll bar. Qt repaints a control as it gains or loses the
-// focus. No signal or property of its own, so it stays a QScrollBar to Qt.
-class ViewSlider : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QScrollBar::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(
-            QPen(palette().color(QPalette::Highlight), kSliderFocusFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        constexpr double half = kSliderFocusFrame / 2.0;
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
-};
-
 [[nodiscard]] int Pixels(int twips)
 {
     return static_cast<int>(std::lround(static_cast<float>(twips) / kTwipsPerPixel));
@@ -151,7 +122,7 @@ void Stack(std::initializer_list<QWidget *> topToBottom)
 
 QPushButton *MakeButton(const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new WithFocusRing<QPushButton>(caption, parent);
     // No button answers Enter or Escape on its own.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -167,7 +138,7 @@ QLabel *MakeLabel(QWidget *parent)
 
 QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent)
 {
-    auto *slider = new ViewSlider(orientation, parent);
+    auto *slider = new WithFocusRing<QScrollBar>(orientation, parent);
     slider->setRange(0, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(10);
@@ -277,7 +248,7 @@ void MainWindow::BuildControls()
     if (const QImage sample(QStringLiteral(":/assets/sample.png")); !sample.isNull())
         pictureBox->SetPicture(sample);
 
-    invertBox = new QCheckBox(tr("invert"), this);
+    invertBox = new WithFocusRing<QCheckBox>(tr("invert"), this);
     Place(invertBox, 120, 720, 1695, 255);
     invertBox->setChecked(false);
 
