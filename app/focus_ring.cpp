@@ -14,6 +14,11 @@ constexpr int kRingInset = 1;
 
 } // namespace
 
+bool ShowsFocusRing(const QWidget &control)
+{
+    return control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void DrawFocusRing(QWidget &control)
 {
     QPainter painter(&control);

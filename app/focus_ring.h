@@ -13,7 +13,12 @@ namespace veldrake {
 // Draws the ring over `control`, which has the keyboard.
 void DrawFocusRing(QWidget &control);
 
-// `Control` with the ring while it has the focus. No signal or property of
+// Whether `control` is to show the ring: it has the focus, and the focus
+// last moved by the keyboard (Tab), as the desktop's styles show theirs; a
+// click gives no ring.
+[[nodiscard]] bool ShowsFocusRing(const QWidget &control);
+
+// `Control` with the ring while it shows the focus. No signal or property of
 // its own, so it stays a `Control` to Qt (its class name included) and goes
 // wherever a `Control` goes. Qt repaints a control as it gains or loses the
 // focus.
@@ -26,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         Control::paintEvent(event);
-        if (this->hasFocus())
+        if (ShowsFocusRing(*this))
             DrawFocusRing(*this);
     }
 };

@@ -95,7 +95,7 @@ void ShadedPicture::paintEvent(QPaintEvent *event)
     }
     // The keyboard turns the shape while the picture has it: a light frame
     // along its edge, which reads on the dark view in any desktop theme.
-    if (hasFocus()) {
+    if (ShowsFocusRing(*this)) {
         painter.setPen(QPen(kNoteColour, kFocusFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         constexpr double half = kFocusFrame / 2.0;

@@ -399,17 +399,17 @@ void MainWindow::DescribePicture()
     const ShownSize &shown = pictureBox->Shown();
     if (shown.Scaled()) {
         pictureBox->setToolTip(
-            tr("The picture to convert, %1 x %2 pixels, shown at %3% to fit; the whole picture at its own size "
-               "becomes the heights, its grey levels. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file "
-               "on the window, or name one at start: veldrake picture.jpg")
+            tr("The picture to convert: %1 x %2 pixels, shown at %3% to fit. Its grey levels become the heights, "
+               "read from the whole picture at its own size. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture "
+               "file on the window, or name one at start: veldrake picture.jpg")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(ScalePercent(shown.Scale)));
     } else {
         pictureBox->setToolTip(
-            tr("The picture to convert, %1 x %2 pixels, shown at its own size; its grey levels become the "
-               "heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one "
-               "at start: veldrake picture.jpg")
+            tr("The picture to convert: %1 x %2 pixels, shown at its own size. Its grey levels become the "
+               "heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at "
+               "start: veldrake picture.jpg")
                 .arg(size.width())
                 .arg(size.height()));
     }
