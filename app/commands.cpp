@@ -89,16 +89,20 @@ const QColor kSavedColor(0, 150, 0);
     QStringList patterns;
     for (const QString &ending : PictureEndings())
         patterns << QStringLiteral("*.") + ending;
+    //: A file dialog's filter; %1 is the list of patterns, "*.bmp *.gif ...".
     return MainWindow::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) + QStringLiteral(";;")
-        + MainWindow::tr("All files (*)");
+        + MainWindow::tr("All files (%1)").arg(QStringLiteral("*"));
 }
 
 // The Save As dialog's filters, the 24-bit bitmap first as "Save Texture"
-// writes it; each names the one ending that gives its format.
+// writes it; each names the one ending that gives its format. The patterns
+// stay out of the translations, so that no translation can change them.
 [[nodiscard]] QStringList TextureFilters()
 {
-    return {MainWindow::tr("24-bit bitmap (*.bmp)"), MainWindow::tr("PNG picture (*.png)"),
-            MainWindow::tr("TGA picture (*.tga)")};
+    //: Save dialog filters; %1 is the pattern of the format's ending, "*.bmp".
+    return {MainWindow::tr("24-bit bitmap (%1)").arg(QStringLiteral("*.bmp")),
+            MainWindow::tr("PNG picture (%1)").arg(QStringLiteral("*.png")),
+            MainWindow::tr("TGA picture (%1)").arg(QStringLiteral("*.tga"))};
 }
 
 // The ending a filter names: "bmp" of "24-bit bitmap (*.bmp)".

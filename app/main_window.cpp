@@ -398,6 +398,7 @@ void MainWindow::DescribePicture()
     const QSize size = pictureBox->Image().size();
     const ShownSize &shown = pictureBox->Shown();
     if (shown.Scaled()) {
+        //: %1 x %2 is the picture's width and height in pixels, %3 the scale shown, in percent ("17").
         pictureBox->setToolTip(
             tr("The picture to convert: %1 x %2 pixels, shown at %3% to fit. Its grey levels become the heights, "
                "read from the whole picture at its own size. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture "
@@ -406,6 +407,7 @@ void MainWindow::DescribePicture()
                 .arg(size.height())
                 .arg(ScalePercent(shown.Scale)));
     } else {
+        //: %1 x %2 is the picture's width and height in pixels.
         pictureBox->setToolTip(
             tr("The picture to convert: %1 x %2 pixels, shown at its own size. Its grey levels become the "
                "heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at "

@@ -371,6 +371,27 @@ TEST_F(Themed, EveryControlOfTheMainWindowShowsTheKeyboardFocus)
     EXPECT_EQ(form.yawSlider->focusPolicy(), Qt::StrongFocus);
 }
 
+// As the desktop's styles do, the ring answers the keyboard: a click that
+// gives a control the focus shows none.
+TEST_F(Themed, AClickGivesNoRing)
+{
+    MainWindow &form = StartIn(LightTheme());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.invertBox, Qt::LeftButton);
+    ASSERT_TRUE(form.invertBox->hasFocus());
+    const QImage clicked = Grab(*form.invertBox);
+    form.invertBox->clearFocus();
+    EXPECT_EQ(Grab(*form.invertBox), clicked);
+
+    form.invertBox->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.generate64Button);
+    const QImage tabbed = Grab(*form.generate64Button);
+    form.generate64Button->clearFocus();
+    EXPECT_GE(Compare(tabbed, Grab(*form.generate64Button)).pixels, 20) << "after Tab the ring shows";
+}
+
 TEST_P(InWorldTheme, EveryControlOfTheInWorldWindowShowsTheKeyboardFocus)
 {
     MainWindow &form = StartIn(GetParam().palette());
