@@ -68,11 +68,18 @@ inline QImage MakePhotograph(int width, int height)
                     level = d.Shade * light + 0.05 * detail;
                 }
             }
-            level += 0.03 * (LatticeValue(x, y, 99u) - 0.5); // grain
-            const int grey = std::clamp(static_cast<int>(std::lround(level * 255)), 0, 255);
-            const int red = std::clamp(grey + static_cast<int>(20 * (detail)), 0, 255);
-            const int blue = std::clamp(grey + (v < horizon ? 25 : -20), 0, 255);
-            line[x] = qRgb(red, grey, blue);
+            // Colour: a hue that wanders over the scene, blue sky, and a
+            // sensor's grain in each channel on its own, so that hardly two
+            // neighbouring pixels share a colour.
+            const double hue = ValueNoise(u * 3.0, v * 3.0, 5u);
+            const double tint[3] = {v < horizon ? -0.08 : 0.10 * hue, v < horizon ? 0.0 : 0.08 * (0.5 - hue),
+                                    v < horizon ? 0.12 : -0.06};
+            int channel[3];
+            for (int k = 0; k < 3; ++k) {
+                const double grain = 0.03 * (LatticeValue(x, y, 99u + static_cast<std::uint32_t>(k)) - 0.5);
+                channel[k] = std::clamp(static_cast<int>(std::lround((level + tint[k] + grain) * 255)), 0, 255);
+            }
+            line[x] = qRgb(channel[0], channel[1], channel[2]);
         }
     }
     return picture;

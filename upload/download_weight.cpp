@@ -93,16 +93,13 @@ double ShapeRadius(const MeshBox &bounds)
     return std::sqrt(dx * dx + dy * dy + dz * dz) / 2;
 }
 
-double DownloadWeight(const std::array<int, 4> &bytes, double radius)
+double LevelTriangles(double bytes)
 {
-    std::array<double, 4> triangles{};
-    double higher = 0;
-    for (std::size_t level = 0; level < 4; ++level) {
-        const double b = bytes[level] > 0 ? bytes[level] : higher;
-        higher = b;
-        triangles[level] = std::max(b - kMetadataDiscount, kMinimumLevelBytes) / kBytesPerTriangle;
-    }
+    return std::max(bytes - kMetadataDiscount, kMinimumLevelBytes) / kBytesPerTriangle;
+}
 
+std::array<double, 4> LevelWeights(double radius)
+{
     const double dLowest = std::min(radius / 0.03, 512.0);
     const double dLow = std::min(radius / 0.06, 512.0);
     const double dMid = std::min(radius / 0.24, 512.0);
@@ -116,9 +113,21 @@ double DownloadWeight(const std::array<int, 4> &bytes, double radius)
         a = std::clamp(a, 1.0, kMaxArea);
         total += a;
     }
+    for (double &a : area)
+        a /= total;
+    return area;
+}
+
+double DownloadWeight(const std::array<int, 4> &bytes, double radius)
+{
+    const std::array<double, 4> weights = LevelWeights(radius);
     double weighted = 0;
-    for (std::size_t level = 0; level < 4; ++level)
-        weighted += triangles[level] * area[level] / total;
+    double higher = 0;
+    for (std::size_t level = 0; level < 4; ++level) {
+        const double b = bytes[level] > 0 ? bytes[level] : higher;
+        higher = b;
+        weighted += LevelTriangles(b) * weights[level];
+    }
     return weighted / kTriangleBudget * kDownloadWeightScale;
 }
 

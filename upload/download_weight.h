@@ -32,15 +32,22 @@ inline constexpr double kDownloadWeightScale = 15000;
 // the distances at which it changes levels.
 [[nodiscard]] double ShapeRadius(const MeshBox &bounds);
 
+// The triangles a level of `bytes` counts for: max(bytes - 384, 16) / 16.
+[[nodiscard]] double LevelTriangles(double bytes);
+
+// How much each level, high to lowest, weighs in the download weight of a
+// shape of `radius` metres: the share of the region's area it is seen in.
+// The levels change at distances r / 0.24 (high to medium), r / 0.06
+// (medium to low) and r / 0.03 (low to lowest), each at most 512 m; the
+// high level has its disc, each other level its ring out to the next, the
+// lowest out to kMaxArea, every area at least 1 square metre and at most
+// kMaxArea. The four add up to 1.
+[[nodiscard]] std::array<double, 4> LevelWeights(double radius);
+
 // The download weight of a shape of `radius` metres whose levels, high to
 // lowest, take `bytes` each; a level of 0 bytes is missing and takes the next
-// higher one's. Each level counts max(bytes - 384, 16) / 16 triangles. The
-// levels change at distances r / 0.24 (high to medium), r / 0.06 (medium to
-// low) and r / 0.03 (low to lowest), each at most 512 m; each level is
-// weighed by the ring of the region's area it is seen in (the high level's
-// disc, each ring at least 1 square metre, the areas at most kMaxArea), and
-// the weighted triangles are set against the triangle budget:
-// sum / 250,000 x 15,000.
+// higher one's. Each level's LevelTriangles, weighed by its LevelWeights, set
+// against the triangle budget: sum / 250,000 x 15,000.
 [[nodiscard]] double DownloadWeight(const std::array<int, 4> &bytes, double radius);
 
 } // namespace veldrake

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 namespace veldrake {
 
@@ -32,10 +33,43 @@ int PixelUnder(int point, int pixels, int points)
     return static_cast<int>(std::min<std::int64_t>(p, pixels - 1));
 }
 
+// Sampling a large photograph is shared among up to this many threads, each
+// given at least this many pixels: fewer would cost more to start than they
+// save.
+constexpr int kMaxSamplingThreads = 8;
+constexpr std::int64_t kPixelsPerThread = 1 << 18;
+
 int GreyAt(const PictureReader &picture, int x, int y)
 {
     return GreyLevel(SplitColor(picture.ReadPixel(static_cast<float>(x), static_cast<float>(y))));
 }
+
+// The grey levels of the colours met lately. Neighbouring pixels of a
+// photograph mostly repeat colours, and working a grey level out costs
+// several times what looking it up does; a colour not held is worked out
+// the texture's own way and takes its slot.
+class GreyMemo {
+public:
+    GreyMemo() : colours_(kSlots, kNone), greys_(kSlots, 0) { }
+
+    int At(const PictureReader &picture, int x, int y)
+    {
+        const ColorValue colour = picture.ReadPixel(static_cast<float>(x), static_cast<float>(y));
+        const std::uint32_t slot = (static_cast<std::uint32_t>(colour) * 2654435761u) >> (32 - kSlotBits);
+        if (colours_[slot] != static_cast<std::uint32_t>(colour)) {
+            colours_[slot] = static_cast<std::uint32_t>(colour);
+            greys_[slot] = static_cast<std::uint8_t>(GreyLevel(SplitColor(colour)));
+        }
+        return greys_[slot];
+    }
+
+private:
+    static constexpr int kSlotBits = 16;
+    static constexpr std::uint32_t kSlots = 1u << kSlotBits;
+    static constexpr std::uint32_t kNone = 0xffffffffu; // no colour: colours have 24 bits
+    std::vector<std::uint32_t> colours_;
+    std::vector<std::uint8_t> greys_;
+};
 
 } // namespace
 
@@ -77,20 +111,36 @@ HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool
     for (int y = 0; y < height; ++y)
         ++rowPixels[static_cast<std::size_t>(rowCell[static_cast<std::size_t>(y)])];
 
-    // The picture row by row, so that each scan line is read once, in order.
+    // The picture row by row, so that each scan line is read once, in order;
+    // a photograph has millions of pixels, so bands of field rows go to
+    // several threads, each band's pixels rows of their own.
     const int lastColumn = size.Columns - 1;
-    for (int y = 0; y < height; ++y) {
-        const int row = rowCell[static_cast<std::size_t>(y)];
-        if (row == 0 || row == size.Rows - 1)
-            continue;
-        std::uint64_t *sums = sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns);
-        for (int x = 0; x < width; ++x) {
-            const int column = columnCell[static_cast<std::size_t>(x)];
-            if (column == 0 || column == lastColumn)
+    const auto sampleRows = [&](int fromRow, int toRow) {
+        GreyMemo grey;
+        for (int y = 0; y < height; ++y) {
+            const int row = rowCell[static_cast<std::size_t>(y)];
+            if (row < fromRow || row >= toRow)
                 continue;
-            sums[column] += static_cast<std::uint64_t>(GreyAt(picture, x, y));
+            std::uint64_t *sums = sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns);
+            for (int x = 0; x < width; ++x) {
+                const int column = columnCell[static_cast<std::size_t>(x)];
+                if (column == 0 || column == lastColumn)
+                    continue;
+                sums[column] += static_cast<std::uint64_t>(grey.At(picture, x, y));
+            }
         }
-    }
+    };
+    const int innerRows = size.Rows - 2;
+    const auto pixels = static_cast<std::int64_t>(width) * height;
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(
+        std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
+        std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
+    std::vector<std::thread> workers;
+    for (int i = 1; i < threads; ++i)
+        workers.emplace_back(sampleRows, 1 + innerRows * i / threads, 1 + innerRows * (i + 1) / threads);
+    sampleRows(1, 1 + innerRows / threads);
+    for (std::thread &worker : workers)
+        worker.join();
 
     HeightField field{size.Columns, size.Rows, std::vector<float>(cells, 0.0f)};
     for (int j = 1; j < size.Rows - 1; ++j) {

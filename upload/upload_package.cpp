@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 
 namespace veldrake {
 
@@ -24,28 +26,102 @@ bool InRange(double value, double low, double high)
     return std::isfinite(value) && value >= low && value <= high;
 }
 
-// The insertions of each level, high first. Every prefix of the run is a
-// level the method could give; each takes the longest that fits its budget:
-// medium at most half the high level's triangles, low half of medium's,
-// lowest at most kLowestLevelTriangles. A level never drops the first point
-// inserted, the field's highest (the corners lie on the zero ring, so it is
-// the point farthest from their two triangles): without it a level's box
-// would be lower, and the uploader, which scales each level to its own box,
-// would stretch it.
-std::array<int, 4> ChooseLevels(const GreedyTriangulation &run, std::size_t baseTriangles)
+// The levels are prefixes of one greedy run, each made into a mesh (and
+// its bytes estimated) only once, however often the choice looks at it.
+class LevelMaker {
+public:
+    LevelMaker(const GreedyTriangulation &run, const HeightField &field, const ReliefSize &size, double base)
+        : run_(run), field_(field), size_(size), base_(base)
+    { }
+
+    const UploadLevel &After(int insertions)
+    {
+        auto [it, added] = made_.try_emplace(insertions);
+        if (added) {
+            UploadLevel &level = it->second;
+            level.Mesh = BuildReliefMesh(field_, run_.MeshAfter(insertions), size_, base_);
+            level.Triangles = level.Mesh.Triangles.size();
+            level.Vertices = level.Mesh.Vertices();
+            level.LargestError = run_.LargestErrorAfter(insertions);
+            level.Bytes = EstimateLevelBytes(level.Mesh);
+        }
+        return it->second;
+    }
+
+private:
+    const GreedyTriangulation &run_;
+    const HeightField &field_;
+    const ReliefSize &size_;
+    double base_;
+    std::map<int, UploadLevel> made_;
+};
+
+// The levels, high first, as insertions of the run. Every prefix of the run
+// is a level the method could give. The high level is the run as it stopped;
+// each lower one is the longest prefix within two budgets: its triangles (at
+// most half the level above's for medium and low, kLowestLevelTriangles for
+// lowest), and its share of the download weight, no more than the level
+// above's: a level seen from farther away should not cost more than the one
+// seen closer. Of the last prefixes within those budgets the one of least
+// error is taken, since an insertion can make a sliver that the next one
+// mends. No level drops the first point inserted, the field's highest (the
+// corners lie on the zero ring, so it is the point farthest from their two
+// triangles): without it a level's box would be lower, and the uploader,
+// which scales each level to its own box, would stretch it.
+std::array<int, 4> ChooseLevels(const GreedyTriangulation &run, std::size_t baseTriangles, LevelMaker &levels)
 {
-    const int high = run.Insertions();
+    const int end = run.Insertions();
+    const int fewest = std::min(1, end);
     const auto total = [&](int k) { return run.TrianglesAfter(k) + baseTriangles; };
-    const auto longestWithin = [&](std::size_t budget, int most) {
-        int k = std::min(1, high);
+    const auto leastErrorBelow = [&](int most) {
+        int best = most;
+        const int window = std::max(16, most / 50);
+        for (int k = most - 1; k >= std::max(fewest, most - window); --k)
+            if (run.LargestErrorAfter(k) < run.LargestErrorAfter(best))
+                best = k;
+        return best;
+    };
+    const auto longestWithinTriangles = [&](std::size_t budget, int most) {
+        int k = fewest;
         while (k < most && total(k + 1) <= budget)
             ++k;
         return k;
     };
-    const int medium = longestWithin(total(high) / 2, high);
-    const int low = longestWithin(total(medium) / 2, medium);
-    const int lowest = longestWithin(static_cast<std::size_t>(kLowestLevelTriangles), low);
-    return {high, medium, low, lowest};
+    // Bytes grow with the prefix about in step with its triangles: the
+    // bounds close in by interpolation, each guess measured.
+    const auto longestWithinBytes = [&](double budget, int most) {
+        if (levels.After(most).Bytes <= budget)
+            return most;
+        int good = fewest;
+        int bad = most;
+        if (levels.After(good).Bytes > budget)
+            return good;
+        for (int tries = 0; tries < 8 && bad - good > std::max(1, good / 50); ++tries) {
+            const double low = levels.After(good).Bytes, high = levels.After(bad).Bytes;
+            const double share = (budget - low) / (high - low);
+            const int guess = std::clamp(good + static_cast<int>(share * (bad - good)), good + 1, bad - 1);
+            (levels.After(guess).Bytes <= budget ? good : bad) = guess;
+        }
+        return good;
+    };
+
+    std::array<int, 4> chosen{};
+    chosen[0] = leastErrorBelow(end);
+    const double radius = ShapeRadius(BoundsOf(levels.After(chosen[0]).Mesh));
+    const std::array<double, 4> weights = LevelWeights(radius);
+    for (std::size_t level = 1; level < 4; ++level) {
+        const int above = chosen[level - 1];
+        const std::size_t budget = level == 3 ? static_cast<std::size_t>(kLowestLevelTriangles) : total(above) / 2;
+        const int most = longestWithinTriangles(budget, above);
+        // The bytes at which this level costs what the level above does; a
+        // level below kMetadataDiscount + kMinimumLevelBytes costs the least
+        // any level can, so that much is always allowed.
+        const double cost = weights[level - 1] * LevelTriangles(levels.After(above).Bytes);
+        const double bytes = std::max(kMetadataDiscount + kMinimumLevelBytes,
+                                      kMetadataDiscount + kBytesPerTriangle * cost / weights[level]);
+        chosen[level] = leastErrorBelow(longestWithinBytes(bytes, most));
+    }
+    return chosen;
 }
 
 QByteArray EncodePng(const QImage &image)
@@ -54,6 +130,10 @@ QByteArray EncodePng(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // Lossless whatever the setting; a light compression takes a tenth of
+    // the time of the default for a file a quarter larger, and the uploader
+    // recompresses the texture anyway.
+    writer.setQuality(80);
     writer.write(image);
     return bytes;
 }
@@ -118,6 +198,18 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     if (!size)
         return PassOn<UploadModel>(size);
 
+    // The face texture does not depend on the relief: it is scaled and
+    // encoded on a thread of its own meanwhile.
+    struct Face {
+        QImage Texture;
+        QByteArray Png;
+    };
+    std::future<Face> face = std::async(std::launch::async, [&picture, background] {
+        Face made{FaceTexture(picture, background), {}};
+        made.Png = EncodePng(made.Texture);
+        return made;
+    });
+
     UploadModel model;
     model.Field = size.value();
     model.Size = ReliefSizeFor(picture.size(), options.Width, options.Depth);
@@ -128,15 +220,11 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     const std::size_t base = options.Base > 0 ? BaseTriangles(4) : 0;
     GreedyTriangulation run(model.Heights);
     run.Refine(options.MaxError, static_cast<std::size_t>(options.Triangles) - base);
-    const std::array<int, 4> insertions = ChooseLevels(run, base);
+    LevelMaker levels(run, model.Heights, model.Size, options.Base);
+    const std::array<int, 4> insertions = ChooseLevels(run, base, levels);
     for (const Level level : kLevels) {
-        const int k = insertions[static_cast<std::size_t>(level)];
-        UploadLevel &out = model.Levels[static_cast<std::size_t>(level)];
-        out.Mesh = BuildReliefMesh(model.Heights, run.MeshAfter(k), model.Size, options.Base);
-        out.Triangles = out.Mesh.Triangles.size();
-        out.Vertices = out.Mesh.Vertices();
-        out.LargestError = run.LargestErrorAfter(k);
-        out.Bytes = EstimateLevelBytes(out.Mesh);
+        const auto i = static_cast<std::size_t>(level);
+        model.Levels[i] = levels.After(insertions[i]);
     }
     const MeshBox bounds = BoundsOf(model.At(Level::High).Mesh);
     model.Physics = BuildPhysicsBox(bounds);
@@ -145,7 +233,9 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     for (const Level level : kLevels)
         bytes[static_cast<std::size_t>(level)] = model.At(level).Bytes;
     model.DownloadWeight = DownloadWeight(bytes, model.Radius);
-    model.FaceTexture = FaceTexture(picture, background);
+    Face made = face.get();
+    model.FaceTexture = std::move(made.Texture);
+    model.FaceTexturePng = std::move(made.Png);
     return model;
 }
 
@@ -188,7 +278,7 @@ std::vector<UploadFile> UploadFiles(const UploadModel &model, const UploadFileNa
     }
     files.push_back({names.Physics, UploadText::tr("mesh"),
                      ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created})});
-    files.push_back({names.FaceTexture, UploadText::tr("face texture"), EncodePng(model.FaceTexture)});
+    files.push_back({names.FaceTexture, UploadText::tr("face texture"), model.FaceTexturePng});
     if (!heightFieldPath.isEmpty())
         files.push_back({heightFieldPath, UploadText::tr("height field"), EncodeHeightFieldPgm(model.Heights)});
     return files;

@@ -79,6 +79,7 @@ struct UploadModel {
     std::array<UploadLevel, 4> Levels; // high, medium, low, lowest
     ReliefMesh Physics;
     QImage FaceTexture;
+    QByteArray FaceTexturePng; // FaceTexture as its file holds it
     double Radius = 0;         // metres
     double DownloadWeight = 0; // the viewer's estimate
 
