@@ -16,8 +16,8 @@ namespace veldrake::bench {
 // A hash of a lattice point to 0..1, the same on every platform.
 inline double LatticeValue(std::int64_t x, std::int64_t y, std::uint32_t seed)
 {
-    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full
-        ^ (static_cast<std::uint64_t>(seed) << 32);
+    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull
+        ^ static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^ (static_cast<std::uint64_t>(seed) << 32);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 32;
@@ -44,8 +44,11 @@ inline QImage MakePhotograph(int width, int height)
     struct Disc {
         double X, Y, R, Shade;
     };
-    const Disc discs[] = {{0.22, 0.62, 0.13, 0.85}, {0.55, 0.70, 0.09, 0.35}, {0.78, 0.55, 0.16, 0.65},
-                          {0.40, 0.30, 0.06, 0.95}, {0.90, 0.25, 0.05, 0.20}};
+    const Disc discs[] = {{0.22, 0.62, 0.13, 0.85},
+                          {0.55, 0.70, 0.09, 0.35},
+                          {0.78, 0.55, 0.16, 0.65},
+                          {0.40, 0.30, 0.06, 0.95},
+                          {0.90, 0.25, 0.05, 0.20}};
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -55,7 +58,8 @@ inline QImage MakePhotograph(int width, int height)
             double level = v < horizon ? 0.75 + 0.2 * (horizon - v) / horizon : 0.35;
             double detail = 0, amplitude = 0.5, frequency = 4.0;
             for (int octave = 0; octave < 7; ++octave) {
-                detail += amplitude * (ValueNoise(u * frequency, v * frequency, 17u + static_cast<std::uint32_t>(octave)) - 0.5);
+                detail += amplitude
+                    * (ValueNoise(u * frequency, v * frequency, 17u + static_cast<std::uint32_t>(octave)) - 0.5);
                 amplitude *= 0.55;
                 frequency *= 2.1;
             }

@@ -212,7 +212,7 @@ QByteArray ColladaText(const ReliefMesh &mesh, const ColladaDocument &document)
             "    <visual_scene id=\"scene\" name=\"scene\">\n"
             "      <node id=\"");
     out.Add(name);
-    out.Add("-node\" name=\"");
+    out.Add("\" name=\"");
     out.Add(name);
     out.Add("\" type=\"NODE\">\n        <instance_geometry url=\"#");
     out.Add(geometry);

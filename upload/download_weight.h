@@ -21,11 +21,11 @@ namespace veldrake {
 [[nodiscard]] int EstimateLevelBytes(const ReliefMesh &level);
 
 // The viewer's constants.
-inline constexpr double kMetadataDiscount = 384;    // bytes of each level that are not its triangles
-inline constexpr double kMinimumLevelBytes = 16;    // what a level weighs at least, after the discount
-inline constexpr double kBytesPerTriangle = 16;     // bytes that count as one triangle
-inline constexpr double kMaxArea = 102944;          // square metres: a circle that holds a region
-inline constexpr double kTriangleBudget = 250000;   // triangles in view that a region's budget holds
+inline constexpr double kMetadataDiscount = 384;  // bytes of each level that are not its triangles
+inline constexpr double kMinimumLevelBytes = 16;  // what a level weighs at least, after the discount
+inline constexpr double kBytesPerTriangle = 16;   // bytes that count as one triangle
+inline constexpr double kMaxArea = 102944;        // square metres: a circle that holds a region
+inline constexpr double kTriangleBudget = 250000; // triangles in view that a region's budget holds
 inline constexpr double kDownloadWeightScale = 15000;
 
 // Half the diagonal of `bounds`, in metres: the radius the viewer uses for

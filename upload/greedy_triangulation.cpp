@@ -162,7 +162,10 @@ public:
 
 private:
 #ifdef VELDRAKE_UPLOAD_SSE2
-    static __m128 AllLanes() { return _mm_castsi128_ps(_mm_set1_epi32(-1)); }
+    static __m128 AllLanes()
+    {
+        return _mm_castsi128_ps(_mm_set1_epi32(-1));
+    }
     // The lanes below n of four, n = 1..3.
     static __m128 LanesBelow(int n)
     {
@@ -496,8 +499,7 @@ void GreedyTriangulation::Scan(int t)
 
     // The rows of lattice points in the triangle, edges included, found
     // exactly by walking its edges.
-    const bool midOnLeft
-        = std::int64_t{hi.X - lo.X} * (mid.Y - lo.Y) - std::int64_t{hi.Y - lo.Y} * (mid.X - lo.X) > 0;
+    const bool midOnLeft = std::int64_t{hi.X - lo.X} * (mid.Y - lo.Y) - std::int64_t{hi.Y - lo.Y} * (mid.X - lo.X) > 0;
     const auto eachRow = [&](auto &&row) {
         EdgeWalk along(lo.X, lo.Y, hi.X, hi.Y, lo.Y);
         EdgeWalk lower = lo.Y < mid.Y ? EdgeWalk(lo.X, lo.Y, mid.X, mid.Y, lo.Y) : EdgeWalk(mid.X);

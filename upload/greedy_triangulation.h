@@ -68,8 +68,8 @@ public:
 
 private:
     struct Vertex {
-        int X; // column
-        int Y; // rows up from the bottom, so that counter-clockwise is the usual sense
+        int X;   // column
+        int Y;   // rows up from the bottom, so that counter-clockwise is the usual sense
         float Z; // the field's height there, kept at hand for the scans
     };
     struct Triangle {

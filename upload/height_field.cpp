@@ -20,8 +20,8 @@ std::vector<int> CellsAlong(int pixels, int points)
     std::vector<int> cells(static_cast<std::size_t>(pixels));
     const std::int64_t gaps = points - 1;
     for (int p = 0; p < pixels; ++p)
-        cells[static_cast<std::size_t>(p)]
-            = static_cast<int>(((2 * static_cast<std::int64_t>(p) + 1) * gaps + pixels) / (2 * std::int64_t{pixels}));
+        cells[static_cast<std::size_t>(p)] = static_cast<int>(((2 * static_cast<std::int64_t>(p) + 1) * gaps + pixels)
+                                                              / (2 * std::int64_t{pixels}));
     return cells;
 }
 
@@ -85,9 +85,9 @@ Result<FieldSize> FieldSizeFor(QSize picture, std::optional<int> grid)
                              .arg(kMaxFieldPoints)
                              .arg(*grid)};
     const int along = grid ? *grid : std::clamp(longSide, kMinFieldPoints, kDefaultMaxFieldPoints);
-    const int across = std::max(
-        kMinFieldPoints,
-        static_cast<int>(std::lround(static_cast<double>(along) * static_cast<double>(shortSide) / longSide)));
+    const int across = std::max(kMinFieldPoints,
+                                static_cast<int>(std::lround(static_cast<double>(along) * static_cast<double>(shortSide)
+                                                             / longSide)));
     if (picture.width() >= picture.height())
         return FieldSize{along, across};
     return FieldSize{across, along};
@@ -132,9 +132,9 @@ HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool
     };
     const int innerRows = size.Rows - 2;
     const auto pixels = static_cast<std::int64_t>(width) * height;
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(
-        std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
-        std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
+    const int threads = static_cast<int>(
+        std::clamp<std::int64_t>(std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
+                                 std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
         workers.emplace_back(sampleRows, 1 + innerRows * i / threads, 1 + innerRows * (i + 1) / threads);
@@ -149,9 +149,9 @@ HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool
                 + static_cast<std::size_t>(i);
             const std::uint64_t pixels = std::uint64_t{columnPixels[static_cast<std::size_t>(i)]}
                 * rowPixels[static_cast<std::size_t>(j)];
-            const double mean = pixels > 0 ? static_cast<double>(sum[cell]) / static_cast<double>(pixels)
-                                           : GreyAt(picture, PixelUnder(i, width, size.Columns),
-                                                    PixelUnder(j, height, size.Rows));
+            const double mean = pixels > 0
+                ? static_cast<double>(sum[cell]) / static_cast<double>(pixels)
+                : GreyAt(picture, PixelUnder(i, width, size.Columns), PixelUnder(j, height, size.Rows));
             const double level = mean / 255.0;
             field.Heights[cell] = static_cast<float>(invert ? 1.0 - level : level);
         }
@@ -167,7 +167,8 @@ QByteArray EncodeHeightFieldPgm(const HeightField &field)
     pgm.resize(header + static_cast<qsizetype>(2 * field.Heights.size()));
     char *out = pgm.data() + header;
     for (const float h : field.Heights) {
-        const auto level = static_cast<std::uint16_t>(std::lround(std::clamp(static_cast<double>(h), 0.0, 1.0) * 65535.0));
+        const auto level = static_cast<std::uint16_t>(
+            std::lround(std::clamp(static_cast<double>(h), 0.0, 1.0) * 65535.0));
         *out++ = static_cast<char>(level >> 8);
         *out++ = static_cast<char>(level & 0xff);
     }

@@ -115,9 +115,8 @@ ReliefMesh BuildReliefMesh(const HeightField &field, const FieldMesh &mesh, cons
         out.Positions.push_back({static_cast<float>(PointX(size, fieldSize, p.Column)),
                                  static_cast<float>(PointY(size, fieldSize, p.Row)),
                                  static_cast<float>(static_cast<double>(field.At(p.Column, p.Row)) * size.Depth)});
-        out.TexCoords.push_back(
-            {static_cast<float>(static_cast<double>(p.Column) / (field.Columns - 1)),
-             static_cast<float>(1.0 - static_cast<double>(p.Row) / (field.Rows - 1))});
+        out.TexCoords.push_back({static_cast<float>(static_cast<double>(p.Column) / (field.Columns - 1)),
+                                 static_cast<float>(1.0 - static_cast<double>(p.Row) / (field.Rows - 1))});
     }
 
     // Each point's normal: the sum of its triangles' cross products, which
@@ -195,8 +194,7 @@ ReliefMesh BuildPhysicsBox(const MeshBox &bounds)
     ReliefMesh out;
     // Corner k: x from bit 0, y from bit 1, z from bit 2.
     for (int k = 0; k < 8; ++k) {
-        const Vec3 p{(k & 1) ? box.Max.X : box.Min.X, (k & 2) ? box.Max.Y : box.Min.Y,
-                     (k & 4) ? box.Max.Z : box.Min.Z};
+        const Vec3 p{(k & 1) ? box.Max.X : box.Min.X, (k & 2) ? box.Max.Y : box.Min.Y, (k & 4) ? box.Max.Z : box.Min.Z};
         out.Positions.push_back(p);
         const float w = box.Max.X - box.Min.X, h = box.Max.Y - box.Min.Y;
         out.TexCoords.push_back({w > 0 ? (p.X - box.Min.X) / w : 0.0f, h > 0 ? (p.Y - box.Min.Y) / h : 0.0f});

@@ -273,8 +273,7 @@ std::vector<UploadFile> UploadFiles(const UploadModel &model, const UploadFileNa
     for (const Level level : kLevels) {
         const auto i = static_cast<std::size_t>(level);
         const ColladaDocument document{names.Stem + QLatin1String(suffixes[i]), texture, created};
-        files.push_back(
-            {names.Levels[i], UploadText::tr("mesh"), ColladaText(model.At(level).Mesh, document)});
+        files.push_back({names.Levels[i], UploadText::tr("mesh"), ColladaText(model.At(level).Mesh, document)});
     }
     files.push_back({names.Physics, UploadText::tr("mesh"),
                      ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created})});

@@ -42,15 +42,15 @@ inline constexpr int kLowestLevelTriangles = 64;
 inline constexpr double kMaxUploadSide = 64.0;
 
 struct UploadOptions {
-    bool Invert = false;              // dark is high
-    std::optional<int> Grid;          // points on the long side; none: the long side in pixels, at most 1025
-    double MaxError = 0.002;          // largest vertical error allowed, as a fraction of the depth
-    int Triangles = 10000;            // the high level's budget, base included
-    double Width = 1.0;               // metres on the long side
-    double Depth = 0.1;               // metres from the lowest to the highest grey level
-    double Base = 0.0;                // metres of solid below the relief; 0 for none
-    QString HeightFieldPath;          // where the 16-bit PGM of the field goes; empty for none
-    QDateTime Created;                // the documents' created time; invalid for now
+    bool Invert = false;     // dark is high
+    std::optional<int> Grid; // points on the long side; none: the long side in pixels, at most 1025
+    double MaxError = 0.002; // largest vertical error allowed, as a fraction of the depth
+    int Triangles = 10000;   // the high level's budget, base included
+    double Width = 1.0;      // metres on the long side
+    double Depth = 0.1;      // metres from the lowest to the highest grey level
+    double Base = 0.0;       // metres of solid below the relief; 0 for none
+    QString HeightFieldPath; // where the 16-bit PGM of the field goes; empty for none
+    QDateTime Created;       // the documents' created time; invalid for now
 };
 
 // Why `options` cannot be made, in the builder's words, or nothing: the
@@ -94,10 +94,10 @@ struct UploadModel {
 
 // The files of NAME.dae.
 struct UploadFileNames {
-    QString Stem;                    // NAME, as the node names take it (ColladaName)
-    std::array<QString, 4> Levels;   // paths: NAME.dae, NAME_LOD2.dae, NAME_LOD1.dae, NAME_LOD0.dae
-    QString Physics;                 // path: NAME_PHYS.dae
-    QString FaceTexture;             // path: NAME.png
+    QString Stem;                  // NAME, as the node names take it (ColladaName)
+    std::array<QString, 4> Levels; // paths: NAME.dae, NAME_LOD2.dae, NAME_LOD1.dae, NAME_LOD0.dae
+    QString Physics;               // path: NAME_PHYS.dae
+    QString FaceTexture;           // path: NAME.png
 
     // Every path above, the high level first.
     [[nodiscard]] QStringList All() const;
