@@ -30,20 +30,23 @@ constexpr int Prev(int k)
     return k == 0 ? 2 : k - 1;
 }
 
-// Along an edge from (x0, y0) up to (x1, y1), row by row from row y: the
+// Along an edge from (x0, y0) up to (x1, y1), row by row from y0: the
 // edge's x exactly, as Whole + Rem / Dy with 0 <= Rem < Dy, so that the
 // lattice points on an edge are always inside and no row needs a division.
 class EdgeWalk {
 public:
-    EdgeWalk(int x0, int y0, int x1, int y1, int y) : dy_(y1 - y0)
+    EdgeWalk(int x0, int y0, int x1, int y1) : whole_(x0), rem_(0), dy_(y1 - y0)
     {
+        // Most edges of a fine triangulation are steeper than 45 degrees,
+        // with a step of less than one column: no division for them.
         const int dx = x1 - x0;
-        stepWhole_ = FloorDiv(dx, dy_);
+        if (dx >= 0 && dx < dy_)
+            stepWhole_ = 0;
+        else if (dx < 0 && -dx <= dy_)
+            stepWhole_ = -1;
+        else
+            stepWhole_ = dx >= 0 ? dx / dy_ : -((-dx + dy_ - 1) / dy_);
         stepRem_ = dx - stepWhole_ * dy_;
-        const int along = (y - y0) * dx;
-        const int whole = FloorDiv(along, dy_);
-        whole_ = x0 + whole;
-        rem_ = along - whole * dy_;
     }
     // A horizontal edge's end: x on its row.
     explicit EdgeWalk(int x) : whole_(x), rem_(0), stepWhole_(0), stepRem_(0), dy_(1) { }
@@ -61,8 +64,6 @@ public:
     [[nodiscard]] int Ceil() const { return whole_ + (rem_ > 0 ? 1 : 0); }
 
 private:
-    static int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
     int whole_, rem_, stepWhole_, stepRem_, dy_;
 };
 
@@ -85,6 +86,10 @@ inline void Prefetch(const float *address)
     (void)address;
 #endif
 }
+
+// Rows at least this long take LargestGap's long way, which is faster per
+// point but has more to do for each row.
+constexpr int kLongRow = 32;
 
 // The error at point k of a row whose plane is `base` at its first point and
 // rises by `slope` a point, in single precision: the lanes below compute
@@ -117,6 +122,10 @@ public:
         int k = 0;
 #ifdef VELDRAKE_UPLOAD_SSE2
         if (first + ((count + 3) & ~3) <= end_) {
+            if (count >= kLongRow) {
+                LongRow(first, count, base);
+                return;
+            }
             const __m128 start = _mm_set1_ps(base);
             __m128 at = _mm_setr_ps(0, 1, 2, 3);
             __m128i index = _mm_add_epi32(_mm_set1_epi32(first), _mm_setr_epi32(0, 1, 2, 3));
@@ -162,6 +171,59 @@ public:
 
 private:
 #ifdef VELDRAKE_UPLOAD_SSE2
+    // A long row, as the large triangles of the first insertions have: its
+    // largest error alone first, eight points a step, and only where that
+    // may beat the best so far, the point where it lies.
+    void LongRow(int first, int count, float base)
+    {
+        const float *line = heights_ + first;
+        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 start = _mm_set1_ps(base);
+        const __m128 four = _mm_set1_ps(4);
+        const auto gapAt = [&](int k, __m128 at) {
+            return _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(line + k), _mm_add_ps(start, _mm_mul_ps(rise_, at))), signless);
+        };
+        __m128 at = _mm_setr_ps(0, 1, 2, 3);
+        const __m128 eight = _mm_set1_ps(8);
+        __m128 most0 = _mm_setzero_ps(), most1 = _mm_setzero_ps();
+        int k = 0;
+        // maxps gives its second operand where either is a NaN.
+        for (; k + 8 <= count; k += 8) {
+            most0 = _mm_max_ps(gapAt(k, at), most0);
+            most1 = _mm_max_ps(gapAt(k + 4, _mm_add_ps(at, four)), most1);
+            at = _mm_add_ps(at, eight);
+        }
+        for (; k < count; k += 4) {
+            const __m128 lanes = k + 4 <= count ? AllLanes() : LanesBelow(count - k);
+            most0 = _mm_max_ps(_mm_and_ps(gapAt(k, at), lanes), most0);
+            at = _mm_add_ps(at, four);
+        }
+        alignas(16) float lanesMost[4];
+        _mm_store_ps(lanesMost, _mm_max_ps(most0, most1));
+        const float most = std::max(std::max(lanesMost[0], lanesMost[1]), std::max(lanesMost[2], lanesMost[3]));
+        if (!(most > 0) || most < scalarMost_)
+            return;
+        // The first point of that error, found the same way.
+        const __m128 target = _mm_set1_ps(most);
+        at = _mm_setr_ps(0, 1, 2, 3);
+        for (k = 0; k < count; k += 4) {
+            const __m128 lanes = k + 4 <= count ? AllLanes() : LanesBelow(count - k);
+            const int hits = _mm_movemask_ps(_mm_cmpeq_ps(_mm_and_ps(gapAt(k, at), lanes), target));
+            if (hits != 0) {
+                int lane = 0;
+                while (!(hits & (1 << lane)))
+                    ++lane;
+                const int where = first + k + lane;
+                if (most > scalarMost_ || where < scalarWhere_) {
+                    scalarMost_ = most;
+                    scalarWhere_ = where;
+                }
+                return;
+            }
+            at = _mm_add_ps(at, four);
+        }
+    }
+
     static __m128 AllLanes()
     {
         return _mm_castsi128_ps(_mm_set1_epi32(-1));
@@ -213,6 +275,12 @@ GreedyTriangulation::Topology::Topology(const HeightField &heights) : field(heig
 int GreedyTriangulation::Topology::AddVertex(int x, int y)
 {
     vertices.push_back({x, y, field.At(x, field.Rows - 1 - y)});
+    return static_cast<int>(vertices.size()) - 1;
+}
+
+int GreedyTriangulation::Topology::AddVertex(int x, int y, float z)
+{
+    vertices.push_back({x, y, z});
     return static_cast<int>(vertices.size()) - 1;
 }
 
@@ -415,7 +483,8 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
         PrefetchRows(top.Triangle);
         steps_.push_back({point, top.Triangle});
         open_[static_cast<std::size_t>(point)] = std::numeric_limits<float>::quiet_NaN();
-        const int v = topology_.AddVertex(column, rows - 1 - row);
+        const int v = topology_.AddVertex(column, rows - 1 - row,
+                                          tally_[static_cast<std::size_t>(top.Triangle)].Height);
         changed_.clear();
         topology_.Insert(top.Triangle, v, changed_);
         tally_.resize(topology_.triangles.size());
@@ -501,11 +570,11 @@ void GreedyTriangulation::Scan(int t)
     // exactly by walking its edges.
     const bool midOnLeft = std::int64_t{hi.X - lo.X} * (mid.Y - lo.Y) - std::int64_t{hi.Y - lo.Y} * (mid.X - lo.X) > 0;
     const auto eachRow = [&](auto &&row) {
-        EdgeWalk along(lo.X, lo.Y, hi.X, hi.Y, lo.Y);
-        EdgeWalk lower = lo.Y < mid.Y ? EdgeWalk(lo.X, lo.Y, mid.X, mid.Y, lo.Y) : EdgeWalk(mid.X);
+        EdgeWalk along(lo.X, lo.Y, hi.X, hi.Y);
+        EdgeWalk lower = lo.Y < mid.Y ? EdgeWalk(lo.X, lo.Y, mid.X, mid.Y) : EdgeWalk(mid.X);
         for (int y = lo.Y; y <= hi.Y; ++y) {
             if (y == mid.Y)
-                lower = mid.Y < hi.Y ? EdgeWalk(mid.X, mid.Y, hi.X, hi.Y, mid.Y) : EdgeWalk(mid.X);
+                lower = mid.Y < hi.Y ? EdgeWalk(mid.X, mid.Y, hi.X, hi.Y) : EdgeWalk(mid.X);
             const int left = midOnLeft ? lower.Ceil() : along.Ceil();
             const int right = midOnLeft ? along.Floor() : lower.Floor();
             along.Step();
@@ -528,7 +597,8 @@ void GreedyTriangulation::Scan(int t)
     const int y = rows - 1 - tally.Candidate / columns;
     // No vertex wins, so the point still holds its own height, and the scan
     // has just brought it to hand.
-    tally.Error = std::fabs(static_cast<double>(heights[tally.Candidate]) - planeAt(x, y));
+    tally.Height = heights[tally.Candidate];
+    tally.Error = std::fabs(static_cast<double>(tally.Height) - planeAt(x, y));
 }
 
 // ---------------------------------------------------------------- heap

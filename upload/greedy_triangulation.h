@@ -92,6 +92,7 @@ private:
         // triangle made or altered.
         void Insert(int t, int v, std::vector<int> &changed);
         int AddVertex(int x, int y);
+        int AddVertex(int x, int y, float z);
 
         const HeightField &field;
 
@@ -115,6 +116,7 @@ private:
     struct Tally {
         double Error = 0;
         int Candidate = -1;
+        float Height = 0; // the candidate's
         int HeapIndex = -1;
         int Stamp = 0;
     };

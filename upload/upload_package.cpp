@@ -87,20 +87,22 @@ std::array<int, 4> ChooseLevels(const GreedyTriangulation &run, std::size_t base
             ++k;
         return k;
     };
-    // Bytes grow with the prefix about in step with its triangles: the
-    // bounds close in by interpolation, each guess measured.
-    const auto longestWithinBytes = [&](double budget, int most) {
-        if (levels.After(most).Bytes <= budget)
-            return most;
+    // Bytes grow with the prefix about in step with its triangles: each
+    // guess is the prefix that would fill the budget at the bytes per
+    // triangle last measured, and closes in on the longest that fits. The
+    // first rate is the level above's, so few and small levels are made.
+    const auto longestWithinBytes = [&](double budget, int most, double bytesPerTriangle) {
         int good = fewest;
-        int bad = most;
+        int bad = most + 1; // the first prefix known not to fit
         if (levels.After(good).Bytes > budget)
             return good;
+        double rate = bytesPerTriangle;
         for (int tries = 0; tries < 8 && bad - good > std::max(1, good / 50); ++tries) {
-            const double low = levels.After(good).Bytes, high = levels.After(bad).Bytes;
-            const double share = (budget - low) / (high - low);
-            const int guess = std::clamp(good + static_cast<int>(share * (bad - good)), good + 1, bad - 1);
-            (levels.After(guess).Bytes <= budget ? good : bad) = guess;
+            const double triangles = budget / rate - static_cast<double>(baseTriangles);
+            const int guess = std::clamp(static_cast<int>((triangles - 2) / 2), good + 1, bad - 1);
+            const UploadLevel &level = levels.After(guess);
+            (level.Bytes <= budget ? good : bad) = guess;
+            rate = level.Bytes / static_cast<double>(level.Triangles);
         }
         return good;
     };
@@ -119,7 +121,9 @@ std::array<int, 4> ChooseLevels(const GreedyTriangulation &run, std::size_t base
         const double cost = weights[level - 1] * LevelTriangles(levels.After(above).Bytes);
         const double bytes = std::max(kMetadataDiscount + kMinimumLevelBytes,
                                       kMetadataDiscount + kBytesPerTriangle * cost / weights[level]);
-        chosen[level] = leastErrorBelow(longestWithinBytes(bytes, most));
+        const UploadLevel &aboveLevel = levels.After(above);
+        chosen[level] = leastErrorBelow(
+            longestWithinBytes(bytes, most, aboveLevel.Bytes / static_cast<double>(aboveLevel.Triangles)));
     }
     return chosen;
 }
