@@ -71,21 +71,12 @@ private:
 // four points at a time, and only its own error is then measured in double
 // precision. The plane's height inside a triangle lies between its corners'
 // heights, 0..1, so the few roundings of one point's error come to less
-// than 4e-7: no point's error can exceed the error recorded for its
-// triangle by more than kScanSlack. The run stops that far short of the
-// error asked for, so that the bound holds for every point.
+// than 4e-7, and the heap, which orders the triangles by their errors in
+// single precision, may take one whose error is short of the largest by
+// 6e-8: no point's error can exceed the error of the triangle taken by more
+// than kScanSlack. The run stops that far short of the error asked for, so
+// that the bound holds for every point.
 constexpr double kScanSlack = 1e-6;
-
-inline void Prefetch(const float *address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#elif defined(VELDRAKE_UPLOAD_SSE2)
-    _mm_prefetch(reinterpret_cast<const char *>(address), _MM_HINT_T0);
-#else
-    (void)address;
-#endif
-}
 
 // Rows at least this long take LargestGap's long way, which is faster per
 // point but has more to do for each row.
@@ -442,7 +433,7 @@ GreedyTriangulation::GreedyTriangulation(const HeightField &field)
         HeapPush(t);
     }
     triangleCount_.push_back(topology_.triangles.size());
-    largestError_.push_back(heap_.front().Error);
+    largestError_.push_back(tally_[static_cast<std::size_t>(heap_.front().Triangle)].Error);
 }
 
 int GreedyTriangulation::FieldIndex(const Vertex &v) const
@@ -466,8 +457,9 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
     largestError_.reserve(most / 2 + 1);
     while (!heap_.empty()) {
         const HeapEntry top = heap_.front();
-        const int point = tally_[static_cast<std::size_t>(top.Triangle)].Candidate;
-        if (point < 0 || !(top.Error > maxError - kScanSlack))
+        const Tally &worst = tally_[static_cast<std::size_t>(top.Triangle)];
+        const int point = worst.Candidate;
+        if (point < 0 || !(worst.Error > maxError - kScanSlack))
             break;
         const int column = point % columns;
         const int row = point / columns;
@@ -477,10 +469,6 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
         if (topology_.triangles.size() + (border ? 1 : 2) > maxTriangles)
             break;
 
-        // The new triangles lie about the point, in and around the triangle
-        // that held it: asking for its rows of the field now lets memory
-        // bring them while the triangulation is mended.
-        PrefetchRows(top.Triangle);
         steps_.push_back({point, top.Triangle});
         open_[static_cast<std::size_t>(point)] = std::numeric_limits<float>::quiet_NaN();
         const int v = topology_.AddVertex(column, rows - 1 - row,
@@ -504,29 +492,7 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
                 HeapUpdate(t);
         }
         triangleCount_.push_back(topology_.triangles.size());
-        largestError_.push_back(heap_.front().Error);
-    }
-}
-
-void GreedyTriangulation::PrefetchRows(int t) const
-{
-    const Triangle &tri = topology_.triangles[static_cast<std::size_t>(t)];
-    const Vertex &a = topology_.vertices[static_cast<std::size_t>(tri.V[0])];
-    const Vertex &b = topology_.vertices[static_cast<std::size_t>(tri.V[1])];
-    const Vertex &c = topology_.vertices[static_cast<std::size_t>(tri.V[2])];
-    const int left = std::min({a.X, b.X, c.X}), right = std::max({a.X, b.X, c.X});
-    const int low = std::min({a.Y, b.Y, c.Y}), high = std::max({a.Y, b.Y, c.Y});
-    // A large triangle's rows are read one after another, which memory
-    // foresees by itself.
-    constexpr int kRows = 32;
-    constexpr int kPoints = 64;
-    if (high - low >= kRows || right - left >= kPoints)
-        return;
-    const float *heights = open_.data();
-    for (int y = low; y <= high; ++y) {
-        const float *row = heights + static_cast<std::ptrdiff_t>(field_.Rows - 1 - y) * field_.Columns;
-        for (int x = left; x <= right + 15; x += 16)
-            Prefetch(row + std::min(x, right));
+        largestError_.push_back(tally_[static_cast<std::size_t>(heap_.front().Triangle)].Error);
     }
 }
 
@@ -605,7 +571,7 @@ void GreedyTriangulation::Scan(int t)
 
 void GreedyTriangulation::HeapPush(int t)
 {
-    heap_.push_back({tally_[static_cast<std::size_t>(t)].Error, t});
+    heap_.push_back({static_cast<float>(tally_[static_cast<std::size_t>(t)].Error), t});
     SiftUp(heap_.size() - 1);
 }
 
@@ -613,17 +579,17 @@ void GreedyTriangulation::HeapUpdate(int t)
 {
     const Tally &tally = tally_[static_cast<std::size_t>(t)];
     const auto at = static_cast<std::size_t>(tally.HeapIndex);
-    const double before = heap_[at].Error;
-    heap_[at].Error = tally.Error;
+    const float before = heap_[at].Error;
+    heap_[at].Error = static_cast<float>(tally.Error);
     if (tally.Error > before)
         SiftUp(at);
     else
         SiftDown(at);
 }
 
-// The heap has four children to a node: half the levels of a binary heap,
-// and the four children of a node share one cache line.
-constexpr std::size_t kHeapArity = 4;
+// The heap has eight children to a node: a third of the levels of a binary
+// heap, and the children of a node share one cache line.
+constexpr std::size_t kHeapArity = 8;
 
 void GreedyTriangulation::SiftUp(std::size_t at)
 {

@@ -120,13 +120,14 @@ private:
         int HeapIndex = -1;
         int Stamp = 0;
     };
+    // The heap orders by the error in single precision: eight entries fill
+    // a cache line, one node's children.
     struct HeapEntry {
-        double Error;
+        float Error;
         int Triangle;
     };
 
     [[nodiscard]] int FieldIndex(const Vertex &v) const;
-    void PrefetchRows(int t) const;
     void Scan(int t);
     void HeapPush(int t);
     void HeapUpdate(int t);

@@ -267,6 +267,18 @@ TEST(UploadDownloadWeightTest, OneMetrePhotographAtTheDefaultsCostsAtMostOne)
     EXPECT_LE(model->DownloadWeight, 1.0);
 }
 
+// The most triangles allowed, with a base, still leave every level within
+// the uploader's corners to a face.
+TEST(UploadLevelsBudgetTest, MostTrianglesStayWithinOneFace)
+{
+    const Result<UploadModel> model
+        = BuildUploadModel(Photograph(1025, 683), kWhite, Options(kMaxUploadTriangles, 0.02));
+    ASSERT_TRUE(model.ok());
+    EXPECT_GT(model->At(Level::High).Triangles, static_cast<std::size_t>(kMaxUploadTriangles) * 9 / 10);
+    EXPECT_LE(model->At(Level::High).Triangles, static_cast<std::size_t>(kMaxUploadTriangles));
+    EXPECT_LT(model->At(Level::High).Vertices, 65532u);
+}
+
 // ---------------------------------------------------------------------------
 // Face texture
 
