@@ -80,7 +80,7 @@ constexpr double kScanSlack = 1e-6;
 
 // Rows at least this long take LargestGap's long way, which is faster per
 // point but has more to do for each row.
-constexpr int kLongRow = 32;
+constexpr int kLongRow = 16;
 
 // The error at point k of a row whose plane is `base` at its first point and
 // rises by `slope` a point, in single precision: the lanes below compute
