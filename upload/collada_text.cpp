@@ -5,7 +5,9 @@
 #include <QUrl>
 
 #include <charconv>
+#include <initializer_list>
 #include <system_error>
+#include <vector>
 
 namespace veldrake {
 
@@ -157,22 +159,18 @@ QByteArray ColladaText(const ReliefMesh &mesh, const ColladaDocument &document)
     out.Add(name);
     out.Add("\">\n      <mesh>\n");
 
-    Source(out, geometry + QStringLiteral("-positions"), mesh.Positions.size(), {"X", "Y", "Z"}, [&](std::size_t i) {
-        const Vec3 &p = mesh.Positions[i];
-        out.Number(p.X);
-        out.Add(" ");
-        out.Number(p.Y);
-        out.Add(" ");
-        out.Number(p.Z);
-    });
-    Source(out, geometry + QStringLiteral("-normals"), mesh.Normals.size(), {"X", "Y", "Z"}, [&](std::size_t i) {
-        const Vec3 &n = mesh.Normals[i];
-        out.Number(n.X);
-        out.Add(" ");
-        out.Number(n.Y);
-        out.Add(" ");
-        out.Number(n.Z);
-    });
+    const auto vectors = [&out](const std::vector<Vec3> &values) {
+        return [&out, &values](std::size_t i) {
+            out.Number(values[i].X);
+            out.Add(" ");
+            out.Number(values[i].Y);
+            out.Add(" ");
+            out.Number(values[i].Z);
+        };
+    };
+    Source(out, geometry + QStringLiteral("-positions"), mesh.Positions.size(), {"X", "Y", "Z"},
+           vectors(mesh.Positions));
+    Source(out, geometry + QStringLiteral("-normals"), mesh.Normals.size(), {"X", "Y", "Z"}, vectors(mesh.Normals));
     Source(out, geometry + QStringLiteral("-map"), mesh.TexCoords.size(), {"S", "T"}, [&](std::size_t i) {
         const TexCoord &t = mesh.TexCoords[i];
         out.Number(t.U);

@@ -55,6 +55,17 @@ public:
     int At(const PictureReader &picture, int x, int y)
     {
         const ColorValue colour = picture.ReadPixel(static_cast<float>(x), static_cast<float>(y));
+        // Runs of one colour, as in a sky or a sign, skip even the lookup.
+        if (colour == lastColour_)
+            return lastGrey_;
+        lastColour_ = colour;
+        lastGrey_ = Lookup(colour);
+        return lastGrey_;
+    }
+
+private:
+    int Lookup(ColorValue colour)
+    {
         const std::uint32_t slot = (static_cast<std::uint32_t>(colour) * 2654435761u) >> (32 - kSlotBits);
         if (colours_[slot] != static_cast<std::uint32_t>(colour)) {
             colours_[slot] = static_cast<std::uint32_t>(colour);
@@ -63,12 +74,13 @@ public:
         return greys_[slot];
     }
 
-private:
     static constexpr int kSlotBits = 16;
     static constexpr std::uint32_t kSlots = 1u << kSlotBits;
     static constexpr std::uint32_t kNone = 0xffffffffu; // no colour: colours have 24 bits
     std::vector<std::uint32_t> colours_;
     std::vector<std::uint8_t> greys_;
+    ColorValue lastColour_ = -1; // no colour
+    int lastGrey_ = 0;
 };
 
 } // namespace

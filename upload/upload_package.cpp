@@ -202,8 +202,14 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     if (!size)
         return PassOn<UploadModel>(size);
 
+    UploadModel model;
+    model.Field = size.value();
+    model.Size = ReliefSizeFor(picture.size(), options.Width, options.Depth);
+    model.Heights = SampleHeightField(PictureReader(picture, background), model.Field, options.Invert);
+
     // The face texture does not depend on the relief: it is scaled and
-    // encoded on a thread of its own meanwhile.
+    // encoded on a thread of its own while the field is triangulated (the
+    // sampling has the processors to itself).
     struct Face {
         QImage Texture;
         QByteArray Png;
@@ -213,11 +219,6 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
         made.Png = EncodePng(made.Texture);
         return made;
     });
-
-    UploadModel model;
-    model.Field = size.value();
-    model.Size = ReliefSizeFor(picture.size(), options.Width, options.Depth);
-    model.Heights = SampleHeightField(PictureReader(picture, background), model.Field, options.Invert);
 
     // A zero ring keeps the outline at the four corners: its points lie on
     // the corners' triangles exactly and are never inserted.
