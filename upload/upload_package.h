@@ -10,6 +10,13 @@
 // (physics) and NAME.png (the face texture), and the height field when asked
 // for. The uploader loads each level "from file" and matches the models by
 // these suffixes on the node names.
+//
+// The levels are prefixes of one greedy run, so each has a subset of the
+// points of the level above and all four share one bounding box. The high
+// level stops at the error or the triangle budget; medium and low take at
+// most half the triangles of the level above, lowest at most 64, and each
+// takes no more of the download weight than the level above it, which keeps
+// a 1 m relief at the defaults well under 1.
 
 #include "model/result.h"
 #include "upload/height_field.h"

@@ -271,8 +271,8 @@ TEST(UploadDownloadWeightTest, OneMetrePhotographAtTheDefaultsCostsAtMostOne)
 // the uploader's corners to a face.
 TEST(UploadLevelsBudgetTest, MostTrianglesStayWithinOneFace)
 {
-    const Result<UploadModel> model
-        = BuildUploadModel(Photograph(1025, 683), kWhite, Options(kMaxUploadTriangles, 0.02));
+    const Result<UploadModel> model = BuildUploadModel(Photograph(1025, 683), kWhite,
+                                                       Options(kMaxUploadTriangles, 0.02));
     ASSERT_TRUE(model.ok());
     EXPECT_GT(model->At(Level::High).Triangles, static_cast<std::size_t>(kMaxUploadTriangles) * 9 / 10);
     EXPECT_LE(model->At(Level::High).Triangles, static_cast<std::size_t>(kMaxUploadTriangles));
