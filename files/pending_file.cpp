@@ -171,6 +171,12 @@ Result<void> PendingFile::Write(const QByteArray &bytes)
         const std::optional<QString> target = WriteTarget(path_);
         if (!target)
             return Failure(QStringLiteral("too many levels of symbolic links"));
+        // Every link of the chain, as an ordinary open would follow it.
+        QFileInfo hop(path_);
+        for (int links = 0; hop.isSymbolicLink() && links <= 40; ++links, hop.setFile(hop.symLinkTarget())) {
+            if (const std::optional<QString> refusal = LinkNotToFollow(hop.filePath()))
+                return Failure(*refusal);
+        }
         // A link is followed to the file it names; a plain name stays as the
         // builder gave it, relative or not.
         target_ = QFileInfo(path_).isSymbolicLink() ? *target : path_;

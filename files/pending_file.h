@@ -19,8 +19,9 @@ enum class Placement {
     // The name given, replacing a regular file of that name, whose mode (and,
     // for the superuser, owner) the new file keeps. A symbolic link is
     // followed, as the shell's ">" follows it: the link stays and its target
-    // is replaced. A folder or another file that is not a regular one
-    // (a named pipe, a device) is refused.
+    // is replaced; but not another user's link in a shared folder
+    // (LinkNotToFollow), which is refused. A folder or another file that is
+    // not a regular one (a named pipe, a device) is refused.
     Replace,
     // The first of NAME.ext, NAME_2.ext, NAME_3.ext ... up to
     // kMaxNumberedName that nothing has taken, file, folder or link; nothing
