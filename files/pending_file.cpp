@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -59,7 +60,54 @@ bool NoHardLinksHere(const std::error_code &error)
         || error == std::errc::too_many_links || error == std::errc::function_not_supported;
 }
 
+// The temporary files of the whole process, so that a program ending on a
+// signal can remove them all: a signal ends the process, not one file. A
+// file is made and given its final name under the one lock, so that the
+// removal never meets a file half way to its name. Reentrant: a commit that
+// fails discards its files under the lock it holds.
+class Temporaries {
+public:
+    static Temporaries &OfThisProcess()
+    {
+        static Temporaries all;
+        return all;
+    }
+
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
+
+    // Whether RemoveAllForGood has run; asked under Lock().
+    [[nodiscard]] bool Ending() const { return ending_; }
+
+    // Under Lock().
+    void Add(const QString &name) { names_.push_back(name); }
+    void Drop(const QString &name) { std::erase(names_, name); }
+
+    void RemoveAllForGood()
+    {
+        const auto lock = Lock();
+        ending_ = true;
+        for (const QString &name : names_)
+            QFile::remove(name);
+        names_.clear();
+    }
+
+private:
+    std::recursive_mutex mutex_;
+    std::vector<QString> names_;
+    bool ending_ = false;
+};
+
+QString EndingReason()
+{
+    return QStringLiteral("the program is ending");
+}
+
 } // namespace
+
+void RemoveTemporariesForGood()
+{
+    Temporaries::OfThisProcess().RemoveAllForGood();
+}
 
 QString NumberedName(const QString &path, int number)
 {
@@ -124,10 +172,14 @@ PendingFile::~PendingFile()
 
 void PendingFile::Discard()
 {
+    Temporaries &all = Temporaries::OfThisProcess();
+    const auto lock = all.Lock();
     if (temporary_.isOpen())
         temporary_.close();
-    if (!placed_ && !temporary_.fileName().isEmpty())
+    if (!placed_ && !temporary_.fileName().isEmpty()) {
         QFile::remove(temporary_.fileName());
+        all.Drop(temporary_.fileName());
+    }
     written_ = false;
 }
 
@@ -200,20 +252,29 @@ Result<void> PendingFile::Write(const QByteArray &bytes)
     if (const QString folder = FolderReason(QString()); !folder.isEmpty())
         return Failure(folder);
 
-    // Created exclusively, with the mode a new file of the builder gets.
+    // Created exclusively, with the mode a new file of the builder gets, and
+    // known to the process from the start.
     bool created = false;
-    for (int attempt = 0; attempt < 16 && !created; ++attempt) {
-        temporary_.setFileName(SiblingName(QStringLiteral("part")));
-        created = temporary_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-        if (!created && !NameTaken(temporary_.fileName())) {
-            const QString reason = FolderReason(PlainReason(temporary_.errorString()));
-            temporary_.setFileName(QString());
-            return Failure(reason);
+    {
+        Temporaries &all = Temporaries::OfThisProcess();
+        const auto lock = all.Lock();
+        if (all.Ending())
+            return Failure(EndingReason());
+        for (int attempt = 0; attempt < 16 && !created; ++attempt) {
+            temporary_.setFileName(SiblingName(QStringLiteral("part")));
+            created = temporary_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+            if (!created && !NameTaken(temporary_.fileName())) {
+                const QString reason = FolderReason(PlainReason(temporary_.errorString()));
+                temporary_.setFileName(QString());
+                return Failure(reason);
+            }
         }
-    }
-    if (!created) {
-        temporary_.setFileName(QString());
-        return Failure(QStringLiteral("no free name for a temporary file beside it"));
+        if (!created) {
+            temporary_.setFileName(QString());
+            return Failure(QStringLiteral("no free name for a temporary file beside it"));
+        }
+        placed_ = false;
+        all.Add(temporary_.fileName());
     }
 
     // Unbuffered, so that every write reaches the system here and its failure
@@ -276,6 +337,10 @@ Result<QString> PendingFile::CommitUnderFreeName()
 {
     if (!written_)
         return Failure(QStringLiteral("nothing was written"));
+    Temporaries &all = Temporaries::OfThisProcess();
+    const auto lock = all.Lock();
+    if (all.Ending())
+        return Failure(EndingReason());
     for (int number = 1; number <= kMaxNumberedName; ++number) {
         const QString name = NumberedName(path_, number);
         const Result<detail::Claim> claim = detail::ClaimByLink(temporary_.fileName(), name);
@@ -286,6 +351,7 @@ Result<QString> PendingFile::CommitUnderFreeName()
         if (claim.value() == detail::Claim::Taken)
             continue;
         placed_ = true;
+        all.Drop(temporary_.fileName());
         return name;
     }
     Discard();
@@ -298,6 +364,10 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
         for (PendingFile *file : files)
             file->Discard();
     };
+    Temporaries &all = Temporaries::OfThisProcess();
+    const auto lock = all.Lock();
+    if (all.Ending() && !files.empty())
+        return files.front()->Failure(EndingReason());
     for (PendingFile *file : files) {
         if (!file->written_ || file->placement_ != Placement::Replace) {
             discardAll();
@@ -344,6 +414,7 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
         fs::rename(NativePath(files[i]->temporary_.fileName()), NativePath(files[i]->target_), error);
         if (!error) {
             files[i]->placed_ = true;
+            all.Drop(files[i]->temporary_.fileName());
             continue;
         }
         QString reason = files[i]->FolderReason(SystemReason(error));

@@ -79,6 +79,13 @@ private:
 // file's. Every final name is checked again before the first moves.
 [[nodiscard]] Result<void> CommitTogether(std::span<PendingFile *const> files);
 
+// For a program that ends at once on a signal: removes every temporary file
+// a PendingFile of this process has made and not put in place, after a file
+// on its way to its final name has got there, and from then on lets no file
+// be made or named (each such step fails). Every file that took its final
+// name is whole, and nothing half made is left.
+void RemoveTemporariesForGood();
+
 namespace detail {
 
 // How an attempt on a name went when the system had no fault to report. A
