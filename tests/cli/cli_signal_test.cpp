@@ -15,19 +15,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
-#if __has_include(<sched.h>) && __has_include(<signal.h>) && defined(__linux__)
-#include <sched.h>
+#if __has_include(<signal.h>) && defined(__linux__)
 #include <signal.h>
 #define VELDRAKE_TEST_SIGNALS 1
 #endif
@@ -42,28 +40,18 @@ using test::ReadBytes;
 #ifdef VELDRAKE_TEST_SIGNALS
 
 // How the child starts: the ending signals at their defaults, or SIGINT
-// ignored as in a background job; on one core, so that a batch of a few
-// hundred pictures runs long enough to be stopped in the middle.
+// ignored as in a background job; on one core.
 std::function<void()> ChildSetUp(bool interruptIgnored)
 {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    int first = 0;
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed))
-            ++first;
-    }
-    return [interruptIgnored, first] {
+    const std::function<void()> oneCore = test::OnOneCore();
+    return [interruptIgnored, oneCore] {
         ::signal(SIGINT, interruptIgnored ? SIG_IGN : SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
         ::signal(SIGHUP, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(first, &one);
-        ::sched_setaffinity(0, sizeof one, &one);
+        oneCore();
     };
 }
 
@@ -86,35 +74,15 @@ protected:
     // Starts the command in the test's folder.
     void Start(const QStringList &args, bool interruptIgnored = false)
     {
-        process_.setWorkingDirectory(dir_.path());
-        process_.setChildProcessModifier(ChildSetUp(interruptIgnored));
-        process_.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
-        ASSERT_TRUE(process_.waitForStarted(10000));
+        run_.emplace(dir_.path(), args, ChildSetUp(interruptIgnored));
+        ASSERT_TRUE(run_->Started());
     }
 
-    // Waits, at most a minute, until `ready` holds while the process runs.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()> &ready)
-    {
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            if (ready())
-                return true;
-            if (process_.waitForFinished(1))
-                return false;
-        }
-        return false;
-    }
+    [[nodiscard]] bool WaitUntil(const std::function<bool()> &ready) { return run_->WaitUntil(ready); }
+    [[nodiscard]] pid_t Pid() const { return pid_t(run_->Pid()); }
 
-    // The process's end: its status, or -1 when a signal ended it.
-    [[nodiscard]] int Ended()
-    {
-        if (!process_.waitForFinished(60000)) {
-            process_.kill();
-            process_.waitForFinished();
-            return -2;
-        }
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-    }
+    // The process's status, or -1 when a signal ended it.
+    [[nodiscard]] int Ended() { return run_->End().exitCode; }
 
     // Copies of one small picture, so that each takes as long as the next
     // and most of the time goes to writing its large texture: a signal finds
@@ -141,7 +109,7 @@ protected:
         }
     }
 
-    QProcess process_;
+    std::optional<test::RunningCli> run_;
     QImage picture_;
 };
 
@@ -161,7 +129,7 @@ TEST_P(CliBatchSignalTest, StopsTakingPicturesAndLeavesNoTemporaryFile)
     Start(QStringList{"--size", "256", "--output-dir", "out"} + pictures);
     ASSERT_TRUE(WaitUntil([&] { return !QDir(Path("out")).entryList({"*.bmp"}, QDir::Files).isEmpty(); }))
         << "no texture came";
-    ASSERT_EQ(::kill(pid_t(process_.processId()), c.Signal), 0);
+    ASSERT_EQ(::kill(Pid(), c.Signal), 0);
     EXPECT_EQ(Ended(), c.Status);
     ExpectWholeTextures();
     EXPECT_LT(EntriesOf(Path("out")).size(), pictures.size()) << "the batch went on to the end";
@@ -179,9 +147,9 @@ TEST_F(CliSignalTest, AnInterruptIgnoredFromTheStartStaysIgnored)
     ASSERT_TRUE(QDir(dir_.path()).mkdir("out"));
     const QStringList pictures = Pictures(60);
     Start(QStringList{"--size", "256", "--output-dir", "out"} + pictures, true);
-    ASSERT_TRUE(WaitUntil([&] { return Catches(process_.processId(), SIGTERM); }));
-    EXPECT_FALSE(Catches(process_.processId(), SIGINT));
-    ASSERT_EQ(::kill(pid_t(process_.processId()), SIGINT), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Catches(Pid(), SIGTERM); }));
+    EXPECT_FALSE(Catches(Pid(), SIGINT));
+    ASSERT_EQ(::kill(Pid(), SIGINT), 0);
     EXPECT_EQ(Ended(), 0);
     ExpectWholeTextures();
     EXPECT_EQ(EntriesOf(Path("out")).size(), pictures.size());
@@ -206,8 +174,8 @@ TEST_P(CliSingleRunSignalTest, EndsWithTheSignalsStatusAndWritesNothing)
     ASSERT_TRUE(big.save(Path("big.png"), "PNG", 100)); // stored, not compressed: quick to write
     const QStringList before = EntriesOf(dir_.path());
     Start(c.Args);
-    ASSERT_TRUE(WaitUntil([&] { return Catches(process_.processId(), c.Signal); }));
-    ASSERT_EQ(::kill(pid_t(process_.processId()), c.Signal), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Catches(Pid(), c.Signal); }));
+    ASSERT_EQ(::kill(Pid(), c.Signal), 0);
     EXPECT_EQ(Ended(), c.Status);
     EXPECT_EQ(EntriesOf(dir_.path()), before);
 }
