@@ -141,7 +141,9 @@ int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress)
     };
 
     const int workers = std::clamp(QThread::idealThreadCount(), 1, total);
-    BackgroundCommits commits(2 * workers, [&](const Result<QString> &committed, FolderFault fault) {
+    // Enough files waiting to keep the disk busy, each an open file: a few
+    // per worker, and never near the system's limit of open files.
+    BackgroundCommits commits(std::min(2 * workers, 64), [&](const Result<QString> &committed, FolderFault fault) {
         if (committed.ok())
             ++texturesWritten;
         else

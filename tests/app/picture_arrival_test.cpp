@@ -195,7 +195,7 @@ struct DropCase {
     bool resultsShown;
     bool accepted;
     bool picturePasted;       // else: the sample stays
-    const char *messageNames; // a text the message must contain, if any
+    const char *messageNames; // a text the one message must contain; none: no message
 };
 
 void PrintTo(const DropCase &c, std::ostream *os)
@@ -252,24 +252,17 @@ TEST_P(Drop, TakesAPictureAsAPasteDoesWhileTheInputAreaIsInView)
     QCoreApplication::processEvents();
 
     if (c.picturePasted) {
-        if (*c.messageNames != '\0') {
-            ASSERT_EQ(recorder.messages.size(), 1);
-            EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
-                << recorder.messages[0].toStdString();
-        } else {
-            EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        }
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         EXPECT_EQ(form->pictureBox->Image(), sample);
-        if (*c.messageNames != '\0') {
-            ASSERT_EQ(recorder.messages.size(), 1);
-            EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
-                << recorder.messages[0].toStdString();
-        } else {
-            EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        }
+    }
+    if (*c.messageNames != '\0') {
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+            << recorder.messages[0].toStdString();
+    } else {
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     }
     // A drop, like a paste, changes the picture only.
     EXPECT_EQ(form->textureBox->Image(), texture);
