@@ -28,8 +28,8 @@ namespace {
 constexpr std::array kFatalSignals{SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE};
 
 // Read by the handler, which may use nothing but these.
-int asideFile = -1; // what standard error leads to
-int realStandardError = -1;  // the real standard error
+int asideFile = -1;         // what standard error leads to
+int realStandardError = -1; // the real standard error
 
 // The last words before the end: what was set aside last, up to this much,
 // goes to the real standard error, which then takes what follows. Then the
