@@ -144,16 +144,55 @@ const QColor kSavedColor(0, 150, 0);
     return remembered.isEmpty() ? QDir::currentPath() : remembered;
 }
 
+// The first local file of a drop that is named or made like a picture: a
+// drop of many files may begin with one that is not (a .desktop file). A
+// paste takes the first local file, whatever it is, and says what it is.
+[[nodiscard]] std::optional<QString> DroppedPictureFile(const QMimeData *data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && NamedOrMadeLikePicture(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+// The names of the local files of a drop that are not pictures.
+[[nodiscard]] QStringList DroppedNonPictures(const QMimeData *data)
+{
+    QStringList names;
+    if (data == nullptr || !data->hasUrls())
+        return names;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && !NamedOrMadeLikePicture(url.toLocalFile()))
+            names.append(QFileInfo(url.toLocalFile()).fileName());
+    }
+    return names;
+}
+
+// What the builder is told after a drop whose picture was taken beside files
+// that are not pictures. A drop of fifty files needs no list of fifty names.
+[[nodiscard]] QString NonPicturesLeftOut(const QStringList &names)
+{
+    constexpr int kNamed = 5;
+    const QString shown = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() <= kNamed)
+        return MainWindow::tr("The picture was taken; these dropped files are not pictures and were left out: %1.")
+            .arg(shown);
+    return MainWindow::tr(
+               "The picture was taken; these dropped files are not pictures and were left out: %1 and %n more.",
+               nullptr, static_cast<int>(names.size() - kNamed))
+        .arg(shown);
+}
+
 // Whether a drop of `data` would bring a picture: picture data, or a local
 // file that is named or made like a picture.
 [[nodiscard]] bool DropOffersPicture(const QMimeData *data)
 {
     if (data == nullptr)
         return false;
-    if (data->hasImage())
-        return true;
-    const std::optional<QString> file = CopiedFile(data);
-    return file && NamedOrMadeLikePicture(*file);
+    return data->hasImage() || DroppedPictureFile(data);
 }
 
 // The wait cursor over the program's windows for as long as it lives.
@@ -332,7 +371,8 @@ Result<QImage> MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSou
         // Decoding the data is what takes the time for a large photograph.
         if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
             return picture;
-        if (const std::optional<QString> file = CopiedFile(data))
+        if (const std::optional<QString> file = source == PictureSource::Drop ? DroppedPictureFile(data)
+                                                                              : CopiedFile(data))
             return services_.ReadPicture(*file);
         if (data->hasImage()) {
             return ErrorText{source == PictureSource::Clipboard
@@ -399,6 +439,10 @@ void MainWindow::dropEvent(QDropEvent *event)
         Result<QImage> arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
         if (arrival.ok()) {
             TakeArrival(std::move(arrival));
+            if (const QStringList left = DroppedNonPictures(event->mimeData()); !left.isEmpty())
+                QTimer::singleShot(0, this, [this, left] {
+                    Run([&] { services_.TellBuilder(this, NonPicturesLeftOut(left)); });
+                });
             return;
         }
         QTimer::singleShot(0, this, [this, arrival = std::move(arrival)] { Run([&] { TakeArrival(arrival); }); });

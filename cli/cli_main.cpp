@@ -7,6 +7,7 @@
 #include "cli/cli_command_line.h"
 #include "cli/cli_run.h"
 #include "cli/command_front.h"
+#include "cli/ending_on_signals.h"
 #include "cli/standard_error_aside.h"
 
 #include <QCoreApplication>
@@ -33,14 +34,17 @@ int main(int argc, char *argv[])
             return veldrake::RefuseOnTheTerminal(command.Text);
         case CliCommand::Kind::Convert: {
             const StandardErrorAside aside;
+            const EndingOnSignals ending;
             return RunConvert(command.Convert, aside.Stream());
         }
         case CliCommand::Kind::Mesh: {
             const StandardErrorAside aside;
+            const EndingOnSignals ending;
             return RunMesh(command.Mesh, aside.Stream());
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;
+            const EndingOnSignals ending;
             return RunBatch(command.Batch, aside.Stream(), aside.IsTerminal());
         }
         }

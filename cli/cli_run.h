@@ -23,7 +23,11 @@ namespace veldrake::cli {
 // there are cores. Refused with kExitUsage before anything is read when a
 // texture would land on any of the inputs or two textures on one file; a
 // picture that fails gets its sentence and the others go on, and the status
-// is then kExitFailure. With `progress`, a line "veldrake-cli: DONE / TOTAL"
+// is then kExitFailure; a fault of the output folder itself (removed,
+// read-only, full), which every further texture would meet, stops the batch
+// at the first in one sentence. The pictures decoded at once share one
+// picture's worth of memory, and each texture takes its name once it is on
+// the disk. With `progress`, a line "veldrake-cli: DONE / TOTAL"
 // is redrawn in place as pictures finish (for a terminal only).
 [[nodiscard]] int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress);
 

@@ -12,9 +12,10 @@ QString TextureFailure(const QString &input, const QString &reason)
     return QStringLiteral("cannot make the texture of '%1': %2").arg(input, reason);
 }
 
-Result<Generation> GenerateFromPictureFile(const QString &input, const GenerationRequest &request)
+Result<Generation> GenerateFromPictureFile(const QString &input, const GenerationRequest &request,
+                                           const BeforeDecoding &beforeDecoding)
 {
-    const Result<QImage> load = LoadPicture(input);
+    const Result<QImage> load = LoadPicture(input, beforeDecoding);
     if (!load.ok())
         return PassOn<Generation>(load);
     try {

@@ -2,6 +2,7 @@
 // The texture (and on request the preview) of one picture file, as the
 // window makes them of the same picture pasted.
 
+#include "files/picture_file.h"
 #include "model/result.h"
 #include "preview/generation.h"
 
@@ -14,7 +15,9 @@ namespace veldrake::cli {
 
 // The picture read and generated from in a state of its own, or the
 // sentence saying why there is nothing: the picture's reading failure as the
-// reader words it, or TextureFailure.
-[[nodiscard]] Result<Generation> GenerateFromPictureFile(const QString &input, const GenerationRequest &request);
+// reader words it, or TextureFailure. `beforeDecoding` is LoadPicture's. The
+// decoded picture is gone when this returns.
+[[nodiscard]] Result<Generation> GenerateFromPictureFile(const QString &input, const GenerationRequest &request,
+                                                         const BeforeDecoding &beforeDecoding = {});
 
 } // namespace veldrake::cli

@@ -60,6 +60,15 @@ struct Entry {
 // is taken for a loop.
 [[nodiscard]] std::optional<QString> WriteTarget(const QString &path);
 
+// Why a write must not follow the symbolic link `link`, or nothing where it
+// may. The rule is the one the system's ordinary open keeps
+// (fs.protected_symlinks): in a folder that is sticky and writable by
+// everyone, such as /tmp, a link is followed only when it belongs to the
+// folder's owner or to the user who runs the program. Anyone else's link
+// there may have been planted to turn the write onto one of the runner's own
+// files. The reason is fit to follow "cannot write WHAT 'NAME': ".
+[[nodiscard]] std::optional<QString> LinkNotToFollow(const QString &link);
+
 // Whether `a` and `b` are one file: the same device and file number where
 // both exist and the system has them, else the same WriteTarget. Hard links
 // and links to the same file count as one.

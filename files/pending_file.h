@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <span>
+#include <system_error>
 
 namespace veldrake {
 
@@ -19,8 +20,9 @@ enum class Placement {
     // The name given, replacing a regular file of that name, whose mode (and,
     // for the superuser, owner) the new file keeps. A symbolic link is
     // followed, as the shell's ">" follows it: the link stays and its target
-    // is replaced. A folder or another file that is not a regular one
-    // (a named pipe, a device) is refused.
+    // is replaced; but not another user's link in a shared folder
+    // (LinkNotToFollow), which is refused. A folder or another file that is
+    // not a regular one (a named pipe, a device) is refused.
     Replace,
     // The first of NAME.ext, NAME_2.ext, NAME_3.ext ... up to
     // kMaxNumberedName that nothing has taken, file, folder or link; nothing
@@ -29,6 +31,26 @@ enum class Placement {
 };
 
 inline constexpr int kMaxNumberedName = 9999;
+
+// What Write leaves of the bytes it wrote.
+enum class DiskSync {
+    Done, // on the disk when Write returns
+    // On their way: Write starts the system pushing them to the disk and
+    // returns, and the commit waits for them before the file takes its
+    // name. One thread can write many files this way and then wait for the
+    // disk once for them all.
+    Begun,
+};
+
+// What a failed step found wrong with the folder the file goes into, where
+// every other file written there would fail alike: a batch stops at the
+// first such fault instead of naming it for each of its pictures.
+enum class FolderFault {
+    None,     // the failure concerns this file alone
+    Missing,  // the folder (or the working folder) does not exist
+    ReadOnly, // its mode, its attributes or its disk let no file be made there
+    Full,     // the disk, or the builder's share of it, is full
+};
 
 // `path` with "_NUMBER" before its ending ("a/MyWork.bmp", 3 gives
 // "a/MyWork_3.bmp"); number 1 gives `path` itself.
@@ -45,20 +67,28 @@ public:
     PendingFile &operator=(const PendingFile &) = delete;
 
     // Checks the final name and its folder and writes `bytes` to a new
-    // temporary file beside it, all the way to the disk. Nothing under the
-    // final name changes.
-    [[nodiscard]] Result<void> Write(const QByteArray &bytes);
+    // temporary file beside it, all the way to the disk unless `sync` says
+    // Begun. Nothing under the final name changes.
+    [[nodiscard]] Result<void> Write(const QByteArray &bytes, DiskSync sync = DiskSync::Done);
 
-    // Gives the written file its final name, as its placement says, and
-    // returns that name. On failure the temporary file is gone and nothing
+    // Waits until the bytes that Write left on their way are on the disk (at
+    // once where they are); on failure the temporary file is gone.
+    [[nodiscard]] Result<void> Sync();
+
+    // Gives the written file its final name, as its placement says, once its
+    // bytes are on the disk, and returns that name. On failure the temporary file is gone and nothing
     // under the final name has changed.
     [[nodiscard]] Result<QString> Commit();
+
+    // The folder's part in the last failure of Write, Sync or Commit.
+    [[nodiscard]] FolderFault Fault() const { return fault_; }
 
 private:
     friend Result<void> CommitTogether(std::span<PendingFile *const> files);
 
     [[nodiscard]] ErrorText Failure(const QString &reason) const;
-    [[nodiscard]] QString FolderReason(const QString &otherwise) const;
+    [[nodiscard]] QString FolderReason(const QString &otherwise);
+    [[nodiscard]] QString DiskReason(const std::error_code &error);
     [[nodiscard]] QString SiblingName(const QString &ending) const;
     [[nodiscard]] Result<QString> CommitUnderFreeName();
     void Discard();
@@ -69,7 +99,9 @@ private:
     QString target_; // where the file goes: the end of the link chain for Replace
     QFile temporary_;
     bool written_ = false;
+    bool synced_ = false;
     bool placed_ = false;
+    FolderFault fault_ = FolderFault::None;
 };
 
 // Gives every file, each written and placed Replace, its final name, or none:
@@ -77,6 +109,13 @@ private:
 // they replaced (or vanish, where there was nothing), and the error is that
 // file's. Every final name is checked again before the first moves.
 [[nodiscard]] Result<void> CommitTogether(std::span<PendingFile *const> files);
+
+// For a program that ends at once on a signal: removes every temporary file
+// a PendingFile of this process has made and not put in place, after a file
+// on its way to its final name has got there, and from then on lets no file
+// be made or named (each such step fails). Every file that took its final
+// name is whole, and nothing half made is left.
+void RemoveTemporariesForGood();
 
 namespace detail {
 

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QSize>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -20,11 +21,20 @@ namespace veldrake {
 
 namespace {
 
-// The pixels are never more than the file holds, plus what its runs repeat,
-// which the header's size bounds: the file is read whole.
-Result<QImage> ReadTga(QIODevice &device, const QString &name, int allocationLimitMB)
+// Read only as far as the header says the picture can reach: a file padded
+// to gigabytes behind a small picture costs no more than the picture.
+Result<QImage> ReadTga(QIODevice &device, const QString &name, int allocationLimitMB,
+                       const BeforeDecoding &beforeDecoding)
 {
-    const QByteArray bytes = device.readAll();
+    QByteArray bytes = device.read(kTgaHeaderSize);
+    const qint64 wanted = TgaBytesToRead(bytes, allocationLimitMB) - bytes.size();
+    if (wanted > 0) {
+        if (beforeDecoding)
+            beforeDecoding(TgaPictureSize(bytes));
+        const qint64 left = device.size() - device.pos();
+        if (left > 0)
+            bytes += device.read(std::min(wanted, left));
+    }
     if (const auto *file = qobject_cast<const QFileDevice *>(&device);
         file != nullptr && file->error() != QFileDevice::NoError)
         return PictureError(name, PlainReason(file->errorString()));
@@ -36,7 +46,8 @@ Result<QImage> ReadTga(QIODevice &device, const QString &name, int allocationLim
 
 // Through the installed image plugins, behind the checks of what Qt's
 // decoders let pass.
-Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocationLimitMB)
+Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocationLimitMB,
+                          const BeforeDecoding &beforeDecoding)
 {
     // Read before the decoder takes the device, which it then has alone.
     const Result<void> whole = CheckPictureComplete(device);
@@ -64,6 +75,8 @@ Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocation
 
     if (!whole.ok())
         return PictureError(name, whole.error());
+    if (beforeDecoding)
+        beforeDecoding(size);
 
     QImage picture;
     bool dataEndedEarly = false;
@@ -87,7 +100,7 @@ Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocation
 
 } // namespace
 
-Result<QImage> LoadPicture(const QString &path)
+Result<QImage> LoadPicture(const QString &path, const BeforeDecoding &beforeDecoding)
 {
     if (path.isEmpty())
         return PictureError(path, QStringLiteral("no file name given"));
@@ -104,16 +117,17 @@ Result<QImage> LoadPicture(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PictureError(path, PlainReason(file.errorString()));
-    return ReadPicture(file, path);
+    return ReadPicture(file, path, kPictureAllocationLimitMB, beforeDecoding);
 }
 
-Result<QImage> ReadPicture(QIODevice &device, const QString &name, int allocationLimitMB)
+Result<QImage> ReadPicture(QIODevice &device, const QString &name, int allocationLimitMB,
+                           const BeforeDecoding &beforeDecoding)
 {
     if (device.size() == 0)
         return PictureError(name, EmptyFileReason());
     if (IsTgaName(name))
-        return ReadTga(device, name, allocationLimitMB);
-    return ReadWithQt(device, name, allocationLimitMB);
+        return ReadTga(device, name, allocationLimitMB, beforeDecoding);
+    return ReadWithQt(device, name, allocationLimitMB, beforeDecoding);
 }
 
 } // namespace veldrake

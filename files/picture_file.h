@@ -8,13 +8,22 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace veldrake {
 
 // Largest picture, in megabytes of decoded pixels, that is accepted; pasted
 // photographs of tens of megapixels are normal.
 inline constexpr int kPictureAllocationLimitMB = 1024;
+
+// Told the size of a picture once its header is read and the file passes
+// its checks, just before the pixels are decoded; an invalid size where the
+// header does not tell. The batch command waits here for room in the memory
+// its pictures share.
+using BeforeDecoding = std::function<void(QSize size)>;
 
 // Reads a picture file: TGA (a name ending in .tga, any case) with the
 // decoder of tga_file.h, any other in any format the installed image plugins
@@ -25,8 +34,10 @@ inline constexpr int kPictureAllocationLimitMB = 1024;
 // bytes per pixel is refused before any pixel is decoded, and so is a file
 // that is cut short (CheckPictureComplete). Only a regular file is opened: a
 // named pipe or a device would never end. A failure reads
-// "cannot read picture 'NAME': REASON".
-[[nodiscard]] Result<QImage> LoadPicture(const QString &path);
+// "cannot read picture 'NAME': REASON". `beforeDecoding`, where given, is
+// called once, before the pixels are decoded, and not for a file refused
+// before that.
+[[nodiscard]] Result<QImage> LoadPicture(const QString &path, const BeforeDecoding &beforeDecoding = {});
 
 // The decoding half of LoadPicture, from `device`, a random-access device
 // open for reading at the picture's first byte; `name` stands for it in the
@@ -34,6 +45,7 @@ inline constexpr int kPictureAllocationLimitMB = 1024;
 // `allocationLimitMB` takes the place of kPictureAllocationLimitMB (the
 // picture fuzzer keeps its pictures small this way).
 [[nodiscard]] Result<QImage> ReadPicture(QIODevice &device, const QString &name,
-                                         int allocationLimitMB = kPictureAllocationLimitMB);
+                                         int allocationLimitMB = kPictureAllocationLimitMB,
+                                         const BeforeDecoding &beforeDecoding = {});
 
 } // namespace veldrake

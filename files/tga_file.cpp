@@ -12,14 +12,84 @@ namespace veldrake {
 
 namespace {
 
-constexpr qsizetype kHeaderSize = 18;
+constexpr qsizetype kHeaderSize = kTgaHeaderSize;
 
 std::uint8_t Byte(const QByteArray &bytes, qsizetype at)
 {
     return static_cast<std::uint8_t>(bytes[at]);
 }
 
+// The fields of a header that decide how many bytes follow it and what they
+// mean.
+struct Layout {
+    int IdLength = 0;
+    int ColourMapType = 0;
+    int Type = 0;
+    int Width = 0;
+    int Height = 0;
+    int Depth = 0;
+    int Descriptor = 0;
+    [[nodiscard]] bool RunLength() const { return Type == 10 || Type == 11; }
+    [[nodiscard]] bool Grey() const { return Type == 3 || Type == 11; }
+    [[nodiscard]] bool TrueColour() const { return Type == 2 || Type == 10; }
+    // A colour map that is there but unused is skipped, as the format allows.
+    [[nodiscard]] qsizetype MapBytes(const QByteArray &header) const
+    {
+        return ColourMapType == 1 ? qsizetype{ReadLe16(header, 5)} * ((Byte(header, 7) + 7) / 8) : 0;
+    }
+};
+
+Layout LayoutOf(const QByteArray &header)
+{
+    return Layout{Byte(header, 0),      Byte(header, 1),  Byte(header, 2), ReadLe16(header, 12),
+                  ReadLe16(header, 14), Byte(header, 16), Byte(header, 17)};
+}
+
+// Why the header's picture is not read, before any pixel is; empty when it is
+// read.
+QString Refusal(const Layout &layout, int allocationLimitMB)
+{
+    if (layout.ColourMapType > 1 || !(layout.Grey() || layout.TrueColour()))
+        return layout.Type == 1 || layout.Type == 9
+            ? QStringLiteral("a TGA picture with a colour map, which this tool does not read")
+            : UnknownFormatReason();
+    if ((layout.TrueColour() && layout.Depth != 24 && layout.Depth != 32) || (layout.Grey() && layout.Depth != 8))
+        return QStringLiteral("a TGA picture of %1 bits per pixel, which this tool does not read").arg(layout.Depth);
+    // The two top bits of the descriptor store the rows in two or four
+    // interleaved passes; read as plain rows, the picture would come out
+    // shuffled.
+    if ((layout.Descriptor & 0xc0) != 0)
+        return QStringLiteral("a TGA picture with interleaved rows, which this tool does not read");
+    if (layout.Width == 0 || layout.Height == 0)
+        return NoPixelsReason();
+    if (std::int64_t{layout.Width} * layout.Height * 4 > std::int64_t{allocationLimitMB} * 1024 * 1024)
+        return TooLargeReason(layout.Width, layout.Height, allocationLimitMB);
+    return {};
+}
+
 } // namespace
+
+QSize TgaPictureSize(const QByteArray &header)
+{
+    if (header.size() < kHeaderSize)
+        return {};
+    const Layout layout = LayoutOf(header);
+    return {layout.Width, layout.Height};
+}
+
+qint64 TgaBytesToRead(const QByteArray &header, int allocationLimitMB)
+{
+    if (header.size() < kHeaderSize)
+        return kHeaderSize;
+    const Layout layout = LayoutOf(header);
+    if (!Refusal(layout, allocationLimitMB).isEmpty())
+        return kHeaderSize;
+    const qint64 pixels = qint64{layout.Width} * layout.Height;
+    const qint64 pixelBytes = layout.Depth / 8;
+    // A packet byte before every pixel at worst.
+    const qint64 stored = pixels * (layout.RunLength() ? 1 + pixelBytes : pixelBytes);
+    return kHeaderSize + layout.IdLength + layout.MapBytes(header) + stored;
+}
 
 bool IsTgaName(const QString &path)
 {
@@ -32,33 +102,18 @@ Result<QImage> DecodeTga(const QByteArray &bytes, int allocationLimitMB)
         return ErrorText{EmptyFileReason()};
     if (bytes.size() < kHeaderSize)
         return ErrorText{CutShortReason()};
-    const int idLength = Byte(bytes, 0);
-    const int colourMapType = Byte(bytes, 1);
-    const int type = Byte(bytes, 2);
-    const int width = ReadLe16(bytes, 12);
-    const int height = ReadLe16(bytes, 14);
-    const int depth = Byte(bytes, 16);
-    const int descriptor = Byte(bytes, 17);
-    const bool runLength = type == 10 || type == 11;
-    const bool grey = type == 3 || type == 11;
-    const bool trueColour = type == 2 || type == 10;
-    if (colourMapType > 1 || !(grey || trueColour))
-        return ErrorText{type == 1 || type == 9
-                             ? QStringLiteral("a TGA picture with a colour map, which this tool does not read")
-                             : UnknownFormatReason()};
-    if ((trueColour && depth != 24 && depth != 32) || (grey && depth != 8))
-        return ErrorText{
-            QStringLiteral("a TGA picture of %1 bits per pixel, which this tool does not read").arg(depth)};
-    if (width == 0 || height == 0)
-        return ErrorText{NoPixelsReason()};
-    if (std::int64_t{width} * height * 4 > std::int64_t{allocationLimitMB} * 1024 * 1024)
-        return ErrorText{TooLargeReason(width, height, allocationLimitMB)};
-    // A colour map that is there but unused is skipped, as the format allows.
-    const qsizetype mapBytes = colourMapType == 1 ? qsizetype{ReadLe16(bytes, 5)} * ((Byte(bytes, 7) + 7) / 8) : 0;
-    qsizetype at = kHeaderSize + idLength + mapBytes;
+    const Layout layout = LayoutOf(bytes);
+    if (const QString refusal = Refusal(layout, allocationLimitMB); !refusal.isEmpty())
+        return ErrorText{refusal};
+    const int width = layout.Width;
+    const int height = layout.Height;
+    const int depth = layout.Depth;
+    const bool runLength = layout.RunLength();
+    const bool grey = layout.Grey();
+    qsizetype at = kHeaderSize + layout.IdLength + layout.MapBytes(bytes);
     const int pixelBytes = depth / 8;
-    const bool topDown = (descriptor & 0x20) != 0;
-    const bool rightToLeft = (descriptor & 0x10) != 0;
+    const bool topDown = (layout.Descriptor & 0x20) != 0;
+    const bool rightToLeft = (layout.Descriptor & 0x10) != 0;
 
     QImage picture(width, height, depth == 32 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (picture.isNull())

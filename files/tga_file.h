@@ -2,20 +2,36 @@
 // Truevision TGA, read and written here. Many builders keep their sculpt
 // maps and pictures in it, and Qt reads it only with an image plugin that is
 // seldom installed. Read: true colour and grey, plain or run-length encoded,
-// either row order; colour-mapped files are refused. Written: the plain
-// 24-bit form a texture is saved in.
+// either row order; colour-mapped and interleaved files are refused.
+// Written: the plain 24-bit form a texture is saved in.
 
 #include "model/result.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 namespace veldrake {
 
 // Whether a file of this name is read as TGA: it ends in .tga, in any case.
 // The format has no signature to tell it by.
 [[nodiscard]] bool IsTgaName(const QString &path);
+
+inline constexpr qsizetype kTgaHeaderSize = 18;
+
+// The picture size a TGA header gives; `header` holds the file's first
+// kTgaHeaderSize bytes. An invalid size for a shorter header.
+[[nodiscard]] QSize TgaPictureSize(const QByteArray &header);
+
+// The most bytes of a TGA file with this header that its picture can use:
+// the header, its identification field and colour map, and every pixel
+// stored plainly or, run-length coded, each in a packet of its own at worst.
+// Nothing past that changes the picture, so a reader stops there however
+// large the file is. A header refused before any pixel (a picture over
+// `allocationLimitMB`, an unknown depth) needs only itself.
+[[nodiscard]] qint64 TgaBytesToRead(const QByteArray &header, int allocationLimitMB);
 
 // The picture in `bytes`, a whole TGA file. A header that claims more than
 // `allocationLimitMB` of pixels at four bytes each is refused before any

@@ -114,6 +114,27 @@ TEST_F(CliBatchTest, ConvertsTheGoodPicturesAndNamesEachBadOneOnce)
     EXPECT_EQ(EntriesOf(Path("out")), expected) << "nothing for the bad pictures, and no temporary file";
 }
 
+// A folder given among the pictures, with or without its slash, has no
+// texture name of its own ("in/" would give "out/.bmp"): it is named for
+// what it is, and the pictures beside it are converted.
+TEST_F(CliBatchTest, AFolderAmongThePicturesIsNamedAsNoPicture)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("in"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("b"));
+    const QImage picture = WritePicture("good.png");
+    const CliRun run = Run({"--output-dir", "out", "in/", "good.png", "b/", "b"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    QStringList lines = Lines(run.err);
+    lines.sort();
+    EXPECT_EQ(lines,
+              (QStringList{"veldrake-cli: cannot read picture 'b': it is a folder, not a picture file",
+                           "veldrake-cli: cannot read picture 'b/': it is a folder, not a picture file",
+                           "veldrake-cli: cannot read picture 'in/': it is a folder, not a picture file"}))
+        << run;
+    EXPECT_EQ(EntriesOf(Path("out")), QStringList{"good.bmp"});
+    EXPECT_EQ(ReadBytes(Path("out/good.bmp")), EncodeBmp24(ExpectedTexture(picture, 64, false)));
+}
+
 TEST_F(CliBatchTest, AllGoodEndsWithZeroAndSaysNothingOffATerminal)
 {
     QStringList inputs;

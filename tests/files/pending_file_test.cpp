@@ -9,6 +9,8 @@
 #include "support/file_kinds.h"
 #include "support/folder_state.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
+#include "support/shared_folder.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 namespace veldrake {
 namespace {
 
+using test::PrintTo;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -117,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A link to nothing: writing through it would make a file elsewhere.
         TakenCase{"ByALinkToNothing",
                   [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
+        // A link planted where the window saves: the file it leads to stays.
+        TakenCase{"ByALinkToAFile",
+                  [](const QDir &d, const QString &n) {
+                      return WriteBytes(d.filePath("secret.txt"), "the builder's notes")
+                          && QFile::link("secret.txt", d.filePath(n));
+                  }},
         TakenCase{"ByANamedPipe", [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
     [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
@@ -283,6 +292,67 @@ TEST_F(FolderTest, LinkIsWrittenThroughAndStays)
     EXPECT_EQ(ReadBytes(Path("real.bmp")), Encoded(texture));
     EXPECT_EQ(Entries(), (QStringList{"link.bmp", "real.bmp"}));
 }
+
+#ifdef VELDRAKE_TEST_SHARED_FOLDERS
+
+// In a folder every user may write to, such as /tmp, another user can plant
+// "photo.bmp -> the builder's own file". A write follows a link there only
+// where the system's ordinary open would.
+struct SharedLinkCase {
+    const char *Name;
+    mode_t FolderMode;
+    bool FolderIsTheOtherUsers;
+    bool LinkIsTheOtherUsers;
+    bool BehindALinkOfOurs; // "photo.bmp" is our own link to the planted one
+    bool Followed;
+};
+
+class SharedFolderLinkTest : public FolderTest, public testing::WithParamInterface<SharedLinkCase> { };
+
+TEST_P(SharedFolderLinkTest, FollowsOnlyWhereAnOrdinaryOpenWould)
+{
+    if (!test::CanGiveEntriesAway())
+        GTEST_SKIP() << "only the superuser can plant a link of another user";
+    const SharedLinkCase &c = GetParam();
+    const uid_t self = ::geteuid();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("victim"));
+    ASSERT_TRUE(WriteBytes(Path("victim/secret.txt"), "the builder's notes"));
+    ASSERT_TRUE(
+        test::MakeSharedFolder(Path("shared"), c.FolderMode, c.FolderIsTheOtherUsers ? test::kOtherUser : self));
+    const QString planted = c.BehindALinkOfOurs ? Path("shared/planted.bmp") : Path("shared/photo.bmp");
+    ASSERT_TRUE(test::PlantLink(Path("victim/secret.txt"), planted, c.LinkIsTheOtherUsers ? test::kOtherUser : self));
+    if (c.BehindALinkOfOurs) {
+        ASSERT_TRUE(QFile::link(planted, Path("shared/photo.bmp")));
+    }
+    const QStringList sharedBefore = test::EntriesOf(Path("shared"));
+
+    const QImage texture = Filled(64, qRgb(3, 2, 1));
+    const Result<void> written = WriteTextureFile(texture, Path("shared/photo.bmp"), TextureFormat::Bmp);
+    if (c.Followed) {
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        EXPECT_EQ(ReadBytes(Path("victim/secret.txt")), Encoded(texture));
+    } else {
+        EXPECT_EQ(written.error(),
+                  QStringLiteral("cannot write texture '%1': it is a symbolic link that another user made in the "
+                                 "shared folder '%2', and such a link is not followed")
+                      .arg(Path("shared/photo.bmp"), Path("shared")));
+        EXPECT_EQ(ReadBytes(Path("victim/secret.txt")), QByteArray("the builder's notes"));
+    }
+    EXPECT_EQ(test::EntriesOf(Path("victim")), QStringList{"secret.txt"}) << "no temporary file beside the victim";
+    EXPECT_EQ(test::EntriesOf(Path("shared")), sharedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SharedFolderLinkTest,
+    testing::Values(SharedLinkCase{"AnotherUsersLink", 01777, false, true, false, false},
+                    SharedLinkCase{"AnotherUsersLinkBehindOurOwn", 01777, false, true, true, false},
+                    SharedLinkCase{"OurOwnLink", 01777, false, false, false, true},
+                    SharedLinkCase{"TheFolderOwnersLink", 01777, true, true, false, true},
+                    SharedLinkCase{"AnotherUsersLinkInAFolderThatIsNotSticky", 0777, false, true, false, true},
+                    SharedLinkCase{"AnotherUsersLinkInAFolderNotWritableByAll", 01775, false, true, false, true}),
+    test::CaseName);
+
+#endif // VELDRAKE_TEST_SHARED_FOLDERS
 
 struct SpecialCase {
     const char *name;

@@ -4,11 +4,15 @@
 
 #include "files/picture_file.h"
 #include "files/tga_file.h"
+#include "support/named_cases.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -17,6 +21,8 @@
 
 namespace veldrake {
 namespace {
+
+using test::PrintTo;
 
 // A header for a width x height picture of `type` and `depth` bits,
 // `descriptor` holding the row order (0x20: top row first).
@@ -168,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"RunCut", Header(10, 3, 2, 24, 0) + char(0x85), "the file is cut short"},
                     BadCase{"RunPastTheLastPixel", Header(10, 3, 2, 24, 0) + char(0x86) + Bgr(kTop[0]),
                             "the file is damaged (a run goes past the last pixel)"},
+                    // Rows stored in two or four interleaved passes (the
+                    // descriptor's top bits) would come out shuffled.
+                    BadCase{"TwoWayInterleaved", Header(2, 3, 2, 24, 0x40) + Rows(false),
+                            "a TGA picture with interleaved rows, which this tool does not read"},
+                    BadCase{"FourWayInterleaved", Header(10, 3, 2, 24, 0xa0) + char(0x85) + Bgr(kTop[0]),
+                            "a TGA picture with interleaved rows, which this tool does not read"},
                     BadCase{"ColourMapped", Header(1, 3, 2, 8, 0) + QByteArray(6, '\0'),
                             "a TGA picture with a colour map, which this tool does not read"},
                     BadCase{"SixteenBits", Header(2, 3, 2, 16, 0) + QByteArray(12, '\0'),
@@ -178,6 +190,74 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"TooLarge", Header(2, 65535, 65535, 32, 0),
                             "the picture is too large (65535 x 65535 pixels; at most 1024 MB of pixels are accepted)"}),
     [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.name); });
+
+// A file opened for reading that counts the bytes its reader asks of it,
+// one read at a time (unbuffered, so that no read-ahead counts).
+class CountingFile : public QIODevice {
+public:
+    explicit CountingFile(const QString &path) : file_(path) { }
+
+    bool Open() { return file_.open(QIODevice::ReadOnly) && open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    [[nodiscard]] qint64 BytesRead() const { return read_; }
+
+    [[nodiscard]] bool isSequential() const override { return false; }
+    [[nodiscard]] qint64 size() const override { return file_.size(); }
+    bool seek(qint64 at) override { return QIODevice::seek(at) && file_.seek(at); }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 got = file_.read(data, most);
+        if (got > 0)
+            read_ += got;
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile file_;
+    qint64 read_ = 0;
+};
+
+struct PaddedCase {
+    const char *Name;
+    QByteArray Picture;
+    qint64 MostBytes; // the header and what its 3 x 2 pixels can take
+};
+
+class TgaPaddedTest : public test::TemporaryFolderTest, public testing::WithParamInterface<PaddedCase> { };
+
+// A small picture followed by a quarter of a gigabyte that takes no room on
+// the disk: the reader stops where the picture's pixels end, whatever
+// follows.
+TEST_P(TgaPaddedTest, ReadsNoFurtherThanThePictureCanReach)
+{
+    const PaddedCase &c = GetParam();
+    const QString path = Path("padded.tga");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.Picture), c.Picture.size());
+        ASSERT_TRUE(file.resize(c.Picture.size() + (qint64{256} << 20)));
+    }
+    CountingFile device(path);
+    ASSERT_TRUE(device.Open());
+    const Result<QImage> load = ReadPicture(device, path);
+    ASSERT_TRUE(load.ok()) << load.error().toStdString();
+    EXPECT_TRUE(SameColours(load.value(), Expected()));
+    EXPECT_LE(device.BytesRead(), c.MostBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TgaPaddedTest,
+                         testing::Values(PaddedCase{"Plain", Header(2, 3, 2, 24, 0) + Rows(false), 18 + 6 * 3},
+                                         // Three pixels in one packet, then a run of three: at
+                                         // worst each pixel has its own packet byte.
+                                         PaddedCase{"RunLength",
+                                                    Header(10, 3, 2, 24, 0x20) + char(0x02) + Bgr(kTop[0])
+                                                        + Bgr(kTop[1]) + Bgr(kTop[2]) + char(0x00) + Bgr(kBottom[0])
+                                                        + char(0x01) + Bgr(kBottom[1]) + Bgr(kBottom[2]),
+                                                    18 + 6 * 4}),
+                         test::CaseName);
 
 } // namespace
 } // namespace veldrake
