@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Debian's own package checks: an error fails, warnings are shown.
+# Debian's own package checks: an error fails, and so does any hint about
+# hardening (informational ones included, and an override of one that no
+# longer applies); the rest is shown.
 #   lintian_deb.sh OUT_DIR
 set -uo pipefail
 out=$1
@@ -8,15 +10,23 @@ if ! command -v lintian >/dev/null; then
   exit 77
 fi
 debs=("$out"/*.deb)
-report=$(lintian --fail-on none --info "${debs[@]}" 2>&1)
+report=$(lintian --fail-on none --display-info --info "${debs[@]}" 2>&1)
 status=$?
 echo "$report"
 if [ $status -ne 0 ]; then
   echo "lintian could not check the package"
   exit 1
 fi
+status=0
 if grep -q '^E: ' <<<"$report"; then
   echo "expected no lintian errors but got $(grep -c '^E: ' <<<"$report")"
-  exit 1
+  status=1
 fi
-exit 0
+# Tags are "X: package: tag [pointer]"; explanations start with "N:".
+hardening=$(grep -E '^[EWIPX]: [^ ]+: (.* )?hardening-' <<<"$report")
+if [ -n "$hardening" ]; then
+  echo "expected no hardening hints but got:"
+  echo "$hardening"
+  status=1
+fi
+exit $status
