@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "app/remembered_settings.h"
 #include "files/picture_file.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
@@ -14,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,12 +25,15 @@
 #include <QMimeData>
 #include <QObject>
 #include <QPalette>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -51,6 +56,19 @@ const QColor kSavedColor(0, 150, 0);
     return std::nullopt;
 }
 
+// The endings of the picture files this build reads, lower case and
+// sorted: every format of Qt's installed image plugins, and TGA, which
+// LoadPicture reads with the project's own decoder whatever is installed.
+[[nodiscard]] QStringList PictureEndings()
+{
+    QSet<QString> endings{QStringLiteral("tga")};
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        endings.insert(QString::fromLatin1(format).toLower());
+    QStringList sorted(endings.begin(), endings.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 // A file a drop may bring: one whose name ends like a picture, or whose
 // first bytes a picture decoder knows. A damaged "x.png" still counts, so
 // that a drop of it is told what a paste of it is told.
@@ -59,9 +77,71 @@ const QColor kSavedColor(0, 150, 0);
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    if (QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+    if (PictureEndings().contains(info.suffix().toLower()))
         return true;
     return !QImageReader::imageFormat(path).isEmpty();
+}
+
+// The Open dialog's filter: every picture file this build reads, or any file,
+// which LoadPicture then tells apart by its contents.
+[[nodiscard]] QString PictureFilter()
+{
+    QStringList patterns;
+    for (const QString &ending : PictureEndings())
+        patterns << QStringLiteral("*.") + ending;
+    //: A file dialog's filter; %1 is the list of patterns, "*.bmp *.gif ...".
+    return MainWindow::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) + QStringLiteral(";;")
+        + MainWindow::tr("All files (%1)").arg(QStringLiteral("*"));
+}
+
+// The Save As dialog's filters, the 24-bit bitmap first as "Save Texture"
+// writes it; each names the one ending that gives its format. The patterns
+// stay out of the translations, so that no translation can change them.
+[[nodiscard]] QStringList TextureFilters()
+{
+    //: Save dialog filters; %1 is the pattern of the format's ending, "*.bmp".
+    return {MainWindow::tr("24-bit bitmap (%1)").arg(QStringLiteral("*.bmp")),
+            MainWindow::tr("PNG picture (%1)").arg(QStringLiteral("*.png")),
+            MainWindow::tr("TGA picture (%1)").arg(QStringLiteral("*.tga"))};
+}
+
+// The ending a filter names: "bmp" of "24-bit bitmap (*.bmp)".
+[[nodiscard]] QString FilterEnding(const QString &filter)
+{
+    const qsizetype star = filter.lastIndexOf(QStringLiteral("(*."));
+    const qsizetype end = filter.lastIndexOf(QLatin1Char(')'));
+    return star >= 0 && end > star + 3 ? filter.mid(star + 3, end - star - 3) : QString();
+}
+
+// A save dialog whose chosen filter gives a typed name its ending, so that
+// "hill" saved under "PNG picture" becomes "hill.png".
+[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &proposed, const QString &filters)
+{
+    QFileDialog dialog(parent, MainWindow::tr("Save Texture As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList offered = filters.split(QStringLiteral(";;"));
+    dialog.setNameFilters(offered);
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    const QString ending = QFileInfo(proposed).suffix().toLower();
+    for (const QString &filter : offered)
+        if (FilterEnding(filter) == ending)
+            dialog.selectNameFilter(filter);
+    dialog.setDefaultSuffix(FilterEnding(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(FilterEnding(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// Where the Open and Save As dialogs start: the folder last chosen in that
+// dialog, else the working folder, where "Save Texture" writes.
+[[nodiscard]] QString StartingFolder(FolderOf which)
+{
+    const QString remembered = RememberedFolder(which);
+    return remembered.isEmpty() ? QDir::currentPath() : remembered;
 }
 
 // Whether a drop of `data` would bring a picture: picture data, or a local
@@ -132,6 +212,10 @@ Services DefaultServices()
             QMessageBox::warning(parent, QString::fromLatin1(kProgramName), text);
         },
         [](const QString &path) { return LoadPicture(path); },
+        [](QWidget *parent, const QString &folder, const QString &filter) {
+            return QFileDialog::getOpenFileName(parent, MainWindow::tr("Open picture"), folder, filter);
+        },
+        AskWhereToSave,
     };
 }
 
@@ -232,6 +316,7 @@ void MainWindow::OnInvertToggled()
 void MainWindow::AssignPicture(QImage picture)
 {
     pictureBox->SetPicture(std::move(picture));
+    DescribePicture();
 }
 
 Result<QImage> MainWindow::ReadPictureFile(const QString &path)
@@ -281,6 +366,17 @@ void MainWindow::OpenPictureFile(const QString &path)
     Run([&] { TakeArrival(ReadPictureFile(path)); });
 }
 
+void MainWindow::OpenPicture()
+{
+    if (ending_ || !resultsArea->isHidden())
+        return;
+    const QString chosen = services_.ChoosePictureFile(this, StartingFolder(FolderOf::OpenPicture), PictureFilter());
+    if (chosen.isEmpty())
+        return;
+    RememberFolder(FolderOf::OpenPicture, QFileInfo(chosen).absolutePath());
+    OpenPictureFile(chosen);
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (resultsArea->isHidden() && DropOffersPicture(event->mimeData()))
@@ -313,6 +409,7 @@ void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
+        inWorld_->RememberChoices();
         services_.EndProgram(0);
     });
 }
@@ -352,16 +449,58 @@ void MainWindow::OnSaveClicked()
             services_.TellBuilder(this, tr("The texture was not saved.\n%1").arg(written.error()));
             return;
         }
-        QPalette palette = statusLabel->palette();
-        palette.setColor(QPalette::WindowText, kSavedColor);
-        statusLabel->setPalette(palette);
-        statusLabel->setText(tr("Saved !"));
-        // The caption stays short; the tooltip says where the file went:
-        // the name it was written under, which a save in the same second
-        // gives a number.
-        statusLabel->setToolTip(
-            tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(written.value()).absoluteFilePath())));
+        ShowSaved(written.value());
     });
+}
+
+void MainWindow::ShowSaved(const QString &written)
+{
+    QPalette palette = statusLabel->palette();
+    palette.setColor(QPalette::WindowText, kSavedColor);
+    statusLabel->setPalette(palette);
+    statusLabel->setText(tr("Saved !"));
+    // The caption stays short; the tooltip says where the file went: the
+    // name it was written under, which a save in the same second gives a
+    // number.
+    statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath())));
+}
+
+void MainWindow::SaveTextureAs()
+{
+    if (ending_ || resultsArea->isHidden())
+        return;
+    // Today's name, as "Save Texture" would give it, in the folder chosen
+    // last time.
+    const QString proposed = QDir(StartingFolder(FolderOf::SaveTextureAs)).filePath(TextureFileName(services_.Now()));
+    const QString chosen = services_.ChooseTextureFile(this, proposed, TextureFilters().join(QStringLiteral(";;")));
+    if (chosen.isEmpty())
+        return;
+    RememberFolder(FolderOf::SaveTextureAs, QFileInfo(chosen).absolutePath());
+    Run([&] {
+        const std::optional<TextureFormat> format = TextureFormatForPath(chosen);
+        if (!format) {
+            services_.TellBuilder(this,
+                                  tr("The texture was not saved: a texture is saved as a .bmp, .png or .tga "
+                                     "file, and \"%1\" ends otherwise. Save it again under one of these "
+                                     "endings.")
+                                      .arg(QFileInfo(chosen).fileName()));
+            return;
+        }
+        // The dialog has asked before a file of that name is replaced.
+        if (const Result<void> written = WriteTextureFile(textureBox->Image(), chosen, *format); !written.ok()) {
+            services_.TellBuilder(this, tr("The texture was not saved.\n%1").arg(written.error()));
+            return;
+        }
+        ShowSaved(chosen);
+    });
+}
+
+void MainWindow::CopyTexture()
+{
+    if (ending_ || resultsArea->isHidden())
+        return;
+    // Every pixel as it was drawn: an image editor pastes the exact texture.
+    QGuiApplication::clipboard()->setImage(textureBox->Image());
 }
 
 void MainWindow::OnYawSliderChanged()
@@ -384,6 +523,7 @@ void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;
+        inWorld_->RememberChoices();
         services_.EndProgram(0);
     });
 }

@@ -1,11 +1,17 @@
 #include "inworld_window.h"
 
+#include "app/focus_ring.h"
+#include "app/readable_palette.h"
+#include "app/remembered_settings.h"
 #include "inworld/sculpt_mesh.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +20,8 @@
 #include <QObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
+#include <QRectF>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -33,6 +41,11 @@ namespace {
 
 constexpr QSize kStartPictureSize(560, 440);
 constexpr QSize kSmallestPictureSize(200, 160);
+
+// The note and the focus frame on the view's fixed dark background: light
+// grey, some 8.8 : 1 against it.
+const QColor kNoteColour(200, 200, 200);
+constexpr int kFocusFrame = 2;
 
 [[nodiscard]] QString NothingToShow()
 {
@@ -76,10 +89,18 @@ void ShadedPicture::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), QColor::fromRgb(kShadedBackground));
     if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
-        return;
+    } else {
+        painter.setPen(kNoteColour);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, note_);
     }
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, note_);
+    // The keyboard turns the shape while the picture has it: a light frame
+    // along its edge, which reads on the dark view in any desktop theme.
+    if (ShowsFocusRing(*this)) {
+        painter.setPen(QPen(kNoteColour, kFocusFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        constexpr double half = kFocusFrame / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
 }
 
 void ShadedPicture::resizeEvent(QResizeEvent *event)
@@ -175,7 +196,17 @@ void ShadedPicture::keyPressEvent(QKeyEvent *event)
 InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("InWorldWindow"));
+    // The window follows the desktop's theme, with every text in it made to
+    // read (readable_palette.h).
+    setPalette(WithReadableText(QGuiApplication::palette()));
+    QCoreApplication::instance()->installEventFilter(this);
+    const InWorldChoices remembered = RememberedInWorldChoices();
+    if (remembered.View)
+        view_ = *remembered.View;
+    rememberedPlace_ = remembered.Geometry;
     BuildControls();
+    if (remembered.Level)
+        levelChoice->setCurrentIndex(levelChoice->findData(*remembered.Level));
     DescribeControls();
     ConnectControls();
     Withdraw();
@@ -190,7 +221,7 @@ void InWorldWindow::BuildControls()
     picture->setObjectName(QStringLiteral("InWorldPicture"));
 
     auto *levelLabel = new QLabel(tr("&Level of detail:"), this);
-    levelChoice = new QComboBox(this);
+    levelChoice = new WithFocusRing<QComboBox>(this);
     levelChoice->setObjectName(QStringLiteral("InWorldLevel"));
     for (int level = kMinLevelOfDetail; level <= kMaxLevelOfDetail; ++level) {
         QString text = QString::number(level);
@@ -203,7 +234,7 @@ void InWorldWindow::BuildControls()
     levelChoice->setCurrentIndex(levelChoice->findData(kMaxLevelOfDetail));
     levelLabel->setBuddy(levelChoice);
 
-    wireBox = new QCheckBox(tr("&Wire on top"), this);
+    wireBox = new WithFocusRing<QCheckBox>(tr("&Wire on top"), this);
     wireBox->setObjectName(QStringLiteral("InWorldWire"));
     wireBox->setChecked(view_.Wire);
 
@@ -304,9 +335,35 @@ void InWorldWindow::Present()
     activateWindow();
 }
 
+bool InWorldWindow::RestoreRememberedPlace()
+{
+    return !rememberedPlace_.isEmpty() && restoreGeometry(rememberedPlace_);
+}
+
+void InWorldWindow::RememberChoices() const
+{
+    if (opened_)
+        RememberInWorldChoices(saveGeometry(), Level(), view_);
+}
+
+bool InWorldWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt tells the application of a new theme, not its windows.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        setPalette(WithReadableText(QGuiApplication::palette()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void InWorldWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    RememberChoices();
+}
+
 void InWorldWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    opened_ = true;
     if (stale_)
         Rebuild();
     else

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/remembered_settings.h"
 #include "cli/command_front.h"
 #include "files/picture_file.h"
 #include "model/model_state.h"
@@ -52,6 +53,9 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    // The names the desktop's settings store files what the window remembers under.
+    QApplication::setOrganizationName(QString::fromLatin1(veldrake::kOrganisationName));
+    QApplication::setOrganizationDomain(QString::fromLatin1(veldrake::kOrganisationDomain));
     QApplication::setApplicationName(QString::fromLatin1(veldrake::kProgramName));
     QApplication::setApplicationVersion(QString::fromLatin1(veldrake::kVersion));
 

@@ -11,7 +11,10 @@
 // hand the picture to a picture box, which stores it and repaints itself.
 // DrawTexture also emits TextureDrawn, connected to the in-world window's
 // ShowTexture, which builds the world's mesh of the new texture and gives
-// its shaded image to its own picture in the same way.
+// its shaded image to its own picture in the same way. "Open picture..." and
+// "Save Texture As..." ask the builder through the dialogs in Services, so
+// that tests answer in their place; the folders chosen there are remembered
+// between runs (remembered_settings.h).
 
 #include "app/inworld_window.h"
 #include "app/picture_surface.h"
@@ -55,9 +58,19 @@ struct Services {
     std::function<void(int status)> EndProgram;                     // ends the program at once with this exit status
     std::function<void(QWidget *, const QString &)> TellBuilder;    // a message box
     std::function<Result<QImage>(const QString &path)> ReadPicture; // a picture file, pasted, dropped or named at start
+    // A file dialog for the picture to open, starting in `folder` and
+    // offering `filter` (Qt's form, "Pictures (*.png ...);;..."): the file
+    // chosen, or empty when the builder cancels.
+    std::function<QString(QWidget *, const QString &folder, const QString &filter)> ChoosePictureFile;
+    // A save dialog for the texture, proposing `proposed` (a folder and a
+    // name) and offering `filters`, each with its ending; the name typed
+    // without an ending takes the chosen filter's. The path, or empty when
+    // the builder cancels. The dialog asks before replacing a file.
+    std::function<QString(QWidget *, const QString &proposed, const QString &filters)> ChooseTextureFile;
 };
 
-// The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
+// The clock, QCoreApplication::exit, a QMessageBox, LoadPicture and the
+// desktop's file dialogs.
 [[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
@@ -108,13 +121,28 @@ public:
     // of that file would, message included when it cannot be read.
     void OpenPictureFile(const QString &path);
 
-    // The keys that stand for buttons. None of them is a button's own
-    // shortcut, so no caption changes. Ctrl+V works while the input area is
-    // in view, Ctrl+S and Escape while the results are, Ctrl+Q always.
-    QShortcut *pasteKey = nullptr; // Ctrl+V: "Paste image =>"
-    QShortcut *saveKey = nullptr;  // Ctrl+S: "Save Texture"
-    QShortcut *newKey = nullptr;   // Escape: "New"
-    QShortcut *quitKey = nullptr;  // Ctrl+Q: "Quit"
+    // "Open picture...": the picture the builder picks in the file dialog,
+    // opened as OpenPictureFile opens it. Nothing happens when the builder
+    // cancels.
+    void OpenPicture();
+    // "Save Texture As...": the texture saved where the builder chooses, as
+    // BMP, PNG or TGA by the name's ending, replacing a file of that name;
+    // "Saved !" as "Save Texture" says it.
+    void SaveTextureAs();
+    // "Copy Texture": the texture onto the clipboard, pixel for pixel.
+    void CopyTexture();
+
+    // The keys that stand for buttons and commands. None of them is a
+    // button's own shortcut, so no caption changes. Ctrl+V and Ctrl+O work
+    // while the input area is in view, Ctrl+S, Ctrl+Shift+S, Ctrl+C and
+    // Escape while the results are, Ctrl+Q always.
+    QShortcut *pasteKey = nullptr;  // Ctrl+V: "Paste image =>"
+    QShortcut *openKey = nullptr;   // Ctrl+O, the desktop's Open: "Open picture..."
+    QShortcut *saveKey = nullptr;   // Ctrl+S: "Save Texture"
+    QShortcut *saveAsKey = nullptr; // Ctrl+Shift+S: "Save Texture As..."
+    QShortcut *copyKey = nullptr;   // Ctrl+C: "Copy Texture"
+    QShortcut *newKey = nullptr;    // Escape: "New"
+    QShortcut *quitKey = nullptr;   // Ctrl+Q: "Quit"
 
     // The in-world shape of the current texture, a window of its own that
     // this one owns. F3 opens it, or brings it to the front, while the
@@ -137,8 +165,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // Follows the results area being shown and hidden, gives the sliders'
-    // keys the direction of their arrows, and opens the context menu of the
-    // texture and the preview.
+    // keys the direction of their arrows, and opens the context menus of the
+    // picture, the texture and the preview.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -148,7 +176,15 @@ private:
     void ConnectControls();
 
     // The menu of the texture and the preview, at `where` on the screen.
-    void OfferInWorldShape(QPoint where);
+    void OfferResultCommands(QPoint where);
+    // The menu of the picture to convert.
+    void OfferPictureCommands(QPoint where);
+
+    // The picture box's tooltip: what it is, the picture's size and the
+    // scale it is shown at.
+    void DescribePicture();
+    // "Saved !" in green, the tooltip naming `written`.
+    void ShowSaved(const QString &written);
 
     // While the results lie over the input area, its controls take no focus,
     // so no key can reach a button the builder cannot see.
@@ -202,7 +238,7 @@ private:
     std::unique_ptr<InWorldWindow> inWorld_;
     int redrawCount_ = 0;
     bool ending_ = false;
-    bool inWorldPlaced_ = false; // the in-world window was put beside this one
+    bool inWorldPlaced_ = false; // the in-world window was put beside this one or where it was last
 };
 
 } // namespace veldrake

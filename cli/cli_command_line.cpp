@@ -14,7 +14,7 @@ namespace {
 const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "       veldrake-cli [options] --output-dir DIR INPUT...\n"
                           "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
-                          "                         [--mirror] [--inside-out] MAP OUTPUT.obj\n"
+                          "                         [--mirror] [--inside-out] [--up z|y] MAP OUTPUT.obj\n"
                           "\n"
                           "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
                           "red = position across, green = position up, blue = height (the grey level).\n"
@@ -29,6 +29,8 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "  --obj FILE.obj      also write the mesh the world builds from the texture,\n"
                           "                      as Wavefront OBJ, with plane stitching\n"
                           "  --lod 0|1|2|3       the mesh's level of detail, 3 the finest (default 3)\n"
+                          "  --up z|y            the mesh's up axis: z as in the world (default), or y,\n"
+                          "                      each point (x, y, z) written as (x, z, -y)\n"
                           "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
                           "                      picture's file name without its ending, on all cores;\n"
                           "                      the other options hold for every picture\n"
@@ -44,6 +46,11 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "                      how the map's edges are joined (default plane)\n"
                           "  --mirror            mirrored, as the world's mirror flag\n"
                           "  --inside-out        faces turned inwards, as the world's invert flag\n"
+                          "  --up z|y            up axis, z as in the world (default) or y\n"
+                          "\n"
+                          "The OBJ holds the points, the texture coordinates the world gives them (u along\n"
+                          "the map's columns, v up its rows), smooth normals and the triangles, in the\n"
+                          "prim's own units.\n"
                           "\n"
                           "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
                           "read or written (with --output-dir: when any picture fails), 2 when the\n"
@@ -71,6 +78,16 @@ int ParseLevel(const QString &text)
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('0' + kMaxLevelOfDetail))
         return text[0].unicode() - '0';
     throw UsageError{QStringLiteral("--lod must be 0, 1, 2 or 3, not '%1'").arg(text)};
+}
+
+// The mesh's up axis: "z" or "y".
+UpAxis ParseUp(const QString &text)
+{
+    if (text == QLatin1String("z"))
+        return UpAxis::Z;
+    if (text == QLatin1String("y"))
+        return UpAxis::Y;
+    throw UsageError{QStringLiteral("--up must be z or y, not '%1'").arg(text)};
 }
 
 bool IsObjName(const QString &name)
@@ -111,7 +128,8 @@ CliCommand ReadMesh(const QStringList &arguments)
     const QCommandLineOption insideOut = Option("inside-out");
     const QCommandLineOption lod = Option("lod", "LEVEL");
     const QCommandLineOption stitch = Option("stitch", "KIND");
-    CommandFront front({mirror, insideOut, lod, stitch});
+    const QCommandLineOption up = Option("up", "AXIS");
+    CommandFront front({mirror, insideOut, lod, stitch, up});
     front.Read(arguments.mid(1)); // "mesh" stands where the program's path is expected
     if (std::optional<CliCommand> answer = FrontAnswer(front))
         return *answer;
@@ -128,6 +146,8 @@ CliCommand ReadMesh(const QStringList &arguments)
     }
     options.Sculpt.Mirror = front.IsSet(mirror);
     options.Sculpt.InsideOut = front.IsSet(insideOut);
+    if (const std::optional<QString> axis = front.OneValue(up))
+        options.Up = ParseUp(*axis);
     const QStringList names = front.Names();
     if (names.size() != 2)
         throw UsageError{names.size() < 2
@@ -155,7 +175,8 @@ CliCommand Read(const QStringList &arguments)
     const QCommandLineOption format = Option("format", "FORMAT");
     const QCommandLineOption obj = Option("obj", "FILE.obj");
     const QCommandLineOption lod = Option("lod", "LEVEL");
-    CommandFront front({invert, size, preview, yaw, pitch, outputDir, format, obj, lod});
+    const QCommandLineOption up = Option("up", "AXIS");
+    CommandFront front({invert, size, preview, yaw, pitch, outputDir, format, obj, lod, up});
     front.Read(arguments);
     if (std::optional<CliCommand> answer = FrontAnswer(front))
         return *answer;
@@ -202,6 +223,12 @@ CliCommand Read(const QStringList &arguments)
             throw UsageError{QStringLiteral("--lod is the mesh's level of detail; give --obj FILE.obj too")};
         level = ParseLevel(*value);
     }
+    UpAxis upAxis = UpAxis::Z;
+    if (const std::optional<QString> value = front.OneValue(up)) {
+        if (!objName)
+            throw UsageError{QStringLiteral("--up is the mesh's up axis; give --obj FILE.obj too")};
+        upAxis = ParseUp(*value);
+    }
 
     CliCommand command;
     if (folder) {
@@ -235,10 +262,17 @@ CliCommand Read(const QStringList &arguments)
     if (names.size() != 2)
         throw UsageError{names.size() < 2 ? QStringLiteral("INPUT and OUTPUT are needed")
                                           : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'").arg(names[2])};
-    ConvertOptions convert{preset,     inverted,           names[0],
-                           names[1],   TextureFormat::Bmp, previewName.value_or(QString()),
-                           yawDegrees, pitchDegrees,       objName.value_or(QString()),
-                           level};
+    ConvertOptions convert{preset,
+                           inverted,
+                           names[0],
+                           names[1],
+                           TextureFormat::Bmp,
+                           previewName.value_or(QString()),
+                           yawDegrees,
+                           pitchDegrees,
+                           objName.value_or(QString()),
+                           level,
+                           upAxis};
     const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.Output);
     if (!outputFormat)
         throw UsageError{QStringLiteral("OUTPUT must end in .bmp, .png or .tga, not '%1'")

@@ -6,6 +6,7 @@
 
 #include "cli/command_front.h"
 #include "files/texture_file.h"
+#include "inworld/obj_text.h"
 #include "inworld/sculpt_mesh.h"
 #include "model/arith16.h"
 #include "preview/generation.h"
@@ -31,6 +32,7 @@ struct ConvertOptions {
     std::optional<Int16> Pitch;
     QString Obj; // null: no mesh
     int Lod = kMaxLevelOfDetail;
+    UpAxis Up = UpAxis::Z; // of the mesh
 };
 
 // Many pictures in, each texture into one folder under the picture's name.
@@ -47,6 +49,7 @@ struct MeshOptions {
     SculptOptions Sculpt;
     QString Map;
     QString Output;
+    UpAxis Up = UpAxis::Z;
 };
 
 struct CliCommand {

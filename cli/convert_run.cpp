@@ -52,7 +52,8 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
     if (!options.Preview.isNull())
         files.push_back({options.Preview, QStringLiteral("preview"), EncodeImage(made->Preview, TextureFormat::Png)});
     files.push_back({options.Obj, QStringLiteral("mesh"),
-                     ObjText(shape.value(), QStringLiteral("texture of '%1'").arg(options.Input))});
+                     ObjText(shape.value(), QStringLiteral("texture of '%1'").arg(options.Input),
+                             {ObjObjectName(options.Output), options.Up})});
     if (const Result<void> written = WriteTogether(files); !written.ok()) {
         Say(messages, written.error());
         return kExitFailure;

@@ -28,7 +28,8 @@ int RunMesh(const MeshOptions &options, std::FILE *messages)
         return kExitFailure;
     }
     if (const Result<void> written = WriteTogether(
-            {{options.Output, QStringLiteral("mesh"), ObjText(shape.value(), options.Map)}});
+            {{options.Output, QStringLiteral("mesh"),
+              ObjText(shape.value(), options.Map, {ObjObjectName(options.Map), options.Up})}});
         !written.ok()) {
         Say(messages, written.error());
         return kExitFailure;

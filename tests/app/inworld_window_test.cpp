@@ -248,17 +248,20 @@ TEST_P(BoxMenu, OffersTheInWorldShapeWithItsKey)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QCoreApplication::sendEvent(box, &event);
 
+    // The box's menu, if it has one, and its entry for the in-world shape.
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *show = nullptr;
+    for (QAction *entry : menu != nullptr ? menu->actions() : QList<QAction *>{})
+        if (entry->text() == QStringLiteral("Show the in-world shape"))
+            show = entry;
     if (!c.offered) {
-        EXPECT_EQ(menu, nullptr);
+        EXPECT_EQ(show, nullptr);
+        if (menu != nullptr)
+            menu->close();
         EXPECT_FALSE(view->isVisible());
         return;
     }
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction *> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 1);
-    QAction *show = actions.front();
-    EXPECT_EQ(show->text(), QStringLiteral("Show the in-world shape"));
+    ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_TRUE(show->isShortcutVisibleInContextMenu());
 

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "files/picture_file.h"
+#include "files/tga_file.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,18 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"PngFileNamedOtherwiseOnTheDescription",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.dat")); },
                  &Over<&MainWindow::descriptionLabel>, false, true, true, ""},
+        // No Qt plugin need read TGA: the project's own decoder does, for a
+        // drop as for a paste or the command line.
+        DropCase{"TgaFileOnThePicture",
+                 [](const QTemporaryDir &d) {
+                     return FileUrl(WriteFile(d, "relief.tga", EncodeTga24(GradientPicture())));
+                 },
+                 &Over<&MainWindow::pictureBox>, false, true, true, ""},
+        DropCase{"TgaFileNamedInCapitals",
+                 [](const QTemporaryDir &d) {
+                     return FileUrl(WriteFile(d, "RELIEF.TGA", EncodeTga24(GradientPicture())));
+                 },
+                 &Over<&MainWindow::quitButton>, false, true, true, ""},
         DropCase{"FileAmongWebAddresses",
                  [](const QTemporaryDir &d) {
                      auto *data = new QMimeData;

@@ -76,6 +76,8 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                    services.EndProgram,
                                    services.TellBuilder,
                                    services.ReadPicture,
+                                   services.ChoosePictureFile,
+                                   services.ChooseTextureFile,
                                });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();

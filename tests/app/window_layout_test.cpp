@@ -165,15 +165,19 @@ TEST_F(WindowLayout, ResultsAreaCoversTheInputAreaOnlyWhileShown)
     }
 }
 
-TEST_F(WindowLayout, ALargePictureIsCutAtTheWindowsEdgeAndShowsInTheMarginsBesideTheResults)
+// A picture larger than the room up to the results area's outline, 721 x
+// 513 pixels, is shown whole, scaled down; the margins beside the results
+// stay clear. The box still holds the picture itself.
+TEST_F(WindowLayout, ALargePictureIsShownWholeAndLeavesTheMarginsClear)
 {
     QImage large(1000, 800, QImage::Format_RGB32);
     large.fill(qRgb(90, 90, 90));
     form->pictureBox->SetPicture(large);
-    EXPECT_EQ(form->pictureBox->size(), QSize(1000, 800));
+    EXPECT_EQ(form->pictureBox->geometry(), QRect(128, 16, 641, 513));
+    EXPECT_EQ(form->pictureBox->Image().size(), QSize(1000, 800));
     form->resultsArea->show();
-    EXPECT_EQ(form->childAt(QPoint(855, 100)), form->pictureBox); // right of the frame
-    EXPECT_EQ(form->childAt(QPoint(600, 534)), form->pictureBox); // below it
+    EXPECT_NE(form->childAt(QPoint(855, 100)), form->pictureBox); // right of the frame
+    EXPECT_NE(form->childAt(QPoint(600, 534)), form->pictureBox); // below it
     QWidget *inside = form->childAt(QPoint(600, 100));
     EXPECT_TRUE(inside == form->resultsArea || form->resultsArea->isAncestorOf(inside));
 }

@@ -3,6 +3,7 @@
 // refusal with the reason in full.
 
 #include "cli/cli_command_line.h"
+#include "support/named_cases.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
                      "-m.png",
                      "--inside-out.obj"}),
     [](const testing::TestParamInfo<MeshLineCase> &info) { return std::string(info.param.name); });
+
+// The mesh's up axis, for the mesh command and for --obj alike: Z as in the
+// world unless Y is asked for.
+struct UpCase {
+    const char *Name;
+    QStringList args;
+    UpAxis up;
+};
+
+using test::PrintTo;
+
+class CliUpAxis : public testing::TestWithParam<UpCase> { };
+
+TEST_P(CliUpAxis, IsReadForEitherMesh)
+{
+    const UpCase &c = GetParam();
+    const CliCommand command = Read(c.args);
+    ASSERT_TRUE(command.Asked == Kind::Mesh || command.Asked == Kind::Convert) << command.Text.toStdString();
+    EXPECT_EQ(command.Asked == Kind::Mesh ? command.Mesh.Up : command.Convert.Up, c.up);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, CliUpAxis,
+    testing::Values(UpCase{"MeshByDefault", {"mesh", "m.png", "s.obj"}, UpAxis::Z},
+                    UpCase{"MeshY", {"mesh", "--up", "y", "m.png", "s.obj"}, UpAxis::Y},
+                    UpCase{"MeshZAfterTheNames", {"mesh", "m.png", "s.obj", "--up=z"}, UpAxis::Z},
+                    UpCase{"ObjByDefault", {"--obj", "s.obj", "in.png", "out.bmp"}, UpAxis::Z},
+                    UpCase{"ObjY", {"in.png", "--up", "y", "out.bmp", "--obj", "s.obj"}, UpAxis::Y}),
+    test::CaseName);
 
 // Only the first word starts the mesh command: elsewhere, or written as a
 // path, "mesh" is a picture's name.
@@ -302,6 +332,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--obj", "s.obj", "--lod", "4", "in.png", "out.bmp"},
                     Usage::Whole,
                     "--lod must be 0, 1, 2 or 3, not '4'"},
+        RefusalCase{"UpWithoutObj",
+                    {"--up", "y", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--up is the mesh's up axis; give --obj FILE.obj too"},
+        RefusalCase{"UpX",
+                    {"--obj", "s.obj", "--up", "x", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--up must be z or y, not 'x'"},
         // Many pictures
         RefusalCase{"FormatUnknown",
                     {"--output-dir", "out", "--format", "jpg", "a.png"},
@@ -362,6 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"mesh", "--lod", "4", "map.png", "s.obj"},
                     Usage::Mesh,
                     "--lod must be 0, 1, 2 or 3, not '4'"},
+        RefusalCase{"MeshUpInCapitals",
+                    {"mesh", "--up", "Y", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--up must be z or y, not 'Y'"},
+        RefusalCase{"MeshUpTwice",
+                    {"mesh", "--up", "y", "--up=z", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--up is given twice"},
         RefusalCase{"MeshLevelTwice",
                     {"mesh", "--lod", "1", "--lod=2", "map.png", "s.obj"},
                     Usage::Mesh,

@@ -9,6 +9,7 @@
 #include "files/texture_file.h"
 #include "files/tga_file.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -39,22 +41,36 @@ const char *const kLossyWarning =
 
 struct Obj {
     QStringList comments;
-    QStringList vertices; // "x y z" as written
-    QList<QList<int>> faces;
+    QStringList objects;
+    QStringList vertices;    // "x y z" as written
+    QStringList texture;     // "u v" as written
+    QStringList normals;     // "x y z" as written
+    QList<QList<int>> faces; // the point of each corner
 };
 
+// Each corner of a face is "v/vt/vn", all three the same point's.
 Obj ReadObj(const QByteArray &text)
 {
     Obj obj;
     for (const QString &line : QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("# "))
             obj.comments.append(line.mid(2));
+        else if (line.startsWith("o "))
+            obj.objects.append(line.mid(2));
         else if (line.startsWith("v "))
             obj.vertices.append(line.mid(2));
+        else if (line.startsWith("vt "))
+            obj.texture.append(line.mid(3));
+        else if (line.startsWith("vn "))
+            obj.normals.append(line.mid(3));
         else if (line.startsWith("f ")) {
             QList<int> face;
-            for (const QString &index : line.mid(2).split(' '))
-                face.append(index.toInt());
+            for (const QString &corner : line.mid(2).split(' ')) {
+                const QStringList indices = corner.split('/');
+                if (indices.size() != 3 || indices[1] != indices[0] || indices[2] != indices[0])
+                    ADD_FAILURE() << "a corner that is not v/vt/vn of one point: " << line.toStdString();
+                face.append(indices[0].toInt());
+            }
             obj.faces.append(face);
         } else
             ADD_FAILURE() << "unexpected line: " << line.toStdString();
@@ -132,6 +148,10 @@ TEST_P(CliObjLevelTest, WritesTheWorldsGridOfTheTexture)
     EXPECT_TRUE(obj.comments.join('\n').contains(QStringLiteral("level of detail: %1").arg(c.level)));
     EXPECT_TRUE(obj.comments.join('\n').contains("stitching: plane"));
     EXPECT_TRUE(obj.comments.join('\n').contains("in.png"));
+    EXPECT_EQ(obj.texture.size(), c.points);
+    EXPECT_EQ(obj.normals.size(), c.points);
+    // Named after the map, which here is the texture written beside it.
+    EXPECT_EQ(obj.objects, QStringList{"out"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CliObjLevelTest,
@@ -169,6 +189,59 @@ TEST_F(CliMeshTest, TextureAndPreviewStayWhenTheMeshCannotBeWritten)
     EXPECT_EQ(run.err.toStdString(), "veldrake-cli: cannot write mesh 'shape.obj': it is a folder\n");
     EXPECT_EQ(Snapshot(), before);
 }
+
+// ---- --up y, for either mesh ----------------------------------------------
+
+// "x y z" as written, turned to "x z -y" the way a Y-up file writes it.
+QString TurnedToYUp(const QString &written)
+{
+    const QStringList xyz = written.split(' ');
+    if (xyz.size() != 3)
+        return QStringLiteral("(not three numbers: %1)").arg(written);
+    const QString minusY = xyz[1].startsWith('-') ? xyz[1].mid(1) : QStringLiteral("-") + xyz[1];
+    return xyz[0] + ' ' + xyz[2] + ' ' + (minusY == "-0.000000" ? QStringLiteral("0.000000") : minusY);
+}
+
+struct UpRunCase {
+    const char *Name;
+    QStringList args; // with the mesh to write, shape.obj
+};
+
+using test::PrintTo;
+
+class CliUpTest : public CliMeshTest, public testing::WithParamInterface<UpRunCase> { };
+
+// The same mesh, once as the world has it and once with Y up: each point
+// and normal turned, the rest of the file alike.
+TEST_P(CliUpTest, WritesEachPointAndNormalTurned)
+{
+    const UpRunCase &c = GetParam();
+    ASSERT_TRUE(VariedPicture(150, 100).save(Path("in.png")));
+    ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 48), TextureFormat::Png)));
+    const CliRun zUp = Run(c.args);
+    ASSERT_EQ(zUp.exitCode, 0) << zUp;
+    const Obj z = ReadObj(ReadBytes(Path("shape.obj")));
+    const CliRun yUp = Run(c.args + QStringList{"--up", "y"});
+    ASSERT_EQ(yUp.exitCode, 0) << yUp;
+    const Obj y = ReadObj(ReadBytes(Path("shape.obj")));
+
+    ASSERT_EQ(y.vertices.size(), z.vertices.size());
+    ASSERT_EQ(y.normals.size(), z.normals.size());
+    for (qsizetype i = 0; i < z.vertices.size(); ++i) {
+        ASSERT_EQ(y.vertices[i], TurnedToYUp(z.vertices[i])) << "v line " << i;
+        ASSERT_EQ(y.normals[i], TurnedToYUp(z.normals[i])) << "vn line " << i;
+    }
+    EXPECT_EQ(y.texture, z.texture);
+    EXPECT_EQ(y.faces, z.faces);
+    EXPECT_EQ(y.objects, z.objects);
+    EXPECT_TRUE(z.comments.join('\n').contains("up: Z"));
+    EXPECT_TRUE(y.comments.join('\n').contains("up: Y"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, CliUpTest,
+                         testing::Values(UpRunCase{"BesideTheTexture", {"--obj", "shape.obj", "in.png", "out.bmp"}},
+                                         UpRunCase{"OfAMap", {"mesh", "map.png", "shape.obj"}}),
+                         test::CaseName);
 
 // ---- mesh MAP OUTPUT.obj ---------------------------------------------------
 
@@ -213,6 +286,7 @@ TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
     EXPECT_EQ(obj.vertices.front(), PointOf(map.pixel(c.firstX, c.firstRow), c.mirror));
     EXPECT_EQ(obj.vertices.back(), PointOf(map.pixel(c.lastX, c.lastRow), c.mirror));
     EXPECT_TRUE(obj.comments.join('\n').contains(QLatin1String(file))) << "the header names the map";
+    EXPECT_EQ(obj.objects, QStringList{QFileInfo(QLatin1String(file)).completeBaseName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
