@@ -5,8 +5,9 @@
 // finding is a broken promise: a mesh whose counts or indices do not add
 // up, a point outside the prim, a departure that does not count every pixel
 // or lies outside what heights in the prim allow, a measurement whose work
-// no longer follows the pixels, OBJ text that does not list the mesh, or a
-// view of another size than asked for.
+// no longer follows the pixels, OBJ text that does not list the mesh with
+// its texture coordinates and unit normals, or a view of another size than
+// asked for.
 //
 //   tools/ci-sanitize.sh fuzz                       (the bounded run of CI)
 //   FUZZ_SECONDS=3600 tools/ci-sanitize.sh fuzz     (longer)
@@ -84,33 +85,73 @@ void CheckDeparture(const QImage &map, const InWorldShape &shape, const Departur
         Finding("the departure's work no longer follows the pixels");
 }
 
-void CheckObj(const InWorldShape &shape)
+// The numbers of an OBJ line after its keyword, or a finding.
+QList<double> Numbers(const QByteArray &line, int count)
 {
-    const QByteArray text = ObjText(shape, QStringLiteral("fuzz\nmap"));
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() != count + 1)
+        Finding("an OBJ line with another count of numbers");
+    QList<double> numbers;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        bool number = false;
+        numbers.append(words[i].toDouble(&number));
+        if (!number || !std::isfinite(numbers.back()))
+            Finding("an OBJ line with something else than a number");
+    }
+    return numbers;
+}
+
+void CheckObj(const InWorldShape &shape, UpAxis up)
+{
+    ObjLayout layout;
+    layout.Up = up;
+    const QByteArray text = ObjText(shape, QStringLiteral("fuzz\nmap"), layout);
     if (!text.endsWith('\n'))
         Finding("the OBJ text does not end its last line");
     const auto points = static_cast<qsizetype>(shape.Mesh.Points.size());
-    qsizetype vertices = 0, faces = 0;
+    qsizetype vertices = 0, coordinates = 0, normals = 0, faces = 0, objects = 0;
     for (const QByteArray &line : text.chopped(1).split('\n')) {
-        if (line.startsWith("v ")) {
+        if (line.startsWith("#")) {
+            continue;
+        } else if (line.startsWith("o ")) {
+            ++objects;
+        } else if (line.startsWith("v ")) {
             ++vertices;
+            for (const double v : Numbers(line, 3))
+                if (std::abs(v) > 0.5)
+                    Finding("an OBJ point outside the prim");
+        } else if (line.startsWith("vt ")) {
+            ++coordinates;
+            for (const double v : Numbers(line, 2))
+                if (v < 0 || v > 1)
+                    Finding("an OBJ texture coordinate off the texture");
+        } else if (line.startsWith("vn ")) {
+            ++normals;
+            const QList<double> n = Numbers(line, 3);
+            // Six decimals each: a unit normal within their rounding.
+            if (std::abs(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) - 1) > 1e-5)
+                Finding("an OBJ normal that is not of unit length");
         } else if (line.startsWith("f ")) {
             ++faces;
             const QList<QByteArray> corners = line.sliced(2).split(' ');
             if (corners.size() != 3)
                 Finding("an OBJ face without three corners");
             for (const QByteArray &corner : corners) {
+                const QList<QByteArray> parts = corner.split('/');
                 bool number = false;
-                const qsizetype index = corner.toLongLong(&number);
+                const qsizetype index = parts[0].toLongLong(&number);
                 if (!number || index < 1 || index > points)
                     Finding("an OBJ face names a point that is not there");
+                if (parts.size() != 3 || parts[1] != parts[0] || parts[2] != parts[0])
+                    Finding("an OBJ corner whose coordinate or normal is not its point's own");
             }
-        } else if (!line.startsWith("#")) {
-            Finding("an OBJ line that is neither a comment, a point nor a face");
+        } else {
+            Finding("an OBJ line of a kind the text does not promise");
         }
     }
-    if (vertices != points || faces != static_cast<qsizetype>(shape.Mesh.Triangles.size()))
-        Finding("the OBJ text does not list every point and face once");
+    if (objects != 1 || vertices != points || coordinates != points || normals != points
+        || faces != static_cast<qsizetype>(shape.Mesh.Triangles.size()))
+        Finding("the OBJ text does not list one object and every point, coordinate, normal and face once");
 }
 
 void CheckView(const SculptMesh &mesh, const fuzz::MeshInput &input)
@@ -154,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     shape.Departure = MeasureDeparture(pixels, shape.Mesh, work);
     CheckMesh(shape.Mesh);
     CheckDeparture(input.Map, shape, work);
-    CheckObj(shape);
+    CheckObj(shape, input.Up);
     if (ShapeStatusLine(shape).isEmpty())
         Finding("an empty status line");
     CheckView(shape.Mesh, input);

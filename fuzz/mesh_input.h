@@ -5,7 +5,8 @@
 // picture and TGA fuzzers try the files themselves).
 //
 //   byte 0     bits 0-1 the level of detail, 2-3 the stitching (plane,
-//              cylinder, torus, sphere), 4 mirror, 5 inside out, 6 the wire
+//              cylinder, torus, sphere), 4 mirror, 5 inside out, 6 the
+//              wire, 7 the OBJ text with Y up
 //   byte 1     yaw, in steps of 360 / 256 degrees
 //   byte 2     pitch, -90 + 180 x byte / 255 degrees
 //   byte 3     zoom, from kMinZoom at 0 to kMaxZoom at 255
@@ -21,6 +22,7 @@
 // Every input decodes to a map, so that no mutation is wasted on being
 // refused before the mesh.
 
+#include "inworld/obj_text.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld/shaded_view.h"
 
@@ -46,6 +48,7 @@ struct MeshInput {
     SculptOptions Options;
     ShadedView View;
     QSize ViewSize;
+    UpAxis Up = UpAxis::Z; // of the OBJ text
 };
 
 [[nodiscard]] inline MeshInput DecodeMeshInput(const QByteArray &bytes)
@@ -60,6 +63,7 @@ struct MeshInput {
     input.Options.Mirror = (flags & 0x10) != 0;
     input.Options.InsideOut = (flags & 0x20) != 0;
     input.View.Wire = (flags & 0x40) != 0;
+    input.Up = (flags & 0x80) != 0 ? UpAxis::Y : UpAxis::Z;
     input.View.YawDegrees = byte(1) * 360.0 / 256.0;
     input.View.PitchDegrees = -90.0 + 180.0 * byte(2) / 255.0;
     input.View.Zoom = kMinZoom * std::pow(kMaxZoom / kMinZoom, byte(3) / 255.0);
@@ -86,15 +90,16 @@ struct MeshInput {
 }
 
 // The input that decodes to `map` (at most kMaxMeshInputSide a side) with
-// these options and this view, every pixel written out once; the view's
-// angles and zoom are rounded to the nearest step of the form.
+// these options, this view and this up of the OBJ text, every pixel written
+// out once; the view's angles and zoom are rounded to the nearest step of
+// the form.
 [[nodiscard]] inline QByteArray EncodeMeshInput(const QImage &map, const SculptOptions &options, const ShadedView &view,
-                                                QSize viewSize)
+                                                QSize viewSize, UpAxis up = UpAxis::Z)
 {
     QByteArray bytes(kMeshInputHeader, '\0');
     bytes[0] = static_cast<char>((options.Level & 3) | (static_cast<int>(options.Stitch) & 3) << 2
-                                 | (options.Mirror ? 0x10 : 0) | (options.InsideOut ? 0x20 : 0)
-                                 | (view.Wire ? 0x40 : 0));
+                                 | (options.Mirror ? 0x10 : 0) | (options.InsideOut ? 0x20 : 0) | (view.Wire ? 0x40 : 0)
+                                 | (up == UpAxis::Y ? 0x80 : 0));
     bytes[1] = static_cast<char>(std::lround(view.YawDegrees * 256.0 / 360.0) & 0xff);
     bytes[2] = static_cast<char>(std::lround((view.PitchDegrees + 90.0) * 255.0 / 180.0));
     bytes[3] = static_cast<char>(std::lround(std::log(view.Zoom / kMinZoom) / std::log(kMaxZoom / kMinZoom) * 255.0));

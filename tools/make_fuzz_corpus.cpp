@@ -9,7 +9,7 @@
 //             kinds it refuses;
 //   mesh/     sculpt maps in the mesh fuzzer's form (fuzz/mesh_input.h) at
 //             every level and stitching, lossless and lossy, with the views
-//             to draw them in.
+//             to draw them in and either axis up in the OBJ text.
 // Every seed is drawn from geometry here, so the output is the same byte for
 // byte on every run. A further fuzzer's seeds are one more set in main().
 //   veldrake-make-fuzz-corpus <source dir>/fuzz/corpus
@@ -395,8 +395,9 @@ Seeds MeshSeeds()
     return {
         // built
         {"hill-64.map", EncodeMeshInput(HillMap(64, 64), options(3, Stitching::Plane), plain, small)},
-        {"hill-32x16-cylinder.map",
-         EncodeMeshInput(HillMap(32, 16), options(2, Stitching::Cylinder), view(90, 20, 2, true), small)},
+        {"hill-32x16-cylinder-y-up.map",
+         EncodeMeshInput(HillMap(32, 16), options(2, Stitching::Cylinder), view(90, 20, 2, true), small,
+                         veldrake::UpAxis::Y)},
         {"hill-sphere-wire.map",
          EncodeMeshInput(HillMap(40, 40), options(3, Stitching::Sphere), view(180, -40, 0.5, true), QSize(80, 80))},
         {"crumpled-torus-mirror-inside-out.map",

@@ -90,7 +90,7 @@ const SeedCase kTgaSeeds[] = {
 
 const SeedCase kMeshSeeds[] = {
     {"Hill64", "hill-64.map", nullptr},
-    {"Hill32x16Cylinder", "hill-32x16-cylinder.map", nullptr},
+    {"Hill32x16CylinderYUp", "hill-32x16-cylinder-y-up.map", nullptr},
     {"HillSphereWire", "hill-sphere-wire.map", nullptr},
     {"CrumpledTorusMirrorInsideOut", "crumpled-torus-mirror-inside-out.map", nullptr},
     {"HillLevel0", "hill-level-0.map", nullptr},
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TgaSeedTest, testing::ValuesIn(kTgaSeeds), test:
 INSTANTIATE_TEST_SUITE_P(Seeds, MeshSeedTest, testing::ValuesIn(kMeshSeeds), test::CaseName);
 
 // The mesh seeds are what they are made from: the form gives back the map,
-// the options and the view of the size it was written with.
+// the options, the view of the size it was written with and the OBJ's up.
 TEST(MeshInput, GivesBackWhatWasWritten)
 {
     QImage map(5, 4, QImage::Format_RGB32);
@@ -247,7 +247,8 @@ TEST(MeshInput, GivesBackWhatWasWritten)
     options.InsideOut = true;
     ShadedView view;
     view.Wire = true;
-    const fuzz::MeshInput input = fuzz::DecodeMeshInput(fuzz::EncodeMeshInput(map, options, view, QSize(30, 20)));
+    const fuzz::MeshInput input = fuzz::DecodeMeshInput(
+        fuzz::EncodeMeshInput(map, options, view, QSize(30, 20), UpAxis::Y));
     EXPECT_EQ(input.Map, map);
     EXPECT_EQ(input.Options.Level, 2);
     EXPECT_EQ(input.Options.Stitch, Stitching::Sphere);
@@ -258,6 +259,7 @@ TEST(MeshInput, GivesBackWhatWasWritten)
     EXPECT_NEAR(input.View.PitchDegrees, view.PitchDegrees, 180.0 / 255);
     EXPECT_NEAR(input.View.Zoom, view.Zoom, 0.02);
     EXPECT_EQ(input.ViewSize, QSize(30, 20));
+    EXPECT_EQ(input.Up, UpAxis::Y);
 }
 
 // A short input still makes a map: its pixels repeat, and none at all is
