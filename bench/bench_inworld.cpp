@@ -3,6 +3,7 @@
 // as every new generation and every step of a drag in the in-world window
 // would.
 
+#include "fixtures/sculpt_map_fixtures.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
@@ -77,6 +78,33 @@ void BM_BuildInWorldShape(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A 4096 x 4096 map drawn to load the height departure as heavily as a map
+// can, beside a VELDRAKE texture of the same size: the sampled blocks lie on
+// the corners of the square of places, so that every triangle covers half of
+// it, and the other pixels take every colour in turn, so that every place is
+// held by pixels of nearly every blue. What `mesh` costs on each, without
+// reading the file.
+void BM_BuildInWorldShapeOfLargeMap(benchmark::State &bench)
+{
+    const bool crafted = bench.range(0) != 0;
+    const QImage map = crafted
+        ? fixtures::CornerSampledMap(4096,
+                                     [](std::int64_t i) { return static_cast<QRgb>(0xff000000u | (i & 0xffffff)); })
+        : VeldrakeTexture(256).scaled(4096, 4096);
+    const SculptOptions options;
+    for (auto _ : bench) {
+        const Result<InWorldShape> built = BuildInWorldShape(map, options);
+        benchmark::DoNotOptimize(built->Departure.Mean);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildInWorldShapeOfLargeMap)
+    ->Name("BuildInWorldShapeOfLargeMap")
+    ->ArgNames({"crafted"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One step of a drag: the level 3 mesh (2048 triangles) of a 64 or a 256
 // texture shaded at the size of a window's view, turned a little further

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace veldrake {
 
 // How far the in-world surface departs from the map's own heights.
@@ -47,6 +49,21 @@ struct InWorldShape {
 
 // The departure of `mesh` from `map`, the map it was built from.
 [[nodiscard]] ReliefDeparture MeasureDeparture(const SculptMapPixels &map, const SculptMesh &mesh);
+
+// What a measurement of the departure cost, for holding it to bounds that a
+// map cannot be made to defeat: the work must follow the pixels and the
+// triangles, not the values the pixels hold.
+struct DepartureWork {
+    // Places under a triangle tested against it, whether a pixel holds the
+    // place or not.
+    std::int64_t PlacesTried = 0;
+    // Comparisons of a surface height found at a place with the height of
+    // a blue, and gaps taken between the two.
+    std::int64_t HeightComparisons = 0;
+};
+
+// MeasureDeparture, telling in `work` what it cost.
+[[nodiscard]] ReliefDeparture MeasureDeparture(const SculptMapPixels &map, const SculptMesh &mesh, DepartureWork &work);
 
 // One sentence for a map over 128 x 128 pixels: the world stores it lossy and
 // reads it at 128 x 128, while 64 x 64 gives the same 33 x 33 points

@@ -12,8 +12,10 @@ packages=(
   # the install and package tests: validators, the Debian package tools,
   # manual pages, and a cross resource compiler for the Windows resource
   desktop-file-utils appstream lintian dpkg-dev file man-db
+  # hardening-check, for the packaged programs' hardening
+  devscripts
   binutils-mingw-w64-x86-64
-  # the sanitizer build and the picture fuzzer (tools/ci-sanitize.sh):
+  # the sanitizer build and the fuzzers (tools/ci-sanitize.sh):
   # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for
   # readable reports
   clang libclang-rt-14-dev llvm
