@@ -43,7 +43,13 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
         // RGB32 is saved as 8-bit RGB without alpha. Every compression level
         // is lossless; the strongest took several times as long to write a
         // preview, for a file only a sixth smaller.
-        if (!AsRgb32(image).save(&buffer, "PNG"))
+        // The resolution is the bitmap's fixed one, not whatever screen the
+        // image was drawn for: the window and the batch command then write
+        // the same bytes for the same texture.
+        QImage rgb = AsRgb32(image);
+        rgb.setDotsPerMeterX(kBmpPixelsPerMetre);
+        rgb.setDotsPerMeterY(kBmpPixelsPerMetre);
+        if (!rgb.save(&buffer, "PNG"))
             return {};
         return out;
     }

@@ -152,6 +152,25 @@ TEST(EncodeTest, ImageWithAlphaKeepsItsColoursAndNullImageGivesNothing)
         EXPECT_TRUE(EncodeImage(QImage(), format).isEmpty());
 }
 
+// The window's image carries the screen's resolution and the batch command's
+// none; the same texture must still give the same file from both.
+TEST(EncodeTest, TheSameTextureGivesTheSameBytesWhateverResolutionItsImageCarries)
+{
+    QImage fromScreen = TextureOfSide(64);
+    fromScreen.setDotsPerMeterX(3780); // 96 dots per inch
+    fromScreen.setDotsPerMeterY(3780);
+    QImage fromBatch = TextureOfSide(64);
+    fromBatch.setDotsPerMeterX(3937); // 100 dots per inch
+    fromBatch.setDotsPerMeterY(3937);
+    for (const TextureFormat format : {TextureFormat::Bmp, TextureFormat::Png, TextureFormat::Tga}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        EXPECT_EQ(EncodeImage(fromScreen, format), EncodeImage(fromBatch, format));
+    }
+    const QImage decoded = QImage::fromData(EncodeImage(fromScreen, TextureFormat::Png));
+    EXPECT_EQ(decoded.dotsPerMeterX(), kBmpPixelsPerMetre);
+    EXPECT_EQ(decoded.dotsPerMeterY(), kBmpPixelsPerMetre);
+}
+
 TEST(TextureFormatTest, EndingDecidesTheFormatInAnyCase)
 {
     EXPECT_EQ(TextureFormatForPath("a.bmp"), TextureFormat::Bmp);
