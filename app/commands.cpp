@@ -1,8 +1,9 @@
 #include "commands.h"
 
+#include "app/remembered_settings.h"
+#include "files/picture_file.h"
 #include "files/texture_file.h"
 #include "model/arith16.h"
-#include "model/height_sampling.h"
 #include "model/sculpt_texture.h"
 #include "preview/wireframe.h"
 
@@ -14,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,12 +25,15 @@
 #include <QMimeData>
 #include <QObject>
 #include <QPalette>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -51,6 +56,19 @@ const QColor kSavedColor(0, 150, 0);
     return std::nullopt;
 }
 
+// The endings of the picture files this build reads, lower case and
+// sorted: every format of Qt's installed image plugins, and TGA, which
+// LoadPicture reads with the project's own decoder whatever is installed.
+[[nodiscard]] QStringList PictureEndings()
+{
+    QSet<QString> endings{QStringLiteral("tga")};
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        endings.insert(QString::fromLatin1(format).toLower());
+    QStringList sorted(endings.begin(), endings.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 // A file a drop may bring: one whose name ends like a picture, or whose
 // first bytes a picture decoder knows. A damaged "x.png" still counts, so
 // that a drop of it is told what a paste of it is told.
@@ -59,9 +77,113 @@ const QColor kSavedColor(0, 150, 0);
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    if (QImageReader::supportedImageFormats().contains(info.suffix().toLower().toLatin1()))
+    if (PictureEndings().contains(info.suffix().toLower()))
         return true;
     return !QImageReader::imageFormat(path).isEmpty();
+}
+
+// The Open dialog's filter: every picture file this build reads, or any file,
+// which LoadPicture then tells apart by its contents.
+[[nodiscard]] QString PictureFilter()
+{
+    QStringList patterns;
+    for (const QString &ending : PictureEndings())
+        patterns << QStringLiteral("*.") + ending;
+    //: A file dialog's filter; %1 is the list of patterns, "*.bmp *.gif ...".
+    return MainWindow::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) + QStringLiteral(";;")
+        + MainWindow::tr("All files (%1)").arg(QStringLiteral("*"));
+}
+
+// The Save As dialog's filters, the 24-bit bitmap first as "Save Texture"
+// writes it; each names the one ending that gives its format. The patterns
+// stay out of the translations, so that no translation can change them.
+[[nodiscard]] QStringList TextureFilters()
+{
+    //: Save dialog filters; %1 is the pattern of the format's ending, "*.bmp".
+    return {MainWindow::tr("24-bit bitmap (%1)").arg(QStringLiteral("*.bmp")),
+            MainWindow::tr("PNG picture (%1)").arg(QStringLiteral("*.png")),
+            MainWindow::tr("TGA picture (%1)").arg(QStringLiteral("*.tga"))};
+}
+
+// The ending a filter names: "bmp" of "24-bit bitmap (*.bmp)".
+[[nodiscard]] QString FilterEnding(const QString &filter)
+{
+    const qsizetype star = filter.lastIndexOf(QStringLiteral("(*."));
+    const qsizetype end = filter.lastIndexOf(QLatin1Char(')'));
+    return star >= 0 && end > star + 3 ? filter.mid(star + 3, end - star - 3) : QString();
+}
+
+// A save dialog whose chosen filter gives a typed name its ending, so that
+// "hill" saved under "PNG picture" becomes "hill.png".
+[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &proposed, const QString &filters)
+{
+    QFileDialog dialog(parent, MainWindow::tr("Save Texture As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList offered = filters.split(QStringLiteral(";;"));
+    dialog.setNameFilters(offered);
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    const QString ending = QFileInfo(proposed).suffix().toLower();
+    for (const QString &filter : offered)
+        if (FilterEnding(filter) == ending)
+            dialog.selectNameFilter(filter);
+    dialog.setDefaultSuffix(FilterEnding(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(FilterEnding(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// Where the Open and Save As dialogs start: the folder last chosen in that
+// dialog, else the working folder, where "Save Texture" writes.
+[[nodiscard]] QString StartingFolder(FolderOf which)
+{
+    const QString remembered = RememberedFolder(which);
+    return remembered.isEmpty() ? QDir::currentPath() : remembered;
+}
+
+// The first local file of a drop that is named or made like a picture: a
+// drop of many files may begin with one that is not (a .desktop file). A
+// paste takes the first local file, whatever it is, and says what it is.
+[[nodiscard]] std::optional<QString> DroppedPictureFile(const QMimeData *data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && NamedOrMadeLikePicture(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+// The names of the local files of a drop that are not pictures.
+[[nodiscard]] QStringList DroppedNonPictures(const QMimeData *data)
+{
+    QStringList names;
+    if (data == nullptr || !data->hasUrls())
+        return names;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && !NamedOrMadeLikePicture(url.toLocalFile()))
+            names.append(QFileInfo(url.toLocalFile()).fileName());
+    }
+    return names;
+}
+
+// What the builder is told after a drop whose picture was taken beside files
+// that are not pictures. A drop of fifty files needs no list of fifty names.
+[[nodiscard]] QString NonPicturesLeftOut(const QStringList &names)
+{
+    constexpr int kNamed = 5;
+    const QString shown = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() <= kNamed)
+        return MainWindow::tr("The picture was taken; these dropped files are not pictures and were left out: %1.")
+            .arg(shown);
+    return MainWindow::tr(
+               "The picture was taken; these dropped files are not pictures and were left out: %1 and %n more.",
+               nullptr, static_cast<int>(names.size() - kNamed))
+        .arg(shown);
 }
 
 // Whether a drop of `data` would bring a picture: picture data, or a local
@@ -70,10 +192,7 @@ const QColor kSavedColor(0, 150, 0);
 {
     if (data == nullptr)
         return false;
-    if (data->hasImage())
-        return true;
-    const std::optional<QString> file = CopiedFile(data);
-    return file && NamedOrMadeLikePicture(*file);
+    return data->hasImage() || DroppedPictureFile(data);
 }
 
 // The wait cursor over the program's windows for as long as it lives.
@@ -132,22 +251,28 @@ Services DefaultServices()
             QMessageBox::warning(parent, QString::fromLatin1(kProgramName), text);
         },
         [](const QString &path) { return LoadPicture(path); },
+        [](QWidget *parent, const QString &folder, const QString &filter) {
+            return QFileDialog::getOpenFileName(parent, MainWindow::tr("Open picture"), folder, filter);
+        },
+        AskWhereToSave,
     };
 }
 
 std::unique_ptr<MainWindow> StartUp(ModelState &state, Services services, const QString &picture)
 {
-    state.LastIndex = kPreset64.LastIndex;
-    state.ViewDistance = kStartViewDistance;
-    state.InvertHeights = false;
-    state.Yaw = kStartYaw;
-    state.Pitch = kStartPitch;
+    // MeshSpacing, ViewCenter and the heights stay as they are, zero: the
+    // first redraws find no relief to spread.
+    state.Model.LastIndex = kPreset64.LastIndex;
+    state.View.ViewDistance = kStartViewDistance;
+    state.Model.InvertHeights = false;
+    state.View.Yaw = kStartYaw;
+    state.View.Pitch = kStartPitch;
 
     // The window is made and loaded, still hidden, before the first slider
     // moves; each slider stands at 0, so each move redraws the preview.
     auto form = std::make_unique<MainWindow>(state, std::move(services));
-    form->yawSlider->setValue(AngleToPosition(state.Yaw));
-    form->pitchSlider->setValue(AngleToPosition(state.Pitch));
+    form->yawSlider->setValue(AngleToPosition(state.View.Yaw));
+    form->pitchSlider->setValue(AngleToPosition(state.View.Pitch));
 
     form->setWindowTitle(ProgramTitle());
     form->resultsArea->hide();
@@ -168,14 +293,14 @@ void MainWindow::Run(Body &&body)
         body();
     } catch (const RuntimeFailure &failure) {
         ending_ = true;
-        services_.tellBuilder(this, QString::fromUtf8(failure.what()));
-        services_.endProgram(1);
+        services_.TellBuilder(this, QCoreApplication::translate("RuntimeFailure", failure.what()));
+        services_.EndProgram(1);
     }
 }
 
 void MainWindow::GenModel()
 {
-    veldrake::GenModel(state_, PictureReader(pictureBox->Image(), kPictureBoxBackground));
+    SamplePicture(state_, pictureBox->Image());
 }
 
 void MainWindow::GenAndDraw()
@@ -184,7 +309,7 @@ void MainWindow::GenAndDraw()
     resultsArea->show();
     // The texture box takes the texture's true size; it has no border, so
     // its persistent image, which is what gets saved, is (N + 1) pixels square.
-    const float side = static_cast<float>(Add16(state_.LastIndex, 1));
+    const float side = static_cast<float>(Add16(state_.Model.LastIndex, 1));
     textureBox->SetOuterHeightTwips(side * kTwipsPerPixel);
     textureBox->SetOuterWidthTwips(side * kTwipsPerPixel);
     DrawTexture();
@@ -198,7 +323,9 @@ void MainWindow::DrawTexture()
 
 void MainWindow::Draw3D()
 {
-    previewBox->Redraw([this](PreviewCanvas &canvas) { veldrake::Draw3D(state_, canvas); });
+    // The redraw only reads the state; the centre it drew around is kept
+    // here, as every redraw finds it.
+    previewBox->Redraw([this](PreviewCanvas &canvas) { state_.View.ViewCenter = veldrake::Draw3D(state_, canvas); });
     ++redrawCount_;
 }
 
@@ -207,67 +334,66 @@ void MainWindow::Generate(const GeneratePreset &preset)
     Run([&] {
         statusLabel->setText(QString());
         statusLabel->setToolTip(IdleStatusToolTip());
-        const bool goesOn = StartGeneration(state_, preset, [this] {
-            // A slider that stood elsewhere redraws at once; a failure in
-            // that redraw ends the program, and the generation with it.
-            yawSlider->setValue(AngleToPosition(state_.Yaw));
-            pitchSlider->setValue(AngleToPosition(state_.Pitch));
-            return !ending_;
-        });
-        if (!goesOn)
-            return;
-        GenAndDraw();
-        Draw3D();
+        RunGeneration(
+            state_, preset,
+            [this] {
+                // A slider that stood elsewhere redraws at once; a failure in
+                // that redraw ends the program, and the generation with it.
+                yawSlider->setValue(AngleToPosition(state_.View.Yaw));
+                pitchSlider->setValue(AngleToPosition(state_.View.Pitch));
+                return !ending_;
+            },
+            [this] { GenAndDraw(); }, [this] { Draw3D(); });
     });
 }
 
 void MainWindow::OnInvertToggled()
 {
-    Run([&] { state_.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
+    Run([&] { state_.Model.InvertHeights = invertBox->checkState() != Qt::Unchecked; });
 }
 
 void MainWindow::AssignPicture(QImage picture)
 {
     pictureBox->SetPicture(std::move(picture));
+    DescribePicture();
 }
 
-PictureLoad MainWindow::ReadPictureFile(const QString &path)
+Result<QImage> MainWindow::ReadPictureFile(const QString &path)
 {
     const BusyCursor busy;
-    return services_.readPicture(path);
+    return services_.ReadPicture(path);
 }
 
-PictureLoad MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
+Result<QImage> MainWindow::ReadArrivingPicture(const QMimeData *data, PictureSource source)
 {
     const BusyCursor busy;
     if (data != nullptr) {
         // Decoding the data is what takes the time for a large photograph.
         if (QImage picture = qvariant_cast<QImage>(data->imageData()); !picture.isNull())
-            return {std::move(picture), {}};
-        if (const std::optional<QString> file = CopiedFile(data))
-            return services_.readPicture(*file);
+            return picture;
+        if (const std::optional<QString> file = source == PictureSource::Drop ? DroppedPictureFile(data)
+                                                                              : CopiedFile(data))
+            return services_.ReadPicture(*file);
         if (data->hasImage()) {
-            return {{},
-                    source == PictureSource::Clipboard
-                        ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
-                             "The picture shown is kept.")
-                        : tr("The dropped picture cannot be read: it is damaged or too large. "
-                             "The picture shown is kept.")};
+            return ErrorText{source == PictureSource::Clipboard
+                                 ? tr("The picture on the clipboard cannot be read: it is damaged or too large. "
+                                      "The picture shown is kept.")
+                                 : tr("The dropped picture cannot be read: it is damaged or too large. "
+                                      "The picture shown is kept.")};
         }
     }
     // Only the clipboard gets here: a drop is let in only with picture data
     // or a file (DropOffersPicture).
-    return {{},
-            tr("The clipboard holds no picture. Copy a picture or a picture file, "
-               "then press \"Paste image =>\" again.")};
+    return ErrorText{tr("The clipboard holds no picture. Copy a picture or a picture file, "
+                        "then press \"Paste image =>\" again.")};
 }
 
-void MainWindow::TakeArrival(PictureLoad arrival)
+void MainWindow::TakeArrival(Result<QImage> arrival)
 {
     if (arrival.ok())
-        AssignPicture(std::move(arrival.picture));
+        AssignPicture(std::move(arrival).value());
     else
-        services_.tellBuilder(this, arrival.error);
+        services_.TellBuilder(this, arrival.error());
 }
 
 void MainWindow::OnPasteClicked()
@@ -278,6 +404,17 @@ void MainWindow::OnPasteClicked()
 void MainWindow::OpenPictureFile(const QString &path)
 {
     Run([&] { TakeArrival(ReadPictureFile(path)); });
+}
+
+void MainWindow::OpenPicture()
+{
+    if (ending_ || !resultsArea->isHidden())
+        return;
+    const QString chosen = services_.ChoosePictureFile(this, StartingFolder(FolderOf::OpenPicture), PictureFilter());
+    if (chosen.isEmpty())
+        return;
+    RememberFolder(FolderOf::OpenPicture, QFileInfo(chosen).absolutePath());
+    OpenPictureFile(chosen);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -299,9 +436,13 @@ void MainWindow::dropEvent(QDropEvent *event)
         // The dropped data lives only as long as the drop, so the picture is
         // read now. A message waits until the drop has ended: a message box
         // inside it would keep the program the picture came from waiting.
-        PictureLoad arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
+        Result<QImage> arrival = ReadArrivingPicture(event->mimeData(), PictureSource::Drop);
         if (arrival.ok()) {
             TakeArrival(std::move(arrival));
+            if (const QStringList left = DroppedNonPictures(event->mimeData()); !left.isEmpty())
+                QTimer::singleShot(0, this, [this, left] {
+                    Run([&] { services_.TellBuilder(this, NonPicturesLeftOut(left)); });
+                });
             return;
         }
         QTimer::singleShot(0, this, [this, arrival = std::move(arrival)] { Run([&] { TakeArrival(arrival); }); });
@@ -312,7 +453,8 @@ void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram(0);
+        inWorld_->RememberChoices();
+        services_.EndProgram(0);
     });
 }
 
@@ -343,27 +485,72 @@ void MainWindow::OnSaveClicked()
         // yesterday's date to today's time.
         // A second save within the same second, or another window saving in
         // the same folder, takes the next free name instead of replacing.
-        const QString name = TextureFileName(services_.now());
-        const WrittenFile result = WriteNewTextureFile(textureBox->Image(), name, TextureFormat::Bmp);
-        if (!result.ok()) {
+        const Result<QString> written = WriteNewTextureFile(textureBox->Image(), TextureFileName(services_.Now()),
+                                                            TextureFormat::Bmp);
+        if (!written.ok()) {
             // The texture stays in its box; the builder can save again once
             // the folder can be written.
-            services_.tellBuilder(this, tr("The texture was not saved.\n%1").arg(result.error));
+            services_.TellBuilder(this, tr("The texture was not saved.\n%1").arg(written.error()));
             return;
         }
-        QPalette palette = statusLabel->palette();
-        palette.setColor(QPalette::WindowText, kSavedColor);
-        statusLabel->setPalette(palette);
-        statusLabel->setText(QStringLiteral("Saved !"));
-        // The caption stays short; the tooltip says where the file went.
-        statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
+        ShowSaved(written.value());
     });
+}
+
+void MainWindow::ShowSaved(const QString &written)
+{
+    QPalette palette = statusLabel->palette();
+    palette.setColor(QPalette::WindowText, kSavedColor);
+    statusLabel->setPalette(palette);
+    statusLabel->setText(tr("Saved !"));
+    // The caption stays short; the tooltip says where the file went: the
+    // name it was written under, which a save in the same second gives a
+    // number.
+    statusLabel->setToolTip(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath())));
+}
+
+void MainWindow::SaveTextureAs()
+{
+    if (ending_ || resultsArea->isHidden())
+        return;
+    // Today's name, as "Save Texture" would give it, in the folder chosen
+    // last time.
+    const QString proposed = QDir(StartingFolder(FolderOf::SaveTextureAs)).filePath(TextureFileName(services_.Now()));
+    const QString chosen = services_.ChooseTextureFile(this, proposed, TextureFilters().join(QStringLiteral(";;")));
+    if (chosen.isEmpty())
+        return;
+    RememberFolder(FolderOf::SaveTextureAs, QFileInfo(chosen).absolutePath());
+    Run([&] {
+        const std::optional<TextureFormat> format = TextureFormatForPath(chosen);
+        if (!format) {
+            services_.TellBuilder(this,
+                                  tr("The texture was not saved: a texture is saved as a .bmp, .png or .tga "
+                                     "file, and \"%1\" ends otherwise. Save it again under one of these "
+                                     "endings.")
+                                      .arg(QFileInfo(chosen).fileName()));
+            return;
+        }
+        // The dialog has asked before a file of that name is replaced.
+        if (const Result<void> written = WriteTextureFile(textureBox->Image(), chosen, *format); !written.ok()) {
+            services_.TellBuilder(this, tr("The texture was not saved.\n%1").arg(written.error()));
+            return;
+        }
+        ShowSaved(chosen);
+    });
+}
+
+void MainWindow::CopyTexture()
+{
+    if (ending_ || resultsArea->isHidden())
+        return;
+    // Every pixel as it was drawn: an image editor pastes the exact texture.
+    QGuiApplication::clipboard()->setImage(textureBox->Image());
 }
 
 void MainWindow::OnYawSliderChanged()
 {
     Run([&] {
-        state_.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
+        state_.View.Yaw = PositionToAngle(static_cast<Int16>(yawSlider->value()));
         Draw3D();
     });
 }
@@ -371,7 +558,7 @@ void MainWindow::OnYawSliderChanged()
 void MainWindow::OnPitchSliderChanged()
 {
     Run([&] {
-        state_.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
+        state_.View.Pitch = PositionToAngle(static_cast<Int16>(pitchSlider->value()));
         Draw3D();
     });
 }
@@ -380,7 +567,8 @@ void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;
-        services_.endProgram(0);
+        inWorld_->RememberChoices();
+        services_.EndProgram(0);
     });
 }
 

@@ -1,11 +1,17 @@
 #include "inworld_window.h"
 
+#include "app/focus_ring.h"
+#include "app/readable_palette.h"
+#include "app/remembered_settings.h"
 #include "inworld/sculpt_mesh.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +20,8 @@
 #include <QObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
+#include <QRectF>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -34,10 +42,15 @@ namespace {
 constexpr QSize kStartPictureSize(560, 440);
 constexpr QSize kSmallestPictureSize(200, 160);
 
+// The note and the focus frame on the view's fixed dark background: light
+// grey, some 8.8 : 1 against it.
+const QColor kNoteColour(200, 200, 200);
+constexpr int kFocusFrame = 2;
+
 [[nodiscard]] QString NothingToShow()
 {
-    return QObject::tr("No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the "
-                       "shape the world builds from the texture appears here.");
+    return InWorldWindow::tr("No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the "
+                             "shape the world builds from the texture appears here.");
 }
 
 } // namespace
@@ -76,10 +89,18 @@ void ShadedPicture::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), QColor::fromRgb(kShadedBackground));
     if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
-        return;
+    } else {
+        painter.setPen(kNoteColour);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, note_);
     }
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, note_);
+    // The keyboard turns the shape while the picture has it: a light frame
+    // along its edge, which reads on the dark view in any desktop theme.
+    if (ShowsFocusRing(*this)) {
+        painter.setPen(QPen(kNoteColour, kFocusFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        constexpr double half = kFocusFrame / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
 }
 
 void ShadedPicture::resizeEvent(QResizeEvent *event)
@@ -175,7 +196,17 @@ void ShadedPicture::keyPressEvent(QKeyEvent *event)
 InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("InWorldWindow"));
+    // The window follows the desktop's theme, with every text in it made to
+    // read (readable_palette.h).
+    setPalette(WithReadableText(QGuiApplication::palette()));
+    QCoreApplication::instance()->installEventFilter(this);
+    const InWorldChoices remembered = RememberedInWorldChoices();
+    if (remembered.View)
+        view_ = *remembered.View;
+    rememberedPlace_ = remembered.Geometry;
     BuildControls();
+    if (remembered.Level)
+        levelChoice->setCurrentIndex(levelChoice->findData(*remembered.Level));
     DescribeControls();
     ConnectControls();
     Withdraw();
@@ -183,14 +214,14 @@ InWorldWindow::InWorldWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void InWorldWindow::BuildControls()
 {
-    setWindowTitle(QString::fromLatin1(kInWorldTitle));
+    setWindowTitle(tr(kInWorldTitle));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
 
     picture = new ShadedPicture(this);
     picture->setObjectName(QStringLiteral("InWorldPicture"));
 
     auto *levelLabel = new QLabel(tr("&Level of detail:"), this);
-    levelChoice = new QComboBox(this);
+    levelChoice = new WithFocusRing<QComboBox>(this);
     levelChoice->setObjectName(QStringLiteral("InWorldLevel"));
     for (int level = kMinLevelOfDetail; level <= kMaxLevelOfDetail; ++level) {
         QString text = QString::number(level);
@@ -203,7 +234,7 @@ void InWorldWindow::BuildControls()
     levelChoice->setCurrentIndex(levelChoice->findData(kMaxLevelOfDetail));
     levelLabel->setBuddy(levelChoice);
 
-    wireBox = new QCheckBox(tr("&Wire on top"), this);
+    wireBox = new WithFocusRing<QCheckBox>(tr("&Wire on top"), this);
     wireBox->setObjectName(QStringLiteral("InWorldWire"));
     wireBox->setChecked(view_.Wire);
 
@@ -235,7 +266,7 @@ void InWorldWindow::BuildControls()
 
 void InWorldWindow::DescribeControls()
 {
-    setAccessibleName(QString::fromLatin1(kInWorldTitle));
+    setAccessibleName(tr(kInWorldTitle));
     picture->setToolTip(tr("The shape the world builds from the sculpt texture, lit from over your left shoulder; "
                            "faces seen from inside show red. Drag to turn it, turn the wheel to zoom; with the "
                            "keyboard, the arrow keys turn it and + and - zoom."));
@@ -304,9 +335,35 @@ void InWorldWindow::Present()
     activateWindow();
 }
 
+bool InWorldWindow::RestoreRememberedPlace()
+{
+    return !rememberedPlace_.isEmpty() && restoreGeometry(rememberedPlace_);
+}
+
+void InWorldWindow::RememberChoices() const
+{
+    if (opened_)
+        RememberInWorldChoices(saveGeometry(), Level(), view_);
+}
+
+bool InWorldWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt tells the application of a new theme, not its windows.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        setPalette(WithReadableText(QGuiApplication::palette()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void InWorldWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    RememberChoices();
+}
+
 void InWorldWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    opened_ = true;
     if (stale_)
         Rebuild();
     else
@@ -320,16 +377,16 @@ void InWorldWindow::Rebuild()
         return;
     SculptOptions options;
     options.Level = Level();
-    InWorldShapeResult built = BuildInWorldShape(texture_, options);
-    if (!built.ok()) {
+    Result<InWorldShape> built = BuildInWorldShape(texture_, options);
+    if (!built) {
         shape_.reset();
-        const QString reason = tr("The world builds no shape from this texture: %1.").arg(built.error);
+        const QString reason = tr("The world builds no shape from this texture: %1.").arg(built.error());
         statusLine->setText(reason);
         picture->SetNote(reason);
         picture->SetPicture(QImage());
         return;
     }
-    shape_ = std::move(built.shape);
+    shape_ = std::move(built).value();
     statusLine->setText(ShapeStatusLine(*shape_));
     Redraw();
 }
@@ -363,13 +420,13 @@ void InWorldWindow::OnWireToggled(bool on)
 
 void InWorldWindow::OnDragged(QPointF by)
 {
-    view_ = Dragged(view_, by);
+    view_ = TurnedByDrag(view_, by);
     Redraw();
 }
 
 void InWorldWindow::OnWheeled(int angleDelta)
 {
-    view_ = Wheeled(view_, angleDelta);
+    view_ = ZoomedByWheel(view_, angleDelta);
     Redraw();
 }
 

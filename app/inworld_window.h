@@ -10,6 +10,8 @@
 #include "inworld/inworld_shape.h"
 #include "inworld/shaded_view.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -21,6 +23,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
+class QHideEvent;
+class QObject;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
@@ -32,7 +37,8 @@ class QWheelEvent;
 
 namespace veldrake {
 
-inline constexpr const char *kInWorldTitle = "In-world shape";
+// The window's title, the English source of its translations.
+inline constexpr const char *kInWorldTitle = QT_TRANSLATE_NOOP("veldrake::InWorldWindow", "In-world shape");
 
 // Pixels of drag one arrow key stands for, and wheel eighths of a degree one
 // "+" or "-" stands for: a few degrees of turn, one notch of zoom.
@@ -88,7 +94,9 @@ private:
 
 // The second top-level window, titled "In-world shape". Escape, Ctrl+W and
 // F3 close it; it keeps its texture, level and view while closed, and shows
-// the latest texture it was given when it opens again.
+// the latest texture it was given when it opens again. Its place, size,
+// level, wire and view are remembered from one run to the next: read as it
+// is made, written as it closes and as the program ends.
 class InWorldWindow : public QWidget {
     Q_OBJECT
 
@@ -112,6 +120,12 @@ public:
     void Withdraw();
     // Opens the window, or brings it to the front, with the keyboard in it.
     void Present();
+    // Puts the window where it was when last closed, at that size; false
+    // when no place is remembered.
+    [[nodiscard]] bool RestoreRememberedPlace();
+    // Writes its place, size, level, wire and view to the settings, if it
+    // has been open in this run.
+    void RememberChoices() const;
 
     [[nodiscard]] const ShadedView &View() const { return view_; }
     [[nodiscard]] int Level() const;
@@ -121,6 +135,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // Follows a change of the desktop's theme.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
@@ -138,7 +155,9 @@ private:
     void OnWheeled(int angleDelta);
 
     QImage texture_;
-    bool stale_ = false; // the texture or level changed while the window was closed
+    bool stale_ = false;  // the texture or level changed while the window was closed
+    bool opened_ = false; // open at least once in this run: there is something to remember
+    QByteArray rememberedPlace_;
     std::optional<InWorldShape> shape_;
     ShadedView view_;
 };

@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 #include "app/commands.h"
-#include "files/texture_file.h"
+#include "app/remembered_settings.h"
+#include "cli/command_front.h"
+#include "files/picture_file.h"
 #include "model/model_state.h"
 #include "veldrake_version.h"
 
@@ -9,8 +11,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,36 +24,48 @@ QStringList Arguments(int argc, char *argv[])
     return arguments;
 }
 
-// Help and version go to standard output and end the program well.
-[[nodiscard]] bool AnsweredOnTheTerminal(const veldrake::StartRequest &request)
+// Help and version on standard output, a refusal on standard error: the
+// status to end with, or nothing when the window is to open.
+[[nodiscard]] std::optional<int> AnsweredOnTheTerminal(const veldrake::StartRequest &request)
 {
     using Kind = veldrake::StartRequest::Kind;
-    if (request.kind != Kind::ShowHelp && request.kind != Kind::ShowVersion)
-        return false;
-    std::fputs(request.text.toLocal8Bit().constData(), stdout);
-    return true;
+    switch (request.Asked) {
+    case Kind::ShowHelp:
+    case Kind::ShowVersion:
+        return veldrake::ShowOnTheTerminal(request.Text);
+    case Kind::Refuse:
+        return veldrake::RefuseOnTheTerminal(request.Text);
+    case Kind::OpenWindow:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Help and version answer before QApplication looks for a display,
-    // which it cannot do without ending the program.
-    if (AnsweredOnTheTerminal(veldrake::ReadCommandLine(Arguments(argc, argv))))
-        return 0;
+    // Help, version and a line that cannot be followed are answered before
+    // QApplication looks for a display, which it cannot do without ending
+    // the program; Qt's own options are set aside for it.
+    if (const std::optional<int> status = AnsweredOnTheTerminal(
+            veldrake::ReadCommandLine(Arguments(argc, argv), veldrake::QtOptions::StillIn)))
+        return *status;
 
     QApplication app(argc, argv);
+    // The names the desktop's settings store files what the window remembers under.
+    QApplication::setOrganizationName(QString::fromLatin1(veldrake::kOrganisationName));
+    QApplication::setOrganizationDomain(QString::fromLatin1(veldrake::kOrganisationDomain));
     QApplication::setApplicationName(QString::fromLatin1(veldrake::kProgramName));
     QApplication::setApplicationVersion(QString::fromLatin1(veldrake::kVersion));
 
-    // Qt has taken its own options ("-platform", "-style", ...) out of the
-    // arguments by now; what is left must be ours.
-    const veldrake::StartRequest request = veldrake::ReadCommandLine(QApplication::arguments());
-    if (request.kind == veldrake::StartRequest::Kind::Refuse) {
-        std::fputs(request.text.toLocal8Bit().constData(), stderr);
-        return veldrake::kUsageExitStatus;
-    }
+    // Qt has taken its own options out of the arguments by now, those of
+    // this platform only: what is left must be ours. The picture's name is
+    // read here, where Qt has decoded the arguments as the system gave them.
+    const veldrake::StartRequest request = veldrake::ReadCommandLine(QApplication::arguments(),
+                                                                     veldrake::QtOptions::TakenOut);
+    if (const std::optional<int> status = AnsweredOnTheTerminal(request))
+        return *status;
     // Pasted photographs of tens of megapixels are normal; Qt's default limit
     // would refuse them.
     QImageReader::setAllocationLimit(veldrake::kPictureAllocationLimitMB);
@@ -59,6 +73,6 @@ int main(int argc, char *argv[])
     // The one record of shared state, for the whole run.
     veldrake::ModelState state;
     const std::unique_ptr<veldrake::MainWindow> window = veldrake::StartUp(state, veldrake::DefaultServices(),
-                                                                           request.picture);
+                                                                           request.Picture);
     return QApplication::exec();
 }

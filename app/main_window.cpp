@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app/focus_ring.h"
 #include "model/height_sampling.h"
 #include "preview/wireframe.h"
 #include "veldrake_version.h"
@@ -56,6 +57,50 @@ constexpr int kClientHeightTwips = 8085;
 // Size of every caption but the status line's.
 constexpr double kCaptionPointSize = 8.0;
 
+// The picture to convert may take the room from its corner to the results
+// area's outline, so that a large picture is shown whole and the margins
+// beside the results stay clear.
+constexpr int kPictureLeftTwips = 1920;
+constexpr int kPictureTopTwips = 240;
+constexpr int kResultsRightTwips = 120 + 12615;
+constexpr int kResultsBottomTwips = 120 + 7815;
+
+// The window's own colours, whatever the desktop's theme: light grey
+// controls with black text, as it was drawn. Its look is part of the
+// program; the "invert" box, the legend and the green "Saved !" are made for
+// a light window.
+[[nodiscard]] QPalette LightPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor text(0, 0, 0);
+    const QColor disabledText(190, 190, 190);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Button, window);
+        palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::AlternateBase, QColor(247, 247, 247));
+        palette.setColor(group, QPalette::Light, window.lighter(150));
+        palette.setColor(group, QPalette::Midlight, window.darker(130).lighter(110));
+        palette.setColor(group, QPalette::Mid, window.darker(130));
+        palette.setColor(group, QPalette::Dark, window.darker(150));
+        palette.setColor(group, QPalette::Shadow, window.darker(150).darker(135));
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::BrightText, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::Highlight, QColor(48, 140, 198));
+        palette.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
 [[nodiscard]] int Pixels(int twips)
 {
     return static_cast<int>(std::lround(static_cast<float>(twips) / kTwipsPerPixel));
@@ -77,7 +122,7 @@ void Stack(std::initializer_list<QWidget *> topToBottom)
 
 QPushButton *MakeButton(const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new WithFocusRing<QPushButton>(caption, parent);
     // No button answers Enter or Escape on its own.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -93,7 +138,7 @@ QLabel *MakeLabel(QWidget *parent)
 
 QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent)
 {
-    auto *slider = new QScrollBar(orientation, parent);
+    auto *slider = new WithFocusRing<QScrollBar>(orientation, parent);
     slider->setRange(0, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(10);
@@ -172,8 +217,9 @@ MainWindow::MainWindow(ModelState &state, Services services)
 
 void MainWindow::BuildControls()
 {
-    setWindowTitle(QStringLiteral("Result"));
+    setWindowTitle(tr("Result"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/veldrake.ico")));
+    setPalette(LightPalette());
     resize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
     // The captions were sized for a small dialog font; at the desktop's usual
     // 9 or 10 points "Generate 128 X 128" would not fit its button.
@@ -182,25 +228,27 @@ void MainWindow::BuildControls()
     setFont(captions);
 
     // Input area.
-    generate256Button = MakeButton(QStringLiteral("Generate 256 X256"), this);
+    generate256Button = MakeButton(tr("Generate 256 X256"), this);
     Place(generate256Button, 120, 6120, 1695, 375);
-    generate128Button = MakeButton(QStringLiteral("Generate 128 X 128"), this);
+    generate128Button = MakeButton(tr("Generate 128 X 128"), this);
     Place(generate128Button, 120, 5640, 1695, 375);
-    generate64Button = MakeButton(QStringLiteral("Generate 64 X 64"), this);
+    generate64Button = MakeButton(tr("Generate 64 X 64"), this);
     Place(generate64Button, 120, 5160, 1695, 375);
-    quitButton = MakeButton(QStringLiteral("Quit"), this);
+    quitButton = MakeButton(tr("Quit"), this);
     Place(quitButton, 120, 7200, 1695, 375);
-    pasteButton = MakeButton(QStringLiteral("Paste image =>"), this);
+    pasteButton = MakeButton(tr("Paste image =>"), this);
     Place(pasteButton, 120, 240, 1695, 375);
 
     pictureBox = new PictureBox(this);
-    Place(pictureBox, 1920, 240, 6000, 4500);
+    Place(pictureBox, kPictureLeftTwips, kPictureTopTwips, 6000, 4500);
     pictureBox->SetBackColor(kPictureBoxBackground);
     pictureBox->SetAutoSize(true);
+    pictureBox->SetRoom(QSize(Pixels(kResultsRightTwips) - Pixels(kPictureLeftTwips),
+                              Pixels(kResultsBottomTwips) - Pixels(kPictureTopTwips)));
     if (const QImage sample(QStringLiteral(":/assets/sample.png")); !sample.isNull())
         pictureBox->SetPicture(sample);
 
-    invertBox = new QCheckBox(QStringLiteral("invert"), this);
+    invertBox = new WithFocusRing<QCheckBox>(tr("invert"), this);
     Place(invertBox, 120, 720, 1695, 255);
     invertBox->setChecked(false);
 
@@ -225,7 +273,7 @@ void MainWindow::BuildControls()
     Place(resultsArea, 120, 120, 12615, 7815);
     resultsArea->setAutoFillBackground(true);
 
-    saveButton = MakeButton(QStringLiteral("Save Texture"), resultsArea);
+    saveButton = MakeButton(tr("Save Texture"), resultsArea);
     Place(saveButton, 120, 4440, 1455, 375);
     yawSlider = MakeSlider(Qt::Horizontal, 360, resultsArea);
     Place(yawSlider, 4200, 7440, 8055, 255);
@@ -235,7 +283,7 @@ void MainWindow::BuildControls()
     previewBox = new PreviewBox(kPreviewSurfaceSize, resultsArea);
     Place(previewBox, 4200, 240, 8055, 7215);
 
-    newButton = MakeButton(QStringLiteral("New"), resultsArea);
+    newButton = MakeButton(tr("New"), resultsArea);
     Place(newButton, 120, 7320, 1335, 375);
 
     // The texture's persistent image takes the box's size.
@@ -283,6 +331,11 @@ void MainWindow::BuildControls()
            invertBox, legendBox, inputCreditLabel, descriptionLabel});
 }
 
+QString MainWindow::VersionToolTip()
+{
+    return tr("%1, version %2").arg(QString::fromLatin1(kProgramName), QString::fromLatin1(kShortVersion));
+}
+
 QString MainWindow::IdleStatusToolTip()
 {
     return tr("Says \"Saved !\" once the texture is written; point here then to see where.");
@@ -293,7 +346,8 @@ void MainWindow::DescribeControls()
     setAccessibleName(QString::fromLatin1(kProgramName));
 
     pasteButton->setToolTip(tr("Take the picture on the clipboard, or a copied picture file, as the picture to "
-                               "convert (Ctrl+V). You can also drop a picture file on the window."));
+                               "convert (Ctrl+V). You can also drop a picture file on the window, or open one "
+                               "(Ctrl+O)."));
     invertBox->setToolTip(tr("Tick to turn the relief inside out: dark parts of the picture stand high and light "
                              "parts sink. Takes effect at the next Generate."));
     generate64Button->setToolTip(tr("Make a 64 x 64 sculpt texture and its relief from the picture. This is the "
@@ -308,22 +362,23 @@ void MainWindow::DescribeControls()
                                      "reads at most 128 x 128 of a map and builds at most 33 x 33 points from any "
                                      "map: 64 x 64 gives the same shape, without loss."));
     quitButton->setToolTip(tr("End VELDRAKE (Ctrl+Q). Nothing is asked: save your texture first."));
-    pictureBox->setToolTip(tr("The picture to convert; its grey levels become the heights. Paste one (Ctrl+V), "
-                              "drop a picture file on the window, or name one at start: veldrake picture.jpg"));
+    DescribePicture();
     pictureBox->setAccessibleName(tr("Picture to convert"));
     legendBox->setToolTip(tr("Light parts of the picture stand high, dark parts lie deep; the other way round "
                              "with invert ticked."));
     legendBox->setAccessibleName(tr("Height legend: light is high, dark is deep"));
     descriptionLabel->setToolTip(tr("Any picture will do: its colours are read as grey, from black, the deepest, "
                                     "to white, the highest."));
-    inputCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+    inputCreditLabel->setToolTip(VersionToolTip());
 
     resultsArea->setToolTip(tr("The result of the last Generate. Press New (Escape) to go back to the picture."));
     textureBox->setToolTip(tr("The sculpt texture: red runs across the shape, green up it, blue is the height. "
-                              "Save it and upload it as the sculpt map of a sculpted prim."));
+                              "Save it and upload it as the sculpt map of a sculpted prim. Right-click it to save "
+                              "it where you choose (Ctrl+Shift+S) or to copy it (Ctrl+C)."));
     textureBox->setAccessibleName(tr("Sculpt texture"));
     saveButton->setToolTip(tr("Save the sculpt texture as a 24-bit bitmap named after the date and time, in the "
-                              "folder VELDRAKE was started from (Ctrl+S)."));
+                              "folder VELDRAKE was started from (Ctrl+S). To choose the folder, the name and the "
+                              "format, use Save Texture As (Ctrl+Shift+S)."));
     statusLabel->setToolTip(IdleStatusToolTip());
     previewBox->setToolTip(tr("The relief as a wireframe. Turn it with the slider below, tilt it with the slider "
                               "on the right."));
@@ -335,7 +390,31 @@ void MainWindow::DescribeControls()
                                "ten, Home and End to either end."));
     pitchSlider->setAccessibleName(tr("Tilt the view"));
     newButton->setToolTip(tr("Back to the picture, to change it or generate again (Escape)."));
-    resultsCreditLabel->setToolTip(tr("VELDRAKE, version 1.0"));
+    resultsCreditLabel->setToolTip(VersionToolTip());
+}
+
+void MainWindow::DescribePicture()
+{
+    const QSize size = pictureBox->Image().size();
+    const ShownSize &shown = pictureBox->Shown();
+    if (shown.Scaled()) {
+        //: %1 x %2 is the picture's width and height in pixels, %3 the scale shown, in percent ("17").
+        pictureBox->setToolTip(
+            tr("The picture to convert: %1 x %2 pixels, shown at %3% to fit. Its grey levels become the heights, "
+               "read from the whole picture at its own size. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture "
+               "file on the window, or name one at start: veldrake picture.jpg")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(ScalePercent(shown.Scale)));
+    } else {
+        //: %1 x %2 is the picture's width and height in pixels.
+        pictureBox->setToolTip(
+            tr("The picture to convert: %1 x %2 pixels, shown at its own size. Its grey levels become the "
+               "heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at "
+               "start: veldrake picture.jpg")
+                .arg(size.width())
+                .arg(size.height()));
+    }
 }
 
 void MainWindow::ArrangeFocus()
@@ -366,6 +445,7 @@ void MainWindow::FollowResultsArea(bool shown)
                                                              generate128Button, generate256Button, quitButton})
         control->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
     pasteKey->setEnabled(!shown);
+    openKey->setEnabled(!shown);
 
     // A focus left on a covered button, or in the hidden results, moves to
     // the first control in sight.
@@ -395,7 +475,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if ((watched == textureBox || watched == previewBox) && event->type() == QEvent::ContextMenu) {
-        OfferInWorldShape(static_cast<QContextMenuEvent *>(event)->globalPos());
+        OfferResultCommands(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    if (watched == pictureBox && event->type() == QEvent::ContextMenu) {
+        OfferPictureCommands(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -419,17 +503,24 @@ void MainWindow::ConnectControls()
     // and its key is switched with the results area (FollowResultsArea).
     // The keys are named outright: the desktop's standard keys differ
     // between desktops, and some have none for Quit.
+    // Open is the desktop's own key, Ctrl+O on every desktop.
     pasteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_V), this);
+    openKey = new QShortcut(QKeySequence(QKeySequence::Open), this);
     saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), resultsArea);
+    saveAsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), resultsArea);
+    copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), resultsArea);
     newKey = new QShortcut(QKeySequence(Qt::Key_Escape), resultsArea);
     quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    for (QShortcut *key : {pasteKey, saveKey, newKey, quitKey}) {
+    for (QShortcut *key : {pasteKey, openKey, saveKey, saveAsKey, copyKey, newKey, quitKey}) {
         // A held key must not paste or save over and over.
         key->setAutoRepeat(false);
         key->setContext(Qt::WindowShortcut);
     }
     connect(pasteKey, &QShortcut::activated, this, &MainWindow::OnPasteClicked);
+    connect(openKey, &QShortcut::activated, this, &MainWindow::OpenPicture);
     connect(saveKey, &QShortcut::activated, this, &MainWindow::OnSaveClicked);
+    connect(saveAsKey, &QShortcut::activated, this, &MainWindow::SaveTextureAs);
+    connect(copyKey, &QShortcut::activated, this, &MainWindow::CopyTexture);
     connect(newKey, &QShortcut::activated, this, &MainWindow::OnNewClicked);
     connect(quitKey, &QShortcut::activated, this, &MainWindow::OnQuitClicked);
 
@@ -443,23 +534,57 @@ void MainWindow::ConnectControls()
     connect(inWorldKey, &QShortcut::activated, this, &MainWindow::ShowInWorldShape);
     textureBox->installEventFilter(this);
     previewBox->installEventFilter(this);
+    pictureBox->installEventFilter(this);
 }
 
-void MainWindow::OfferInWorldShape(QPoint where)
+namespace {
+
+// A passing menu, gone once it closes.
+QMenu *PassingMenu(QWidget *parent)
 {
-    // A passing menu, gone once it closes.
-    auto *menu = new QMenu(this);
+    auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *show = menu->addAction(tr("Show the in-world shape"));
-    show->setShortcut(QKeySequence(Qt::Key_F3));
-    show->setShortcutVisibleInContextMenu(true);
-    connect(show, &QAction::triggered, this, &MainWindow::ShowInWorldShape);
+    return menu;
+}
+
+// An entry that shows the key standing for it; the key itself is the
+// window's, so the entry only names it.
+QAction *AddEntry(QMenu *menu, const QString &text, const QKeySequence &key)
+{
+    QAction *entry = menu->addAction(text);
+    entry->setShortcut(key);
+    entry->setShortcutVisibleInContextMenu(true);
+    return entry;
+}
+
+} // namespace
+
+void MainWindow::OfferResultCommands(QPoint where)
+{
+    QMenu *menu = PassingMenu(this);
+    connect(AddEntry(menu, tr("Save Texture As..."), saveAsKey->key()), &QAction::triggered, this,
+            &MainWindow::SaveTextureAs);
+    connect(AddEntry(menu, tr("Copy Texture"), copyKey->key()), &QAction::triggered, this, &MainWindow::CopyTexture);
+    menu->addSeparator();
+    connect(AddEntry(menu, tr("Show the in-world shape"), inWorldKey->key()), &QAction::triggered, this,
+            &MainWindow::ShowInWorldShape);
+    menu->popup(where);
+}
+
+void MainWindow::OfferPictureCommands(QPoint where)
+{
+    QMenu *menu = PassingMenu(this);
+    connect(AddEntry(menu, tr("Open picture..."), openKey->key()), &QAction::triggered, this, &MainWindow::OpenPicture);
+    connect(AddEntry(menu, tr("Paste image"), pasteKey->key()), &QAction::triggered, this, &MainWindow::OnPasteClicked);
     menu->popup(where);
 }
 
 void MainWindow::ShowInWorldShape()
 {
-    if (!inWorldPlaced_) {
+    if (!inWorldPlaced_ && inWorld_->RestoreRememberedPlace()) {
+        // Where the builder left it in an earlier run.
+        inWorldPlaced_ = true;
+    } else if (!inWorldPlaced_) {
         // The first time, beside this window where the screen has room.
         inWorldPlaced_ = true;
         inWorld_->adjustSize();
@@ -477,9 +602,9 @@ void MainWindow::ShowInWorldShape()
 
 void MainWindow::OnLoad()
 {
-    descriptionLabel->setText(QStringLiteral(
-        "This tool generates the embossed model and the Second Life sculpties texture from the picture of "
-        "your choice. Your picture will be interpreted as a grey scale."));
+    descriptionLabel->setText(
+        tr("This tool generates the embossed model and the Second Life sculpties texture from the picture of "
+           "your choice. Your picture will be interpreted as a grey scale."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

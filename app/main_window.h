@@ -4,21 +4,28 @@
 // position really changes); the pointer-to-member connection made in
 // ConnectControls calls the control's handler in commands.cpp
 // (OnGenerate64Clicked, OnYawSliderChanged, ...); the handler writes the shared
-// ModelState and calls GenAndDraw or Draw3D, which run the relief core and
-// hand the result to a picture box, which stores it and repaints itself.
+// ModelState and calls GenAndDraw or Draw3D (a generate button through
+// RunGeneration, the one sequence the batch command runs too, with the
+// window's slider moves as its own step), which run the relief core on the
+// state and the right picture, keep what the core returns in the state, and
+// hand the picture to a picture box, which stores it and repaints itself.
 // DrawTexture also emits TextureDrawn, connected to the in-world window's
 // ShowTexture, which builds the world's mesh of the new texture and gives
-// its shaded image to its own picture in the same way.
+// its shaded image to its own picture in the same way. "Open picture..." and
+// "Save Texture As..." ask the builder through the dialogs in Services, so
+// that tests answer in their place; the folders chosen there are remembered
+// between runs (remembered_settings.h).
 
 #include "app/inworld_window.h"
 #include "app/picture_surface.h"
-#include "files/texture_file.h"
 #include "model/model_state.h"
+#include "model/result.h"
 #include "preview/generation.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -47,13 +54,23 @@ inline constexpr const char *kProgramName = "VELDRAKE";
 
 // What the commands need from outside the window. Tests replace each one.
 struct Services {
-    std::function<QDateTime()> now;                              // one reading of the clock
-    std::function<void(int status)> endProgram;                  // ends the program at once with this exit status
-    std::function<void(QWidget *, const QString &)> tellBuilder; // a message box
-    std::function<PictureLoad(const QString &path)> readPicture; // a picture file, pasted, dropped or named at start
+    std::function<QDateTime()> Now;                                 // one reading of the clock
+    std::function<void(int status)> EndProgram;                     // ends the program at once with this exit status
+    std::function<void(QWidget *, const QString &)> TellBuilder;    // a message box
+    std::function<Result<QImage>(const QString &path)> ReadPicture; // a picture file, pasted, dropped or named at start
+    // A file dialog for the picture to open, starting in `folder` and
+    // offering `filter` (Qt's form, "Pictures (*.png ...);;..."): the file
+    // chosen, or empty when the builder cancels.
+    std::function<QString(QWidget *, const QString &folder, const QString &filter)> ChoosePictureFile;
+    // A save dialog for the texture, proposing `proposed` (a folder and a
+    // name) and offering `filters`, each with its ending; the name typed
+    // without an ending takes the chosen filter's. The path, or empty when
+    // the builder cancels. The dialog asks before replacing a file.
+    std::function<QString(QWidget *, const QString &proposed, const QString &filters)> ChooseTextureFile;
 };
 
-// The clock, QCoreApplication::exit, a QMessageBox and LoadPicture.
+// The clock, QCoreApplication::exit, a QMessageBox, LoadPicture and the
+// desktop's file dialogs.
 [[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
@@ -104,13 +121,28 @@ public:
     // of that file would, message included when it cannot be read.
     void OpenPictureFile(const QString &path);
 
-    // The keys that stand for buttons. None of them is a button's own
-    // shortcut, so no caption changes. Ctrl+V works while the input area is
-    // in view, Ctrl+S and Escape while the results are, Ctrl+Q always.
-    QShortcut *pasteKey = nullptr; // Ctrl+V: "Paste image =>"
-    QShortcut *saveKey = nullptr;  // Ctrl+S: "Save Texture"
-    QShortcut *newKey = nullptr;   // Escape: "New"
-    QShortcut *quitKey = nullptr;  // Ctrl+Q: "Quit"
+    // "Open picture...": the picture the builder picks in the file dialog,
+    // opened as OpenPictureFile opens it. Nothing happens when the builder
+    // cancels.
+    void OpenPicture();
+    // "Save Texture As...": the texture saved where the builder chooses, as
+    // BMP, PNG or TGA by the name's ending, replacing a file of that name;
+    // "Saved !" as "Save Texture" says it.
+    void SaveTextureAs();
+    // "Copy Texture": the texture onto the clipboard, pixel for pixel.
+    void CopyTexture();
+
+    // The keys that stand for buttons and commands. None of them is a
+    // button's own shortcut, so no caption changes. Ctrl+V and Ctrl+O work
+    // while the input area is in view, Ctrl+S, Ctrl+Shift+S, Ctrl+C and
+    // Escape while the results are, Ctrl+Q always.
+    QShortcut *pasteKey = nullptr;  // Ctrl+V: "Paste image =>"
+    QShortcut *openKey = nullptr;   // Ctrl+O, the desktop's Open: "Open picture..."
+    QShortcut *saveKey = nullptr;   // Ctrl+S: "Save Texture"
+    QShortcut *saveAsKey = nullptr; // Ctrl+Shift+S: "Save Texture As..."
+    QShortcut *copyKey = nullptr;   // Ctrl+C: "Copy Texture"
+    QShortcut *newKey = nullptr;    // Escape: "New"
+    QShortcut *quitKey = nullptr;   // Ctrl+Q: "Quit"
 
     // The in-world shape of the current texture, a window of its own that
     // this one owns. F3 opens it, or brings it to the front, while the
@@ -133,8 +165,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // Follows the results area being shown and hidden, gives the sliders'
-    // keys the direction of their arrows, and opens the context menu of the
-    // texture and the preview.
+    // keys the direction of their arrows, and opens the context menus of the
+    // picture, the texture and the preview.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -144,7 +176,15 @@ private:
     void ConnectControls();
 
     // The menu of the texture and the preview, at `where` on the screen.
-    void OfferInWorldShape(QPoint where);
+    void OfferResultCommands(QPoint where);
+    // The menu of the picture to convert.
+    void OfferPictureCommands(QPoint where);
+
+    // The picture box's tooltip: what it is, the picture's size and the
+    // scale it is shown at.
+    void DescribePicture();
+    // "Saved !" in green, the tooltip naming `written`.
+    void ShowSaved(const QString &written);
 
     // While the results lie over the input area, its controls take no focus,
     // so no key can reach a button the builder cannot see.
@@ -174,14 +214,16 @@ private:
     // the first local file, else the reason nothing came. A picture named at
     // start takes the file part alone (ReadPictureFile). Both read under the
     // busy cursor, which is gone again before any message shows.
-    [[nodiscard]] PictureLoad ReadArrivingPicture(const QMimeData *data, PictureSource source);
-    [[nodiscard]] PictureLoad ReadPictureFile(const QString &path);
+    [[nodiscard]] Result<QImage> ReadArrivingPicture(const QMimeData *data, PictureSource source);
+    [[nodiscard]] Result<QImage> ReadPictureFile(const QString &path);
     // Shows the picture or tells the builder why there is none; the shown
     // picture stays in that case.
-    void TakeArrival(PictureLoad arrival);
+    void TakeArrival(Result<QImage> arrival);
 
     // The status line's tooltip while it names no saved file.
     [[nodiscard]] static QString IdleStatusToolTip();
+    // The credit lines' tooltip: "VELDRAKE, version 1.0".
+    [[nodiscard]] static QString VersionToolTip();
 
     // Runs a handler's body. A failure of the relief arithmetic cannot happen
     // with the presets; should one occur, the builder is told its name and
@@ -196,7 +238,7 @@ private:
     std::unique_ptr<InWorldWindow> inWorld_;
     int redrawCount_ = 0;
     bool ending_ = false;
-    bool inWorldPlaced_ = false; // the in-world window was put beside this one
+    bool inWorldPlaced_ = false; // the in-world window was put beside this one or where it was last
 };
 
 } // namespace veldrake

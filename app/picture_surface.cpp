@@ -45,9 +45,20 @@ void PictureBox::SetBorderWidth(int width)
 void PictureBox::SetPicture(QImage picture)
 {
     image_ = std::move(picture);
+    shown_ = FitPicture(image_.size(), autoSize_ ? room_ : QSize());
+    scaledImage_ = shown_.Scaled() ? ScaledForShowing(image_, ScaledPixels(), backColor_) : QImage();
     if (autoSize_)
-        resize(image_.width() + 2 * border_, image_.height() + 2 * border_);
+        resize(shown_.Size.width() + 2 * border_, shown_.Size.height() + 2 * border_);
     update();
+}
+
+QSize PictureBox::ScaledPixels() const
+{
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::lround(shown_.Size.width() * ratio)),
+                       static_cast<int>(std::lround(shown_.Size.height() * ratio)));
+    // Never more pixels than the picture has: the painter stretches the rest.
+    return pixels.boundedTo(image_.size());
 }
 
 void PictureBox::SetOuterWidthTwips(float twips)
@@ -67,6 +78,8 @@ void PictureBox::SetOuterHeightTwips(float twips)
 void PictureBox::ResizeInside(QSize inside)
 {
     inside = inside.expandedTo(QSize(0, 0));
+    shown_ = ShownSize{inside, 1.0};
+    scaledImage_ = QImage();
     if (inside == image_.size())
         return;
     QImage resized(inside, QImage::Format_RGB32);
@@ -91,6 +104,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
         DrawSunkenBorder(painter, *this);
 
     const QRect inside = rect().adjusted(border_, border_, -border_, -border_);
+    if (shown_.Scaled()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(inside.topLeft(), shown_.Size), scaledImage_);
+        return;
+    }
     const QRect picture(inside.topLeft(), image_.size());
     const QRect shown = exposed & picture & inside;
     if (shown.isEmpty())

@@ -2,6 +2,7 @@
 // The picture boxes of the window: surfaces that keep what is drawn on them
 // and show it again whenever the window is exposed.
 
+#include "app/picture_fit.h"
 #include "preview/wireframe.h"
 
 #include <QColor>
@@ -23,7 +24,10 @@ inline constexpr int kSunkenBorder = 2;
 
 // A picture box: a persistent image shown at its true size in the top-left
 // corner of the inside, the back colour around it, and an optional sunken
-// border. With auto-size on, assigning a picture sizes the box to it.
+// border. With auto-size on, assigning a picture sizes the box to it; given
+// a room, a picture larger than the room is shown smoothly scaled down to
+// fit it, and the box takes that size. The persistent image stays the
+// picture itself, whatever size it is shown at.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -33,6 +37,10 @@ public:
     void SetBackColor(QColor color);
 
     void SetAutoSize(bool on) { autoSize_ = on; }
+
+    // The most an auto-sized box's inside may take on screen; an empty size,
+    // as at first, sets no limit. Applies from the next picture on.
+    void SetRoom(QSize room) { room_ = room; }
 
     // 0 for no border, or kSunkenBorder.
     void SetBorderWidth(int width);
@@ -50,11 +58,16 @@ public:
     // The persistent image: the assigned picture and all drawing on it.
     [[nodiscard]] const QImage &Image() const { return image_; }
 
+    // The size and scale the persistent image is shown at.
+    [[nodiscard]] const ShownSize &Shown() const { return shown_; }
+
     // Lets `draw` paint on the persistent image, then shows the result.
     template <typename DrawFn>
     void DrawOnImage(DrawFn &&draw)
     {
         draw(image_);
+        if (shown_.Scaled())
+            scaledImage_ = ScaledForShowing(image_, ScaledPixels(), backColor_);
         update();
     }
 
@@ -63,9 +76,15 @@ protected:
 
 private:
     void ResizeInside(QSize inside);
+    // The scaled picture's size in the screen's own pixels, so that a picture
+    // shown smaller stays sharp on a display that scales the window up.
+    [[nodiscard]] QSize ScaledPixels() const;
 
     QImage image_;
+    ShownSize shown_;
+    QImage scaledImage_; // what is shown while shown_ is scaled, else null
     QColor backColor_;
+    QSize room_;
     bool autoSize_ = false;
     int border_ = 0;
 };

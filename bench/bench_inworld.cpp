@@ -3,6 +3,7 @@
 // as every new generation and every step of a drag in the in-world window
 // would.
 
+#include "fixtures/sculpt_map_fixtures.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
@@ -49,8 +50,8 @@ QImage VeldrakeTexture(int side)
 {
     auto state = std::make_unique<ModelState>();
     GenerationRequest request;
-    request.preset = PresetForSide(side).value();
-    return Generate(*state, ReliefPicture(), request).texture;
+    request.Preset = PresetForSide(side).value();
+    return Generate(*state, ReliefPicture(), request).Texture;
 }
 
 void BM_BuildSculptMesh(benchmark::State &bench)
@@ -58,8 +59,8 @@ void BM_BuildSculptMesh(benchmark::State &bench)
     const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
     const SculptOptions options; // level 3, plane
     for (auto _ : bench) {
-        const SculptMeshResult built = BuildSculptMesh(texture, options);
-        benchmark::DoNotOptimize(built.mesh.Points.data());
+        const Result<SculptMesh> built = BuildSculptMesh(texture, options);
+        benchmark::DoNotOptimize(built->Points.data());
         benchmark::ClobberMemory();
     }
 }
@@ -71,24 +72,51 @@ void BM_BuildInWorldShape(benchmark::State &bench)
     const QImage texture = VeldrakeTexture(static_cast<int>(bench.range(0)));
     const SculptOptions options;
     for (auto _ : bench) {
-        const InWorldShapeResult built = BuildInWorldShape(texture, options);
-        benchmark::DoNotOptimize(built.shape.Departure.Mean);
+        const Result<InWorldShape> built = BuildInWorldShape(texture, options);
+        benchmark::DoNotOptimize(built->Departure.Mean);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A 4096 x 4096 map drawn to load the height departure as heavily as a map
+// can, beside a VELDRAKE texture of the same size: the sampled blocks lie on
+// the corners of the square of places, so that every triangle covers half of
+// it, and the other pixels take every colour in turn, so that every place is
+// held by pixels of nearly every blue. What `mesh` costs on each, without
+// reading the file.
+void BM_BuildInWorldShapeOfLargeMap(benchmark::State &bench)
+{
+    const bool crafted = bench.range(0) != 0;
+    const QImage map = crafted
+        ? fixtures::CornerSampledMap(4096,
+                                     [](std::int64_t i) { return static_cast<QRgb>(0xff000000u | (i & 0xffffff)); })
+        : VeldrakeTexture(256).scaled(4096, 4096);
+    const SculptOptions options;
+    for (auto _ : bench) {
+        const Result<InWorldShape> built = BuildInWorldShape(map, options);
+        benchmark::DoNotOptimize(built->Departure.Mean);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildInWorldShapeOfLargeMap)
+    ->Name("BuildInWorldShapeOfLargeMap")
+    ->ArgNames({"crafted"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One step of a drag: the level 3 mesh (2048 triangles) of a 64 or a 256
 // texture shaded at the size of a window's view, turned a little further
 // each time, with or without the wire.
 void BM_RenderShaded(benchmark::State &bench)
 {
-    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).mesh;
+    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).value();
     ShadedView view;
     view.Wire = bench.range(1) != 0;
     const QSize size(640, 480);
     for (auto _ : bench) {
-        view = Dragged(view, QPointF(3, 0));
+        view = TurnedByDrag(view, QPointF(3, 0));
         const QImage image = RenderShaded(mesh, view, size);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();

@@ -42,7 +42,7 @@ void GenModelAndTexture(benchmark::State &bench)
     const QImage &picture = Photograph();
     const GeneratePreset preset = PresetForSide(static_cast<int>(bench.range(0)) + 1).value();
     auto state = std::make_unique<ModelState>();
-    StartGeneration(*state, preset, [] { return true; });
+    BeginGenerate(*state, preset.LastIndex);
     const PictureReader reader(picture, kPictureBoxBackground);
     QImage texture(preset.LastIndex + 1, preset.LastIndex + 1, QImage::Format_RGB32);
 

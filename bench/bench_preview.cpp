@@ -8,6 +8,7 @@
 #include "preview/line_raster.h"
 #include "preview/mesh_drawer.h"
 #include "preview/wireframe.h"
+#include "reference/picture_box_lines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,8 +148,8 @@ std::unique_ptr<ModelState> GeneratedRelief(std::int64_t lastIndex, const QImage
     auto state = std::make_unique<ModelState>();
     const GeneratePreset preset = PresetForSide(static_cast<int>(lastIndex) + 1).value();
     (void)Generate(*state, picture, {preset});
-    state->Yaw = PositionToAngle(yaw);
-    state->Pitch = PositionToAngle(pitch);
+    state->View.Yaw = PositionToAngle(yaw);
+    state->View.Pitch = PositionToAngle(pitch);
     return state;
 }
 
@@ -162,7 +163,7 @@ std::unique_ptr<ModelState> TurnedRelief(std::int64_t lastIndex)
 
 void StepHorizontalSlider(ModelState &state, int step)
 {
-    state.Yaw = PositionToAngle(static_cast<Int16>(300 + step % 16));
+    state.View.Yaw = PositionToAngle(static_cast<Int16>(300 + step % 16));
 }
 
 void BM_Draw3D(benchmark::State &bench)
@@ -172,7 +173,7 @@ void BM_Draw3D(benchmark::State &bench)
     int step = 0;
     for (auto _ : bench) {
         StepHorizontalSlider(*state, step++);
-        Draw3D(*state, canvas);
+        state->View.ViewCenter = Draw3D(*state, canvas);
         benchmark::DoNotOptimize(canvas.Image().constBits());
         benchmark::ClobberMemory();
     }
@@ -192,10 +193,11 @@ void BM_Draw3DPerSegmentQPainter(benchmark::State &bench)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(green);
-        ForEachSegment(*state, static_cast<float>(image.width()), static_cast<float>(image.height()),
-                       [&painter](float x1, float y1, float x2, float y2) {
-                           painter.drawLine(QLineF(x1, y1, x2, y2));
-                       });
+        state->View.ViewCenter = reference::ForEachSegment(*state, static_cast<float>(image.width()),
+                                                           static_cast<float>(image.height()),
+                                                           [&painter](float x1, float y1, float x2, float y2) {
+                                                               painter.drawLine(QLineF(x1, y1, x2, y2));
+                                                           });
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -215,7 +217,7 @@ void BM_Draw3DView(benchmark::State &bench, const QImage *picture, SliderView vi
     const auto state = GeneratedRelief(255, *picture, view.yaw, view.pitch);
     PreviewCanvas canvas(kPreviewSurfaceSize);
     for (auto _ : bench) {
-        Draw3D(*state, canvas);
+        state->View.ViewCenter = Draw3D(*state, canvas);
         benchmark::DoNotOptimize(canvas.Image().constBits());
         benchmark::ClobberMemory();
     }
@@ -245,13 +247,13 @@ void BM_Draw3DLevers(benchmark::State &bench, const ColumnProjectionPath *path, 
     static const QImage picture = ReliefPicture();
     const auto state = GeneratedRelief(255, picture, view.yaw, view.pitch);
     QImage image(kPreviewSurfaceSize, QImage::Format_RGB32);
-    MeshDrawer drawer(shares, path->project);
+    MeshDrawer drawer(shares, path->Project);
+    const ScreenPoint center = PreviewCenter(static_cast<float>(image.width()), static_cast<float>(image.height()));
     for (auto _ : bench) {
         image.fill(ToQRgb(kPreviewBackground));
         const LineRaster raster(reinterpret_cast<QRgb *>(image.bits()), image.bytesPerLine() / 4, image.width(),
                                 image.height());
-        drawer.Draw(*state, raster, static_cast<float>(image.width()), static_cast<float>(image.height()),
-                    ToQRgb(kPreviewLines));
+        drawer.Draw(*state, center, raster, ToQRgb(kPreviewLines));
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -261,7 +263,7 @@ void BM_Draw3DLevers(benchmark::State &bench, const ColumnProjectionPath *path, 
     for (const ColumnProjectionPath &path : ColumnProjectionPaths())
         for (const int shares : {1, 2, 4})
             for (const SliderView view : {SliderView{270, 86}, SliderView{180, 10}})
-                benchmark::RegisterBenchmark((std::string("Draw3DLevers/") + path.name + "/" + std::to_string(shares)
+                benchmark::RegisterBenchmark((std::string("Draw3DLevers/") + path.Name + "/" + std::to_string(shares)
                                               + "/" + std::to_string(view.yaw) + "_" + std::to_string(view.pitch))
                                                  .c_str(),
                                              BM_Draw3DLevers, &path, shares, view)

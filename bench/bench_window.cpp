@@ -31,8 +31,8 @@ using namespace veldrake;
 Services QuietServices()
 {
     Services services = DefaultServices();
-    services.endProgram = [](int) {};
-    services.tellBuilder = [](QWidget *, const QString &) {};
+    services.EndProgram = [](int) {};
+    services.TellBuilder = [](QWidget *, const QString &) {};
     return services;
 }
 

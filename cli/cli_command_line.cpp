@@ -1,9 +1,6 @@
 #include "cli_command_line.h"
 
-#include "veldrake_version.h"
-
 #include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1Char>
@@ -19,7 +16,7 @@ namespace {
 const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "       veldrake-cli [options] --output-dir DIR INPUT...\n"
                           "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
-                          "                         [--mirror] [--inside-out] MAP OUTPUT.obj\n"
+                          "                         [--mirror] [--inside-out] [--up z|y] MAP OUTPUT.obj\n"
                           "\n"
                           "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
                           "red = position across, green = position up, blue = height (the grey level).\n"
@@ -34,12 +31,14 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "  --obj FILE.obj      also write the mesh the world builds from the texture,\n"
                           "                      as Wavefront OBJ, with plane stitching\n"
                           "  --lod 0|1|2|3       the mesh's level of detail, 3 the finest (default 3)\n"
+                          "  --up z|y            the mesh's up axis: z as in the world (default), or y,\n"
+                          "                      each point (x, y, z) written as (x, z, -y)\n"
                           "  --output-dir DIR    convert every INPUT to DIR/NAME.bmp, NAME being the\n"
                           "                      picture's file name without its ending, on all cores;\n"
                           "                      the other options hold for every picture\n"
                           "  --format bmp|png|tga  with --output-dir, the files' format (default bmp)\n"
-                          "  --help              show this text\n"
-                          "  --version           show the version\n"
+                          "  -h, --help          show this text\n"
+                          "  -v, --version       show the version\n"
                           "\n"
                           "mesh reads any sculpt map MAP (.bmp, .png or .tga) and writes the mesh the world\n"
                           "builds from it to OUTPUT.obj:\n"
@@ -49,24 +48,15 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "                      how the map's edges are joined (default plane)\n"
                           "  --mirror            mirrored, as the world's mirror flag\n"
                           "  --inside-out        faces turned inwards, as the world's invert flag\n"
+                          "  --up z|y            up axis, z as in the world (default) or y\n"
+                          "\n"
+                          "The OBJ holds the points, the texture coordinates the world gives them (u along\n"
+                          "the map's columns, v up its rows), smooth normals and the triangles, in the\n"
+                          "prim's own units.\n"
                           "\n"
                           "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
                           "read or written (with --output-dir: when any picture fails), 2 when the\n"
                           "command line cannot be followed.\n";
-
-const char *const kUsageLine = "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT...\n";
-const char *const kMeshUsageLine = "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj\n";
-
-QString Refusal(const QString &reason, const char *usageLine)
-{
-    return QStringLiteral("%1: %2\n").arg(QLatin1String(kCommandName), reason) + QLatin1String(usageLine)
-        + QStringLiteral("Try '%1 --help' for more information.\n").arg(QLatin1String(kCommandName));
-}
-
-struct UsageError {
-    QString reason;
-    const char *usageLine = kUsageLine;
-};
 
 // A slider position: whole degrees written in plain digits, within 0..max.
 std::optional<Int16> ParseDegrees(const QString &text, int max)
@@ -85,72 +75,26 @@ std::optional<Int16> ParseDegrees(const QString &text, int max)
 }
 
 // A level of detail: one digit, 0..3.
-int ParseLevel(const QString &text, const char *usageLine)
+int ParseLevel(const QString &text)
 {
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('0' + kMaxLevelOfDetail))
         return text[0].unicode() - '0';
-    throw UsageError{QStringLiteral("--lod must be 0, 1, 2 or 3, not '%1'").arg(text), usageLine};
+    throw UsageError{QStringLiteral("--lod must be 0, 1, 2 or 3, not '%1'").arg(text)};
+}
+
+// The mesh's up axis: "z" or "y".
+UpAxis ParseUp(const QString &text)
+{
+    if (text == QLatin1String("z"))
+        return UpAxis::Z;
+    if (text == QLatin1String("y"))
+        return UpAxis::Y;
+    throw UsageError{QStringLiteral("--up must be z or y, not '%1'").arg(text)};
 }
 
 bool IsObjName(const QString &name)
 {
     return name.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive);
-}
-
-// An option's name as a word on the command line carries it: "--size=7"
-// and "-size" both give "size".
-QString OptionNameOf(const QString &argument)
-{
-    QString name = argument;
-    while (name.startsWith(QLatin1Char('-')))
-        name.remove(0, 1);
-    const qsizetype equals = name.indexOf(QLatin1Char('='));
-    return equals < 0 ? name : name.left(equals);
-}
-
-// The parser's complaint in the command's own words. It names an unknown
-// option without its dashes, so the word as the builder typed it is found
-// again; a value missing can only be the last word's, since an option that
-// takes a value takes the next word whatever it is.
-QString ParserComplaint(const QCommandLineParser &parser, const QStringList &words,
-                        const QList<QCommandLineOption> &valued)
-{
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        for (const QString &word : words) {
-            if (word == QLatin1String("--"))
-                break;
-            if (word.startsWith(QLatin1Char('-')) && OptionNameOf(word) == unknown.front())
-                return QStringLiteral("unknown option '%1'").arg(word);
-        }
-        return QStringLiteral("unknown option '%1'").arg(unknown.front());
-    }
-    if (!words.isEmpty()) {
-        const QString last = words.back();
-        for (const QCommandLineOption &option : valued)
-            if (last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='))
-                && option.names().contains(OptionNameOf(last)))
-                return QStringLiteral("%1 needs a value").arg(last);
-    }
-    // "--invert=yes": a value given to an option that takes none.
-    QString text = parser.errorText().trimmed();
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
-}
-
-// The one value of a single-valued option, or nothing when it is not given.
-std::optional<QString> OneValue(const QCommandLineParser &parser, const QCommandLineOption &option,
-                                const char *usageLine = kUsageLine)
-{
-    const QStringList values = parser.values(option);
-    if (values.isEmpty())
-        return std::nullopt;
-    if (values.size() > 1)
-        throw UsageError{QStringLiteral("--%1 is given twice").arg(option.names().front()), usageLine};
-    return values.front();
 }
 
 QCommandLineOption Option(const char *name, const char *valueName = nullptr)
@@ -161,122 +105,106 @@ QCommandLineOption Option(const char *name, const char *valueName = nullptr)
     return o;
 }
 
-CliCommand ShowHelp()
+// Help and version, asked anywhere on the line, or nothing.
+std::optional<CliCommand> FrontAnswer(const CommandFront &front)
 {
     CliCommand command;
-    command.kind = CliCommand::Kind::ShowHelp;
-    command.text = HelpText();
-    return command;
+    if (front.HelpAsked()) {
+        command.Asked = CliCommand::Kind::ShowHelp;
+        command.Text = HelpText();
+        return command;
+    }
+    if (front.VersionAsked()) {
+        command.Asked = CliCommand::Kind::ShowVersion;
+        command.Text = VersionText(QLatin1String(kCommandName));
+        return command;
+    }
+    return std::nullopt;
 }
 
 // `veldrake-cli mesh ...`, `arguments` beginning with the program's path
 // and the word "mesh".
 CliCommand ReadMesh(const QStringList &arguments)
 {
-    const char *const usage = kMeshUsageLine;
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption mirror = Option("mirror");
     const QCommandLineOption insideOut = Option("inside-out");
-    const QList<QCommandLineOption> valued{Option("lod", "LEVEL"), Option("stitch", "KIND")};
-    parser.addOptions({help, mirror, insideOut});
-    parser.addOptions(valued);
-    const QStringList words = arguments.mid(1);
-    const bool understood = parser.parse(words); // "mesh" stands where the program's path is expected
-    if (parser.isSet(help))
-        return ShowHelp();
-    if (!understood)
-        throw UsageError{ParserComplaint(parser, words.mid(1), valued), usage};
+    const QCommandLineOption lod = Option("lod", "LEVEL");
+    const QCommandLineOption stitch = Option("stitch", "KIND");
+    const QCommandLineOption up = Option("up", "AXIS");
+    CommandFront front({mirror, insideOut, lod, stitch, up});
+    front.Read(arguments.mid(1)); // "mesh" stands where the program's path is expected
+    if (std::optional<CliCommand> answer = FrontAnswer(front))
+        return *answer;
+    front.RefuseWhatWasNotUnderstood();
 
     MeshOptions options;
-    if (const std::optional<QString> level = OneValue(parser, valued[0], usage))
-        options.sculpt.Level = ParseLevel(*level, usage);
-    if (const std::optional<QString> stitch = OneValue(parser, valued[1], usage)) {
-        const std::optional<Stitching> chosen = StitchingFromName(*stitch);
-        if (!chosen || *stitch != StitchingName(*chosen))
-            throw UsageError{QStringLiteral("--stitch must be plane, sphere, torus or cylinder, not '%1'").arg(*stitch),
-                             usage};
-        options.sculpt.Stitch = *chosen;
+    if (const std::optional<QString> level = front.OneValue(lod))
+        options.Sculpt.Level = ParseLevel(*level);
+    if (const std::optional<QString> kind = front.OneValue(stitch)) {
+        const std::optional<Stitching> chosen = StitchingFromName(*kind);
+        if (!chosen || *kind != StitchingName(*chosen))
+            throw UsageError{QStringLiteral("--stitch must be plane, sphere, torus or cylinder, not '%1'").arg(*kind)};
+        options.Sculpt.Stitch = *chosen;
     }
-    options.sculpt.Mirror = parser.isSet(mirror);
-    options.sculpt.InsideOut = parser.isSet(insideOut);
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2)
-        throw UsageError{positional.size() < 2
+    options.Sculpt.Mirror = front.IsSet(mirror);
+    options.Sculpt.InsideOut = front.IsSet(insideOut);
+    if (const std::optional<QString> axis = front.OneValue(up))
+        options.Up = ParseUp(*axis);
+    const QStringList names = front.Names();
+    if (names.size() != 2)
+        throw UsageError{names.size() < 2
                              ? QStringLiteral("mesh needs MAP and OUTPUT.obj")
-                             : QStringLiteral("mesh takes only MAP and OUTPUT.obj, not '%1'").arg(positional[2]),
-                         usage};
-    options.map = positional[0];
-    options.output = positional[1];
-    if (!IsObjName(options.output))
+                             : QStringLiteral("mesh takes only MAP and OUTPUT.obj, not '%1'").arg(names[2])};
+    options.Map = names[0];
+    options.Output = names[1];
+    if (!IsObjName(options.Output))
         throw UsageError{QStringLiteral("the mesh is written as OBJ; its name must end in .obj, not '%1'")
-                             .arg(QFileInfo(options.output).fileName()),
-                         usage};
+                             .arg(QFileInfo(options.Output).fileName())};
     CliCommand command;
-    command.kind = CliCommand::Kind::Mesh;
-    command.mesh = options;
+    command.Asked = CliCommand::Kind::Mesh;
+    command.Mesh = options;
     return command;
 }
 
 CliCommand Read(const QStringList &arguments)
 {
-    if (arguments.size() > 1 && arguments[1] == QLatin1String("mesh"))
-        return ReadMesh(arguments);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const auto option = [](const char *name, const char *valueName = nullptr) { return Option(name, valueName); };
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption invert = option("invert");
-    const QList<QCommandLineOption> valued{option("size", "SIDE"),      option("preview", "FILE.png"),
-                                           option("yaw", "DEG"),        option("pitch", "DEG"),
-                                           option("output-dir", "DIR"), option("format", "FORMAT"),
-                                           option("obj", "FILE.obj"),   option("lod", "LEVEL")};
-    const QCommandLineOption &size = valued[0];
-    const QCommandLineOption &preview = valued[1];
-    const QCommandLineOption &yaw = valued[2];
-    const QCommandLineOption &pitch = valued[3];
-    const QCommandLineOption &outputDir = valued[4];
-    const QCommandLineOption &format = valued[5];
-    const QCommandLineOption &obj = valued[6];
-    const QCommandLineOption &lod = valued[7];
-    parser.addOptions({help, version, invert});
-    parser.addOptions(valued);
-
-    const bool understood = parser.parse(arguments);
-    CliCommand command;
-    if (parser.isSet(help))
-        return ShowHelp();
-    if (parser.isSet(version)) {
-        command.kind = CliCommand::Kind::ShowVersion;
-        command.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kCommandName), QLatin1String(kVersion));
-        return command;
-    }
-    if (!understood)
-        throw UsageError{ParserComplaint(parser, arguments.mid(1), valued)};
+    const QCommandLineOption invert = Option("invert");
+    const QCommandLineOption size = Option("size", "SIDE");
+    const QCommandLineOption preview = Option("preview", "FILE.png");
+    const QCommandLineOption yaw = Option("yaw", "DEG");
+    const QCommandLineOption pitch = Option("pitch", "DEG");
+    const QCommandLineOption outputDir = Option("output-dir", "DIR");
+    const QCommandLineOption format = Option("format", "FORMAT");
+    const QCommandLineOption obj = Option("obj", "FILE.obj");
+    const QCommandLineOption lod = Option("lod", "LEVEL");
+    const QCommandLineOption up = Option("up", "AXIS");
+    CommandFront front({invert, size, preview, yaw, pitch, outputDir, format, obj, lod, up});
+    front.Read(arguments);
+    if (std::optional<CliCommand> answer = FrontAnswer(front))
+        return *answer;
+    front.RefuseWhatWasNotUnderstood();
 
     GeneratePreset preset = kPreset64;
-    if (const std::optional<QString> value = OneValue(parser, size)) {
+    if (const std::optional<QString> value = front.OneValue(size)) {
         bool whole = false;
         const std::optional<GeneratePreset> chosen = PresetForSide(value->toInt(&whole));
         if (!whole || !chosen || *value != QString::number(chosen->LastIndex + 1))
             throw UsageError{QStringLiteral("--size must be 64, 128 or 256, not '%1'").arg(*value)};
         preset = *chosen;
     }
-    const bool inverted = parser.isSet(invert);
-    const std::optional<QString> previewName = OneValue(parser, preview);
+    const bool inverted = front.IsSet(invert);
+    const std::optional<QString> previewName = front.OneValue(preview);
     if (previewName && !previewName->endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         throw UsageError{
             QStringLiteral("the preview is written as PNG; its name must end in .png, not '%1'").arg(*previewName)};
     std::optional<Int16> yawDegrees;
-    if (const std::optional<QString> value = OneValue(parser, yaw)) {
+    if (const std::optional<QString> value = front.OneValue(yaw)) {
         yawDegrees = ParseDegrees(*value, 360);
         if (!yawDegrees)
             throw UsageError{QStringLiteral("--yaw takes whole degrees from 0 to 360, not '%1'").arg(*value)};
     }
     std::optional<Int16> pitchDegrees;
-    if (const std::optional<QString> value = OneValue(parser, pitch)) {
+    if (const std::optional<QString> value = front.OneValue(pitch)) {
         pitchDegrees = ParseDegrees(*value, 90);
         if (!pitchDegrees)
             throw UsageError{QStringLiteral("--pitch takes whole degrees from 0 to 90, not '%1'").arg(*value)};
@@ -284,20 +212,27 @@ CliCommand Read(const QStringList &arguments)
     if ((yawDegrees || pitchDegrees) && !previewName)
         throw UsageError{QStringLiteral("--yaw and --pitch turn the preview; give --preview FILE.png too")};
 
-    const QStringList positional = parser.positionalArguments();
-    const std::optional<QString> folder = OneValue(parser, outputDir);
-    const std::optional<QString> formatName = OneValue(parser, format);
-    const std::optional<QString> objName = OneValue(parser, obj);
+    const QStringList names = front.Names();
+    const std::optional<QString> folder = front.OneValue(outputDir);
+    const std::optional<QString> formatName = front.OneValue(format);
+    const std::optional<QString> objName = front.OneValue(obj);
     if (objName && !IsObjName(*objName))
         throw UsageError{QStringLiteral("the mesh is written as OBJ; its name must end in .obj, not '%1'")
                              .arg(QFileInfo(*objName).fileName())};
     int level = kMaxLevelOfDetail;
-    if (const std::optional<QString> value = OneValue(parser, lod)) {
+    if (const std::optional<QString> value = front.OneValue(lod)) {
         if (!objName)
             throw UsageError{QStringLiteral("--lod is the mesh's level of detail; give --obj FILE.obj too")};
-        level = ParseLevel(*value, kUsageLine);
+        level = ParseLevel(*value);
+    }
+    UpAxis upAxis = UpAxis::Z;
+    if (const std::optional<QString> value = front.OneValue(up)) {
+        if (!objName)
+            throw UsageError{QStringLiteral("--up is the mesh's up axis; give --obj FILE.obj too")};
+        upAxis = ParseUp(*value);
     }
 
+    CliCommand command;
     if (folder) {
         if (folder->isEmpty())
             throw UsageError{QStringLiteral("--output-dir needs a folder's name")};
@@ -306,19 +241,19 @@ CliCommand Read(const QStringList &arguments)
             throw UsageError{QStringLiteral("--preview names one file and cannot go with --output-dir")};
         if (objName)
             throw UsageError{QStringLiteral("--obj names one file and cannot go with --output-dir")};
-        if (positional.isEmpty())
+        if (names.isEmpty())
             throw UsageError{QStringLiteral("--output-dir needs at least one INPUT")};
-        command.kind = CliCommand::Kind::Batch;
-        command.batch = BatchOptions{preset, inverted, *folder, TextureFormat::Bmp, positional};
+        command.Asked = CliCommand::Kind::Batch;
+        command.Batch = BatchOptions{preset, inverted, *folder, TextureFormat::Bmp, names};
         if (formatName) {
             if (*formatName == QLatin1String("png"))
-                command.batch.format = TextureFormat::Png;
+                command.Batch.Format = TextureFormat::Png;
             else if (*formatName == QLatin1String("tga"))
-                command.batch.format = TextureFormat::Tga;
+                command.Batch.Format = TextureFormat::Tga;
             else if (*formatName != QLatin1String("bmp"))
                 throw UsageError{QStringLiteral("--format must be bmp, png or tga, not '%1'").arg(*formatName)};
         }
-        for (const QString &input : positional)
+        for (const QString &input : names)
             if (input.isEmpty())
                 throw UsageError{QStringLiteral("an INPUT's name is empty")};
         return command;
@@ -326,29 +261,34 @@ CliCommand Read(const QStringList &arguments)
 
     if (formatName)
         throw UsageError{QStringLiteral("--format goes with --output-dir; OUTPUT's ending gives its format")};
-    if (positional.size() != 2)
-        throw UsageError{positional.size() < 2
-                             ? QStringLiteral("INPUT and OUTPUT are needed")
-                             : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'").arg(positional[2])};
-    ConvertOptions convert{preset,        inverted,           positional[0],
-                           positional[1], TextureFormat::Bmp, previewName.value_or(QString()),
-                           yawDegrees,    pitchDegrees,       objName.value_or(QString()),
-                           level};
-    const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.output);
+    if (names.size() != 2)
+        throw UsageError{names.size() < 2 ? QStringLiteral("INPUT and OUTPUT are needed")
+                                          : QStringLiteral("only INPUT and OUTPUT are taken, not '%1'").arg(names[2])};
+    ConvertOptions convert{preset,
+                           inverted,
+                           names[0],
+                           names[1],
+                           TextureFormat::Bmp,
+                           previewName.value_or(QString()),
+                           yawDegrees,
+                           pitchDegrees,
+                           objName.value_or(QString()),
+                           level,
+                           upAxis};
+    const std::optional<TextureFormat> outputFormat = TextureFormatForPath(convert.Output);
     if (!outputFormat)
         throw UsageError{QStringLiteral("OUTPUT must end in .bmp, .png or .tga, not '%1'")
-                             .arg(QFileInfo(convert.output).fileName())};
-    convert.format = *outputFormat;
-    if (!convert.preview.isNull()
-        && QFileInfo(convert.preview).absoluteFilePath() == QFileInfo(convert.output).absoluteFilePath())
-        throw UsageError{QStringLiteral("the texture and the preview cannot be the same file")};
+                             .arg(QFileInfo(convert.Output).fileName())};
+    convert.Format = *outputFormat;
     const auto sameName = [](const QString &a, const QString &b) {
         return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
     };
-    if (!convert.obj.isNull() && (sameName(convert.obj, convert.output) || sameName(convert.obj, convert.preview)))
+    if (!convert.Preview.isNull() && sameName(convert.Preview, convert.Output))
+        throw UsageError{QStringLiteral("the texture and the preview cannot be the same file")};
+    if (!convert.Obj.isNull() && (sameName(convert.Obj, convert.Output) || sameName(convert.Obj, convert.Preview)))
         throw UsageError{QStringLiteral("the mesh cannot be the same file as the texture or the preview")};
-    command.kind = CliCommand::Kind::Convert;
-    command.convert = std::move(convert);
+    command.Asked = CliCommand::Kind::Convert;
+    command.Convert = std::move(convert);
     return command;
 }
 
@@ -359,14 +299,26 @@ QString HelpText()
     return QString::fromLatin1(kHelp);
 }
 
+QString UsageLine()
+{
+    return QStringLiteral("Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT... | mesh "
+                          "[options] MAP OUTPUT.obj");
+}
+
+QString MeshUsageLine()
+{
+    return QStringLiteral("Usage: veldrake-cli mesh [options] MAP OUTPUT.obj");
+}
+
 CliCommand ReadCliCommandLine(const QStringList &arguments)
 {
+    const bool mesh = arguments.size() > 1 && arguments[1] == QLatin1String("mesh");
     try {
-        return Read(arguments);
+        return mesh ? ReadMesh(arguments) : Read(arguments);
     } catch (const UsageError &error) {
         CliCommand refused;
-        refused.kind = CliCommand::Kind::Refuse;
-        refused.text = Refusal(error.reason, error.usageLine);
+        refused.Asked = CliCommand::Kind::Refuse;
+        refused.Text = RefusalText(QLatin1String(kCommandName), error.Reason, mesh ? MeshUsageLine() : UsageLine());
         return refused;
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What `veldrake-cli` is asked to do, read from its arguments before any
-// picture is opened. QtCore and the files' formats only, so that every
-// reading of a command line is tested without starting a process.
+// picture is opened, through the front it shares with the window. QtCore and
+// the files' formats only, so that every reading of a command line is tested
+// without starting a process.
 
+#include "cli/command_front.h"
 #include "files/texture_file.h"
+#include "inworld/obj_text.h"
 #include "inworld/sculpt_mesh.h"
 #include "model/arith16.h"
 #include "preview/generation.h"
@@ -17,38 +20,36 @@ namespace veldrake::cli {
 
 inline constexpr const char *kCommandName = "veldrake-cli";
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1; // a file could not be read or written
-inline constexpr int kExitUsage = 2;   // the command line cannot be followed
-
 // One picture in, its texture (and on request its preview) out.
 struct ConvertOptions {
-    GeneratePreset preset = kPreset64;
-    bool invert = false;
-    QString input;
-    QString output;
-    TextureFormat format = TextureFormat::Bmp;
-    QString preview; // null: no preview
-    std::optional<Int16> yaw;
-    std::optional<Int16> pitch;
-    QString obj; // null: no mesh
-    int lod = kMaxLevelOfDetail;
+    GeneratePreset Preset = kPreset64;
+    bool Invert = false;
+    QString Input;
+    QString Output;
+    TextureFormat Format = TextureFormat::Bmp;
+    QString Preview; // null: no preview
+    std::optional<Int16> Yaw;
+    std::optional<Int16> Pitch;
+    QString Obj; // null: no mesh
+    int Lod = kMaxLevelOfDetail;
+    UpAxis Up = UpAxis::Z; // of the mesh
 };
 
 // Many pictures in, each texture into one folder under the picture's name.
 struct BatchOptions {
-    GeneratePreset preset = kPreset64;
-    bool invert = false;
-    QString outputDir;
-    TextureFormat format = TextureFormat::Bmp;
-    QStringList inputs;
+    GeneratePreset Preset = kPreset64;
+    bool Invert = false;
+    QString OutputDir;
+    TextureFormat Format = TextureFormat::Bmp;
+    QStringList Inputs;
 };
 
 // `veldrake-cli mesh`: any sculpt map in, the mesh the world builds of it out.
 struct MeshOptions {
-    SculptOptions sculpt;
-    QString map;
-    QString output;
+    SculptOptions Sculpt;
+    QString Map;
+    QString Output;
+    UpAxis Up = UpAxis::Z;
 };
 
 struct CliCommand {
@@ -56,29 +57,32 @@ struct CliCommand {
         Convert,     // `convert`
         Batch,       // `batch`
         Mesh,        // `mesh`
-        ShowHelp,    // print `text` on standard output, end with kExitOk
-        ShowVersion, // print `text` on standard output, end with kExitOk
-        Refuse,      // print `text` on standard error, end with kExitUsage
+        ShowHelp,    // print `Text` on standard output, end with kExitOk
+        ShowVersion, // print `Text` on standard output, end with kExitOk
+        Refuse,      // print `Text` on standard error, end with kExitUsage
     };
-    Kind kind = Kind::Refuse;
-    ConvertOptions convert;
-    BatchOptions batch;
-    MeshOptions mesh;
-    QString text; // ends with a newline
+    Kind Asked = Kind::Refuse;
+    ConvertOptions Convert;
+    BatchOptions Batch;
+    MeshOptions Mesh;
+    QString Text; // ends with a newline
 };
 
 // The --help text.
 [[nodiscard]] QString HelpText();
 
-// `arguments` begins with the program's path, as argv does. Options may
-// stand anywhere among the file names, as "--name value" or "--name=value";
-// "--" ends them, so that a file name may begin with a dash. A single dash
-// word counts as one option ("-help"), never as a row of letters. Help and
-// version win over every mistake in the rest of the line. "mesh" as the
-// first word starts the mesh command, with options of its own (a picture
-// named "mesh" is given as "./mesh" or after "--"). A refusal reads
-// "veldrake-cli: REASON", the one-line usage and "Try 'veldrake-cli --help'
-// for more information.", as GNU tools write it.
+// The one-line usages a refusal repeats: of the whole command, and of
+// `veldrake-cli mesh`.
+[[nodiscard]] QString UsageLine();
+[[nodiscard]] QString MeshUsageLine();
+
+// `arguments` begins with the program's path, as argv does, and is read as
+// the front reads every command line (CommandFront): options anywhere among
+// the file names, "--" ending them, -h/--help and -v/--version winning over
+// every mistake. "mesh" as the first word starts the mesh command, with
+// options of its own (a picture named "mesh" is given as "./mesh" or after
+// "--"). A refusal is the front's three lines, with the usage line of the
+// command refused.
 [[nodiscard]] CliCommand ReadCliCommandLine(const QStringList &arguments);
 
 // The DIR/<name>.<ending> a batch writes the texture of `input` to: the

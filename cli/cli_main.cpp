@@ -6,6 +6,9 @@
 
 #include "cli/cli_command_line.h"
 #include "cli/cli_run.h"
+#include "cli/command_front.h"
+#include "cli/ending_on_signals.h"
+#include "cli/standard_error_aside.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,28 +26,29 @@ int main(int argc, char *argv[])
         // arguments, and needs no display.
         const QCoreApplication app(argc, argv);
         const CliCommand command = ReadCliCommandLine(QCoreApplication::arguments());
-        switch (command.kind) {
+        switch (command.Asked) {
         case CliCommand::Kind::ShowHelp:
         case CliCommand::Kind::ShowVersion:
-            std::fputs(qPrintable(command.text), stdout);
-            return kExitOk;
+            return veldrake::ShowOnTheTerminal(command.Text);
         case CliCommand::Kind::Refuse:
-            std::fputs(qPrintable(command.text), stderr);
-            return kExitUsage;
+            return veldrake::RefuseOnTheTerminal(command.Text);
         case CliCommand::Kind::Convert: {
             const StandardErrorAside aside;
-            return RunConvert(command.convert, aside.Stream());
+            const EndingOnSignals ending;
+            return RunConvert(command.Convert, aside.Stream());
         }
         case CliCommand::Kind::Mesh: {
             const StandardErrorAside aside;
-            return RunMesh(command.mesh, aside.Stream());
+            const EndingOnSignals ending;
+            return RunMesh(command.Mesh, aside.Stream());
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;
-            BatchOptions batch = command.batch;
+            const EndingOnSignals ending;
+            BatchOptions batch = command.Batch;
 #ifdef Q_OS_WIN
             // Neither cmd nor PowerShell expands "photos\*.jpg".
-            batch.inputs = ExpandWildcards(batch.inputs);
+            batch.Inputs = ExpandWildcards(batch.Inputs);
 #endif
             return RunBatch(batch, aside.Stream(), aside.IsTerminal());
         }
@@ -54,5 +58,5 @@ int main(int argc, char *argv[])
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", kCommandName, error.what());
     }
-    return kExitFailure;
+    return veldrake::kExitFailure;
 }

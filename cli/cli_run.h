@@ -1,44 +1,14 @@
 #pragma once
-// The batch command's work once its command line is read: one picture, or
-// many at once on every core. Each returns the exit status and writes its
-// sentences ("veldrake-cli: ...", one line each) to `messages`.
+// The batch command's work once its command line is read: one picture, the
+// mesh of a sculpt map, or many pictures at once on every core. Each returns
+// the exit status and writes its sentences ("veldrake-cli: ...", one line
+// each) to `messages`.
 
 #include "cli/cli_command_line.h"
 
 #include <cstdio>
 
 namespace veldrake::cli {
-
-// Standard error set aside for the whole run: the image libraries write
-// their own complaints about damaged files straight to the process's
-// standard error, past any message handler, and the builder should read one
-// sentence of ours instead. While this object lives, standard error leads
-// nowhere and Stream() is where the real one went. Made once per process,
-// before any thread starts: moving standard error is not something threads
-// may do to each other.
-class StandardErrorAside {
-public:
-    StandardErrorAside();
-    ~StandardErrorAside();
-    StandardErrorAside(const StandardErrorAside &) = delete;
-    StandardErrorAside &operator=(const StandardErrorAside &) = delete;
-
-    [[nodiscard]] std::FILE *Stream() const { return stream_; }
-    // Whether the real standard error is a terminal, where a progress line
-    // can be redrawn in place.
-    [[nodiscard]] bool IsTerminal() const;
-
-private:
-    std::FILE *stream_ = stderr;
-    int saved_ = -1;
-};
-
-// Writes "veldrake-cli: SENTENCE" and a line break.
-void Say(std::FILE *messages, const QString &sentence);
-
-// Writes "veldrake-cli: warning: TEXT", TEXT's first letter made small and
-// its full stop dropped, as the command's other sentences read.
-void Warn(std::FILE *messages, QString text);
 
 // The texture, and the preview and the mesh where asked for, written
 // together or not at all. With a mesh, the world's lossy reading of a
@@ -53,7 +23,11 @@ void Warn(std::FILE *messages, QString text);
 // there are cores. Refused with kExitUsage before anything is read when a
 // texture would land on any of the inputs or two textures on one file; a
 // picture that fails gets its sentence and the others go on, and the status
-// is then kExitFailure. With `progress`, a line "veldrake-cli: DONE / TOTAL"
+// is then kExitFailure; a fault of the output folder itself (removed,
+// read-only, full), which every further texture would meet, stops the batch
+// at the first in one sentence. The pictures decoded at once share one
+// picture's worth of memory, and each texture takes its name once it is on
+// the disk. With `progress`, a line "veldrake-cli: DONE / TOTAL"
 // is redrawn in place as pictures finish (for a terminal only).
 [[nodiscard]] int RunBatch(const BatchOptions &options, std::FILE *messages, bool progress);
 

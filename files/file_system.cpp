@@ -287,6 +287,27 @@ std::optional<QString> WriteTarget(const QString &path)
     return std::nullopt;
 }
 
+std::optional<QString> LinkNotToFollow(const QString &link)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(link);
+    struct stat entry { };
+    struct stat folder { };
+    if (::lstat(QFile::encodeName(link).constData(), &entry) != 0 || !S_ISLNK(entry.st_mode)
+        || ::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) != 0)
+        return std::nullopt;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (!shared || entry.st_uid == folder.st_uid || entry.st_uid == ::geteuid())
+        return std::nullopt;
+    return QStringLiteral("it is a symbolic link that another user made in the shared folder '%1', and such a link "
+                          "is not followed")
+        .arg(QDir::toNativeSeparators(info.path()));
+#else
+    Q_UNUSED(link);
+    return std::nullopt;
+#endif
+}
+
 bool SameFile(const QString &a, const QString &b)
 {
 #ifdef Q_OS_UNIX

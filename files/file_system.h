@@ -22,14 +22,14 @@ enum class EntryKind {
 };
 
 struct Entry {
-    EntryKind kind = EntryKind::Missing;
+    EntryKind Kind = EntryKind::Missing;
     // Why the name is not a regular file, fit to follow "cannot ... 'NAME': ":
     // "no such file", "it is a symbolic link to 'x.png', which does not
     // exist", "it is not a regular file but a named pipe", "too many levels
     // of symbolic links". Empty for a regular file and for a folder, whose
     // callers each say in their own words what they expected.
-    QString reason;
-    qint64 size = 0; // of a regular file
+    QString Reason;
+    qint64 Size = 0; // of a regular file
 };
 
 // On Windows a name that stands for a device (WindowsDeviceName) is Special:
@@ -73,6 +73,15 @@ struct Entry {
 // where the folder exists. Nothing for a chain of more than 40 links, which
 // is taken for a loop.
 [[nodiscard]] std::optional<QString> WriteTarget(const QString &path);
+
+// Why a write must not follow the symbolic link `link`, or nothing where it
+// may. The rule is the one the system's ordinary open keeps
+// (fs.protected_symlinks): in a folder that is sticky and writable by
+// everyone, such as /tmp, a link is followed only when it belongs to the
+// folder's owner or to the user who runs the program. Anyone else's link
+// there may have been planted to turn the write onto one of the runner's own
+// files. The reason is fit to follow "cannot write WHAT 'NAME': ".
+[[nodiscard]] std::optional<QString> LinkNotToFollow(const QString &link);
 
 // Whether `a` and `b` are one file: the same device and file number where
 // both exist and the system has them, else the same WriteTarget. Hard links

@@ -7,13 +7,17 @@
 #include <QRandomGenerator>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -44,6 +48,44 @@ std::error_code SyncToDisk(QFile &file)
     return {};
 }
 
+// No room left for the bytes: the disk, or the builder's share of it.
+bool IsDiskFull(int error)
+{
+#ifdef EDQUOT
+    if (error == EDQUOT)
+        return true;
+#endif
+    return error == ENOSPC;
+}
+
+// Whether new files can be made in `folder`: not where its mode, its
+// attributes or a disk mounted read-only forbid it.
+bool FolderTakesFiles(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
+// Starts the system pushing the file's bytes to the disk and returns at
+// once; SyncToDisk then only waits for them. Started for many files before
+// the first wait, the pushes go out together, where one file after the
+// other would wait for the disk each time. Where the system has no such
+// call, SyncToDisk does all the work.
+void StartSyncToDisk(QFile &file)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(file);
+#endif
+}
+
 bool NameTaken(const QString &name)
 {
     std::error_code error;
@@ -59,7 +101,64 @@ bool NoHardLinksHere(const std::error_code &error)
         || error == std::errc::too_many_links || error == std::errc::function_not_supported;
 }
 
+// The temporary files of the whole process, so that a program ending on a
+// signal can remove them all: a signal ends the process, not one file. Each
+// step that makes a file or gives one its final name holds a share of the
+// steps' lock, so that the removal, which takes the whole lock, never meets
+// a file half way to its name, and so that the workers of a batch never wait
+// for one another here.
+class Temporaries {
+public:
+    static Temporaries &OfThisProcess()
+    {
+        static Temporaries all;
+        return all;
+    }
+
+    [[nodiscard]] std::shared_lock<std::shared_mutex> Step() { return std::shared_lock(steps_); }
+
+    // Whether RemoveAllForGood has run; asked under Step().
+    [[nodiscard]] bool Ending() const { return ending_; }
+
+    void Add(const QString &name)
+    {
+        const std::lock_guard lock(names_mutex_);
+        names_.push_back(name);
+    }
+    void Drop(const QString &name)
+    {
+        const std::lock_guard lock(names_mutex_);
+        std::erase(names_, name);
+    }
+
+    void RemoveAllForGood()
+    {
+        const std::unique_lock all(steps_);
+        ending_ = true;
+        const std::lock_guard lock(names_mutex_);
+        for (const QString &name : names_)
+            QFile::remove(name);
+        names_.clear();
+    }
+
+private:
+    std::shared_mutex steps_;
+    bool ending_ = false;
+    std::mutex names_mutex_;
+    std::vector<QString> names_;
+};
+
+QString EndingReason()
+{
+    return QStringLiteral("the program is ending");
+}
+
 } // namespace
+
+void RemoveTemporariesForGood()
+{
+    Temporaries::OfThisProcess().RemoveAllForGood();
+}
 
 QString NumberedName(const QString &path, int number)
 {
@@ -76,37 +175,37 @@ QString NumberedName(const QString &path, int number)
 
 namespace detail {
 
-ClaimResult ClaimByLink(const QString &temporary, const QString &name)
+Result<Claim> ClaimByLink(const QString &temporary, const QString &name)
 {
     std::error_code error;
     fs::create_hard_link(NativePath(temporary), NativePath(name), error);
     if (!error) {
         QFile::remove(temporary);
-        return {Claim::Claimed, QString()};
+        return Claim::Claimed;
     }
     if (error == std::errc::file_exists)
-        return {Claim::Taken, QString()};
+        return Claim::Taken;
     if (NoHardLinksHere(error))
         return ClaimByReservation(temporary, name);
-    return {Claim::Failed, SystemReason(error)};
+    return ErrorText{SystemReason(error)};
 }
 
-ClaimResult ClaimByReservation(const QString &temporary, const QString &name)
+Result<Claim> ClaimByReservation(const QString &temporary, const QString &name)
 {
     // The exclusive creation decides who has the name; the rename then puts
     // the whole file over the empty one it made, in one step.
     QFile reservation(name);
     if (!reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (NameTaken(name))
-            return {Claim::Taken, QString()};
-        return {Claim::Failed, PlainReason(reservation.errorString())};
+            return Claim::Taken;
+        return ErrorText{PlainReason(reservation.errorString())};
     }
     reservation.close();
     if (const std::error_code error = RenameFile(temporary, name)) {
         QFile::remove(name);
-        return {Claim::Failed, SystemReason(error)};
+        return ErrorText{SystemReason(error)};
     }
-    return {Claim::Claimed, QString()};
+    return Claim::Claimed;
 }
 
 } // namespace detail
@@ -120,32 +219,57 @@ PendingFile::~PendingFile()
     Discard();
 }
 
+// Needs no step of its own: removing a temporary file twice does no harm.
 void PendingFile::Discard()
 {
+    Temporaries &all = Temporaries::OfThisProcess();
     if (temporary_.isOpen())
         temporary_.close();
-    if (!placed_ && !temporary_.fileName().isEmpty())
+    if (!placed_ && !temporary_.fileName().isEmpty()) {
         QFile::remove(temporary_.fileName());
+        all.Drop(temporary_.fileName());
+    }
     written_ = false;
 }
 
-FileResult PendingFile::Failure(const QString &reason) const
+ErrorText PendingFile::Failure(const QString &reason) const
 {
-    return FileResult{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
+    return ErrorText{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
 }
 
 // The reason to give for a failure to make a file in the target's folder:
-// the folder's own state where that is the cause.
-QString PendingFile::FolderReason(const QString &otherwise) const
+// the folder's own state where that is the cause, which every other file
+// written there would meet too.
+QString PendingFile::FolderReason(const QString &otherwise)
 {
     const QFileInfo info(target_);
     if (info.isRelative()) {
-        if (const std::optional<QString> removed = RemovedWorkingFolderReason())
+        if (const std::optional<QString> removed = RemovedWorkingFolderReason()) {
+            fault_ = FolderFault::Missing;
             return *removed;
+        }
     }
-    if (!info.dir().exists())
+    if (!info.dir().exists()) {
+        fault_ = FolderFault::Missing;
         return QStringLiteral("the folder '%1' does not exist").arg(QDir::toNativeSeparators(info.path()));
+    }
+    if (!FolderTakesFiles(info.path())) {
+        fault_ = FolderFault::ReadOnly;
+        if (info.path() == QLatin1String("."))
+            return QStringLiteral("the working folder '%1' is read-only")
+                .arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QStringLiteral("the folder '%1' is read-only").arg(QDir::toNativeSeparators(info.path()));
+    }
     return otherwise;
+}
+
+// A system error in the builder's words, a full disk noted as the folder's
+// fault.
+QString PendingFile::DiskReason(const std::error_code &error)
+{
+    if (error.category() == std::generic_category() && IsDiskFull(error.value()))
+        fault_ = FolderFault::Full;
+    return SystemReason(error);
 }
 
 // A name beside the target that no one else will take: hidden, with a random
@@ -157,9 +281,10 @@ QString PendingFile::SiblingName(const QString &ending) const
     return info.dir().filePath(QStringLiteral(".%1.%2.%3").arg(info.fileName().left(120), random, ending));
 }
 
-FileResult PendingFile::Write(const QByteArray &bytes)
+Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
 {
     Discard();
+    fault_ = FolderFault::None;
     if (path_.isEmpty())
         return Failure(QStringLiteral("no file name given"));
     if (bytes.isEmpty())
@@ -169,16 +294,22 @@ FileResult PendingFile::Write(const QByteArray &bytes)
         const std::optional<QString> target = WriteTarget(path_);
         if (!target)
             return Failure(QStringLiteral("too many levels of symbolic links"));
+        // Every link of the chain, as an ordinary open would follow it.
+        QFileInfo hop(path_);
+        for (int links = 0; hop.isSymbolicLink() && links <= 40; ++links, hop.setFile(hop.symLinkTarget())) {
+            if (const std::optional<QString> refusal = LinkNotToFollow(hop.filePath()))
+                return Failure(*refusal);
+        }
         // A link is followed to the file it names; a plain name stays as the
         // builder gave it, relative or not.
         target_ = QFileInfo(path_).isSymbolicLink() ? *target : path_;
         const Entry entry = InspectPath(target_);
-        switch (entry.kind) {
+        switch (entry.Kind) {
         case EntryKind::Folder:
             return Failure(QStringLiteral("it is a folder"));
         case EntryKind::Special:
         case EntryKind::Unreachable:
-            return Failure(entry.reason);
+            return Failure(entry.Reason);
         case EntryKind::Regular:
             if (!QFileInfo(target_).isWritable())
                 return Failure(QStringLiteral("the file is read-only"));
@@ -192,20 +323,29 @@ FileResult PendingFile::Write(const QByteArray &bytes)
     if (const QString folder = FolderReason(QString()); !folder.isEmpty())
         return Failure(folder);
 
-    // Created exclusively, with the mode a new file of the builder gets.
+    // Created exclusively, with the mode a new file of the builder gets, and
+    // known to the process from the start.
     bool created = false;
-    for (int attempt = 0; attempt < 16 && !created; ++attempt) {
-        temporary_.setFileName(SiblingName(QStringLiteral("part")));
-        created = temporary_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-        if (!created && !NameTaken(temporary_.fileName())) {
-            const QString reason = FolderReason(PlainReason(temporary_.errorString()));
-            temporary_.setFileName(QString());
-            return Failure(reason);
+    {
+        Temporaries &all = Temporaries::OfThisProcess();
+        const auto step = all.Step();
+        if (all.Ending())
+            return Failure(EndingReason());
+        for (int attempt = 0; attempt < 16 && !created; ++attempt) {
+            temporary_.setFileName(SiblingName(QStringLiteral("part")));
+            created = temporary_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+            if (!created && !NameTaken(temporary_.fileName())) {
+                const QString reason = FolderReason(PlainReason(temporary_.errorString()));
+                temporary_.setFileName(QString());
+                return Failure(reason);
+            }
         }
-    }
-    if (!created) {
-        temporary_.setFileName(QString());
-        return Failure(QStringLiteral("no free name for a temporary file beside it"));
+        if (!created) {
+            temporary_.setFileName(QString());
+            return Failure(QStringLiteral("no free name for a temporary file beside it"));
+        }
+        placed_ = false;
+        all.Add(temporary_.fileName());
     }
 
     // Unbuffered, so that every write reaches the system here and its failure
@@ -213,9 +353,15 @@ FileResult PendingFile::Write(const QByteArray &bytes)
     // up); the next one then fails and says why.
     qsizetype done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 n = temporary_.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
+            // The system's own error, read before anything else can change
+            // it: a full disk is the folder's fault, not this file's.
+            const int error = errno;
             QString reason = PlainReason(temporary_.errorString());
+            if (IsDiskFull(error))
+                reason = DiskReason(std::error_code(error, std::generic_category()));
             if (reason.isEmpty() || reason == QLatin1String("unknown error"))
                 reason = QStringLiteral("the file could not be written in full");
             Discard();
@@ -245,54 +391,83 @@ FileResult PendingFile::Write(const QByteArray &bytes)
         temporary_.setPermissions(QFile::permissions(target_));
 #endif
 
+    written_ = true;
+    synced_ = false;
+    if (sync == DiskSync::Begun) {
+        StartSyncToDisk(temporary_);
+        return {};
+    }
+    return Sync();
+}
+
+Result<void> PendingFile::Sync()
+{
+    if (!written_ || synced_)
+        return {};
     if (const std::error_code error = SyncToDisk(temporary_)) {
+        const QString reason = DiskReason(error);
         Discard();
-        return Failure(SystemReason(error));
+        return Failure(FolderReason(reason));
     }
     temporary_.close();
-    written_ = true;
+    synced_ = true;
     return {};
 }
 
-WrittenFile PendingFile::Commit()
+Result<QString> PendingFile::Commit()
 {
+    if (Result<void> synced = Sync(); !synced.ok())
+        return PassOn<QString>(synced);
     if (placement_ == Placement::NextFreeName)
         return CommitUnderFreeName();
     PendingFile *const self = this;
-    const FileResult result = CommitTogether(std::span<PendingFile *const>(&self, 1));
-    if (!result.ok())
-        return WrittenFile{QString(), result.error};
-    return WrittenFile{path_, QString()};
+    if (const Result<void> result = CommitTogether(std::span<PendingFile *const>(&self, 1)); !result.ok())
+        return PassOn<QString>(result);
+    return path_;
 }
 
-WrittenFile PendingFile::CommitUnderFreeName()
+Result<QString> PendingFile::CommitUnderFreeName()
 {
     if (!written_)
-        return WrittenFile{QString(), Failure(QStringLiteral("nothing was written")).error};
+        return Failure(QStringLiteral("nothing was written"));
+    Temporaries &all = Temporaries::OfThisProcess();
+    const auto step = all.Step();
+    if (all.Ending())
+        return Failure(EndingReason());
     for (int number = 1; number <= kMaxNumberedName; ++number) {
         const QString name = NumberedName(path_, number);
-        const detail::ClaimResult result = detail::ClaimByLink(temporary_.fileName(), name);
-        if (result.claim == detail::Claim::Taken)
-            continue;
-        if (result.claim == detail::Claim::Failed) {
+        const Result<detail::Claim> claim = detail::ClaimByLink(temporary_.fileName(), name);
+        if (!claim.ok()) {
             Discard();
-            return WrittenFile{QString(), Failure(FolderReason(result.reason)).error};
+            return Failure(FolderReason(claim.error()));
         }
+        if (claim.value() == detail::Claim::Taken)
+            continue;
         placed_ = true;
-        return WrittenFile{name, QString()};
+        all.Drop(temporary_.fileName());
+        return name;
     }
     Discard();
-    return WrittenFile{
-        QString(),
-        Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName))).error};
+    return Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName)));
 }
 
-FileResult CommitTogether(std::span<PendingFile *const> files)
+Result<void> CommitTogether(std::span<PendingFile *const> files)
 {
     const auto discardAll = [&] {
         for (PendingFile *file : files)
             file->Discard();
     };
+    // Every file on the disk before any takes its name.
+    for (PendingFile *file : files) {
+        if (Result<void> synced = file->Sync(); !synced.ok()) {
+            discardAll();
+            return synced;
+        }
+    }
+    Temporaries &all = Temporaries::OfThisProcess();
+    const auto step = all.Step();
+    if (all.Ending() && !files.empty())
+        return files.front()->Failure(EndingReason());
     for (PendingFile *file : files) {
         if (!file->written_ || file->placement_ != Placement::Replace) {
             discardAll();
@@ -304,13 +479,13 @@ FileResult CommitTogether(std::span<PendingFile *const> files)
     std::vector<bool> replaces;
     for (PendingFile *file : files) {
         const Entry entry = InspectPath(file->target_);
-        if (entry.kind == EntryKind::Folder || entry.kind == EntryKind::Special
-            || entry.kind == EntryKind::Unreachable) {
-            const QString reason = entry.kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.reason;
+        if (entry.Kind == EntryKind::Folder || entry.Kind == EntryKind::Special
+            || entry.Kind == EntryKind::Unreachable) {
+            const QString reason = entry.Kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.Reason;
             discardAll();
             return file->Failure(reason);
         }
-        replaces.push_back(entry.kind == EntryKind::Regular);
+        replaces.push_back(entry.Kind == EntryKind::Regular);
     }
 
     // A second name for each file about to be replaced, so that a later
@@ -338,9 +513,10 @@ FileResult CommitTogether(std::span<PendingFile *const> files)
         const std::error_code error = RenameFile(files[i]->temporary_.fileName(), files[i]->target_);
         if (!error) {
             files[i]->placed_ = true;
+            all.Drop(files[i]->temporary_.fileName());
             continue;
         }
-        QString reason = files[i]->FolderReason(SystemReason(error));
+        QString reason = files[i]->FolderReason(files[i]->DiskReason(error));
         for (std::size_t j = 0; j < i; ++j) {
             std::error_code undo;
             if (!replaces[j])

@@ -1,6 +1,10 @@
 #include "picture_checks.h"
 
+#include "files/little_endian.h"
+#include "files/picture_reasons.h"
+
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -9,9 +13,9 @@ namespace veldrake {
 
 namespace {
 
-QString CutShort()
+ErrorText CutShort()
 {
-    return QStringLiteral("the file is cut short");
+    return ErrorText{CutShortReason()};
 }
 
 // Puts the device back where the check found it, whatever way the check
@@ -67,24 +71,11 @@ private:
     qsizetype at_ = 0;
 };
 
-// Little-endian fields of a header read into memory; 0 past its end.
-std::uint32_t U16(const QByteArray &head, int at)
-{
-    if (at + 2 > head.size())
-        return 0;
-    return std::uint32_t(std::uint8_t(head[at])) | std::uint32_t(std::uint8_t(head[at + 1])) << 8;
-}
-
-std::uint32_t U32(const QByteArray &head, int at)
-{
-    return U16(head, at) | U16(head, at + 2) << 16;
-}
-
 constexpr std::uint32_t kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2, kBmpBitFields = 3, kBmpAlphaBitFields = 6;
 
-QString PixelsUnset()
+ErrorText PixelsUnset()
 {
-    return QStringLiteral("the bitmap's run-length codes leave some pixels unset");
+    return ErrorText{QStringLiteral("the bitmap's run-length codes leave some pixels unset")};
 }
 
 // Walks the run-length codes of an RLE8 or RLE4 bitmap from the start of its
@@ -92,7 +83,7 @@ QString PixelsUnset()
 // skip pixels (a move, or a line or the bitmap ended early) and leaves them
 // to the reader; Qt leaves them as whatever its memory held, so such a file
 // would give a texture of noise, different at every reading.
-PictureCheck CheckRunLengths(ByteStream &data, std::int64_t width, std::int64_t height, int bitsPerPixel)
+Result<void> CheckRunLengths(ByteStream &data, std::int64_t width, std::int64_t height, int bitsPerPixel)
 {
     std::int64_t x = 0;
     std::int64_t y = 0;
@@ -105,7 +96,7 @@ PictureCheck CheckRunLengths(ByteStream &data, std::int64_t width, std::int64_t 
         std::uint8_t count = 0;
         std::uint8_t code = 0;
         if (!data.Byte(count) || !data.Byte(code))
-            return {CutShort()};
+            return CutShort();
         if (count > 0) { // a run of `count` pixels
             x += count;
             continue;
@@ -113,25 +104,25 @@ PictureCheck CheckRunLengths(ByteStream &data, std::int64_t width, std::int64_t 
         switch (code) {
         case 0: // end of line
             if (x < width)
-                return {PixelsUnset()};
+                return PixelsUnset();
             x = 0;
             ++y;
             break;
         case 1: // end of bitmap, before the last row is full
-            return {PixelsUnset()};
+            return PixelsUnset();
         case 2: { // move right and up, passing pixels over
             std::uint8_t dx = 0;
             std::uint8_t dy = 0;
             if (!data.Byte(dx) || !data.Byte(dy))
-                return {CutShort()};
+                return CutShort();
             if (dy > 0 || (dx > 0 && x < width))
-                return {PixelsUnset()};
+                return PixelsUnset();
             break;
         }
         default: { // `code` pixels stored as they are, filled to 16 bits
             const qint64 bytes = bitsPerPixel == 8 ? code : (code + 1) / 2;
             if (!data.Skip(bytes + bytes % 2))
-                return {CutShort()};
+                return CutShort();
             x += code;
             break;
         }
@@ -161,26 +152,26 @@ qint64 ColourTableBytes(std::uint8_t packed)
 
 } // namespace
 
-PictureCheck CheckBitmapComplete(QIODevice &file)
+Result<void> CheckBitmapComplete(QIODevice &file)
 {
     const PositionKeeper keep(file);
     const qint64 fileSize = file.size();
     const QByteArray head = file.read(54);
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
         return {};
-    const std::int64_t dataOffset = U32(head, 10);
-    const std::uint32_t infoSize = U32(head, 14);
+    const std::int64_t dataOffset = ReadLe32(head, 10);
+    const std::uint32_t infoSize = ReadLe32(head, 14);
     std::int64_t width = 0, height = 0, bitsPerPixel = 0;
     std::uint32_t compression = kBmpRgb;
     if (infoSize == 12) { // the old OS/2 header
-        width = U16(head, 18);
-        height = U16(head, 20);
-        bitsPerPixel = U16(head, 24);
+        width = ReadLe16(head, 18);
+        height = ReadLe16(head, 20);
+        bitsPerPixel = ReadLe16(head, 24);
     } else if (head.size() >= 34) {
-        width = std::int32_t(U32(head, 18));
-        height = std::int32_t(U32(head, 22));
-        bitsPerPixel = U16(head, 28);
-        compression = U32(head, 30);
+        width = std::int32_t(ReadLe32(head, 18));
+        height = std::int32_t(ReadLe32(head, 22));
+        bitsPerPixel = ReadLe16(head, 28);
+        compression = ReadLe32(head, 30);
     } else {
         return {};
     }
@@ -195,7 +186,7 @@ PictureCheck CheckBitmapComplete(QIODevice &file)
         const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
         const std::int64_t pixelBytes = fileSize - dataOffset;
         if (pixelBytes < 0 || height > pixelBytes / rowBytes)
-            return {CutShort()};
+            return CutShort();
         return {};
     }
     const bool runLengths = (compression == kBmpRle8 && bitsPerPixel == 8)
@@ -203,12 +194,12 @@ PictureCheck CheckBitmapComplete(QIODevice &file)
     if (!runLengths || width <= 0 || height == 0)
         return {}; // not a layout Qt decodes: its own error follows
     if (dataOffset >= fileSize || !file.seek(dataOffset))
-        return {CutShort()};
+        return CutShort();
     ByteStream data(file);
     return CheckRunLengths(data, width, height, int(bitsPerPixel));
 }
 
-PictureCheck CheckGifComplete(QIODevice &file)
+Result<void> CheckGifComplete(QIODevice &file)
 {
     const PositionKeeper keep(file);
     if (!file.peek(4).startsWith("GIF8"))
@@ -217,58 +208,58 @@ PictureCheck CheckGifComplete(QIODevice &file)
     std::uint8_t screen[13] = {};
     for (std::uint8_t &b : screen) {
         if (!gif.Byte(b))
-            return {CutShort()};
+            return CutShort();
     }
     if (!gif.Skip(ColourTableBytes(screen[10])))
-        return {CutShort()};
+        return CutShort();
     for (;;) {
         std::uint8_t introducer = 0;
         if (!gif.Byte(introducer))
-            return {CutShort()};
+            return CutShort();
         switch (introducer) {
         case 0x3b: // trailer
             return {};
         case 0x21: { // extension: its label, then sub-blocks
             std::uint8_t label = 0;
             if (!gif.Byte(label) || !SkipSubBlocks(gif))
-                return {CutShort()};
+                return CutShort();
             break;
         }
         case 0x2c: { // frame: descriptor, its own colours, code size, data
             std::uint8_t descriptor[9] = {};
             for (std::uint8_t &b : descriptor) {
                 if (!gif.Byte(b))
-                    return {CutShort()};
+                    return CutShort();
             }
             std::uint8_t codeSize = 0;
             if (!gif.Skip(ColourTableBytes(descriptor[8])) || !gif.Byte(codeSize) || !SkipSubBlocks(gif))
-                return {CutShort()};
+                return CutShort();
             break;
         }
         default:
-            return {QStringLiteral("the file is damaged (a block of unknown kind, 0x%1, where the next block "
-                                   "or the end of the picture belongs)")
-                        .arg(introducer, 2, 16, QLatin1Char('0'))};
+            return ErrorText{QStringLiteral("the file is damaged (a block of unknown kind, 0x%1, where the next "
+                                            "block or the end of the picture belongs)")
+                                 .arg(introducer, 2, 16, QLatin1Char('0'))};
         }
     }
 }
 
-PictureCheck CheckPictureEntry(const Entry &entry)
+Result<void> CheckPictureEntry(const Entry &entry)
 {
-    switch (entry.kind) {
+    switch (entry.Kind) {
     case EntryKind::Missing:
     case EntryKind::Special:
     case EntryKind::Unreachable:
-        return {entry.reason};
+        return ErrorText{entry.Reason};
     case EntryKind::Folder:
-        return {QStringLiteral("it is a folder, not a picture file")};
+        return ErrorText{QStringLiteral("it is a folder, not a picture file")};
     case EntryKind::Regular:
         break;
     }
     return {};
 }
 
-PictureCheck CheckPictureComplete(QIODevice &file)
+Result<void> CheckPictureComplete(QIODevice &file)
 {
     QByteArray signature;
     {

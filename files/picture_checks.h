@@ -7,25 +7,21 @@
 // any of that, the name itself must lead to a regular file.
 
 #include "files/file_system.h"
+#include "model/result.h"
 
 #include <QIODevice>
-#include <QString>
 
 namespace veldrake {
 
-// The outcome of one check: empty `problem` means the file holds all of its
-// picture; otherwise a reason fit to follow "cannot read picture 'NAME': ",
-// such as "the file is cut short".
-struct PictureCheck {
-    QString problem;
-    [[nodiscard]] bool ok() const { return problem.isEmpty(); }
-};
+// Every check succeeds when the file holds all of its picture; otherwise its
+// failure is the reason alone, fit to follow "cannot read picture 'NAME': ",
+// such as "the file is cut short". LoadPicture words the whole sentence.
 
 // What the name leads to, decided before the file is opened: opening a named
 // pipe waits for a writer, and a device never ends. A regular file passes;
 // anything else is refused for the entry's own reason, a folder as "it is a
 // folder, not a picture file".
-[[nodiscard]] PictureCheck CheckPictureEntry(const Entry &entry);
+[[nodiscard]] Result<void> CheckPictureEntry(const Entry &entry);
 
 // Each check reads `file`, a random-access device open for reading, from its
 // start, and puts the position back where it found it.
@@ -37,17 +33,17 @@ struct PictureCheck {
 // or a line or the bitmap ended early) is refused too, since Qt leaves the
 // skipped pixels undefined. A file that is not a bitmap, or a layout Qt does
 // not read, passes.
-[[nodiscard]] PictureCheck CheckBitmapComplete(QIODevice &file);
+[[nodiscard]] Result<void> CheckBitmapComplete(QIODevice &file);
 
 // A GIF must reach its trailer: every block before it, colour tables,
 // extensions and frames with all their data, has to be there in full. An
 // unknown block in place of the next one makes the file damaged. A file that
 // is not a GIF passes.
-[[nodiscard]] PictureCheck CheckGifComplete(QIODevice &file);
+[[nodiscard]] Result<void> CheckGifComplete(QIODevice &file);
 
 // The check that fits the file's signature ("BM", "GIF8"); files of other
 // formats pass, their decoders or LoadPicture's other checks telling a
 // shortened file themselves.
-[[nodiscard]] PictureCheck CheckPictureComplete(QIODevice &file);
+[[nodiscard]] Result<void> CheckPictureComplete(QIODevice &file);
 
 } // namespace veldrake

@@ -5,9 +5,12 @@
 
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
+#include "model/result.h"
 
 #include <QImage>
 #include <QString>
+
+#include <cstdint>
 
 namespace veldrake {
 
@@ -40,22 +43,33 @@ struct InWorldShape {
     ReliefDeparture Departure;
 };
 
-// The shape, or the reason BuildSculptMesh gives for having none.
-struct InWorldShapeResult {
-    InWorldShape shape;
-    QString error;
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
-};
-
-// The mesh of `map` with `options` and its departure from the map.
-[[nodiscard]] InWorldShapeResult BuildInWorldShape(const QImage &map, const SculptOptions &options);
+// The mesh of `map` with `options` and its departure from the map, or the
+// reason BuildSculptMesh gives for having none.
+[[nodiscard]] Result<InWorldShape> BuildInWorldShape(const QImage &map, const SculptOptions &options);
 
 // The departure of `mesh` from `map`, the map it was built from.
 [[nodiscard]] ReliefDeparture MeasureDeparture(const SculptMapPixels &map, const SculptMesh &mesh);
 
+// What a measurement of the departure cost, for holding it to bounds that a
+// map cannot be made to defeat: the work must follow the pixels and the
+// triangles, not the values the pixels hold.
+struct DepartureWork {
+    // Places under a triangle tested against it, whether a pixel holds the
+    // place or not.
+    std::int64_t PlacesTried = 0;
+    // Comparisons of a surface height found at a place with the height of
+    // a blue, and gaps taken between the two.
+    std::int64_t HeightComparisons = 0;
+};
+
+// MeasureDeparture, telling in `work` what it cost.
+[[nodiscard]] ReliefDeparture MeasureDeparture(const SculptMapPixels &map, const SculptMesh &mesh, DepartureWork &work);
+
 // One sentence for a map over 128 x 128 pixels: the world stores it lossy and
 // reads it at 128 x 128, while 64 x 64 gives the same 33 x 33 points
 // losslessly. The batch command and the window both say it in these words.
+// The sentences here are in the program's language: English, or the
+// window's translation where one is installed.
 [[nodiscard]] QString LossyUploadAdvice();
 
 // What uploading the map gives: LossyUploadAdvice() for a lossy map,

@@ -1,7 +1,8 @@
 #include "sculpt_map.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
+#include <utility>
 
 namespace veldrake {
 
@@ -10,15 +11,21 @@ SculptMapPixels::SculptMapPixels(const QImage &map)
     if (map.isNull())
         return;
     // Both 32-bit layouts without premultiplication hold the channels as
-    // stored; any other format is widened to one of them first.
+    // stored, and are shared rather than copied: a map of a gigabyte stays
+    // one gigabyte. Any other format is widened to one of them first.
     const bool direct = map.format() == QImage::Format_RGB32 || map.format() == QImage::Format_ARGB32;
-    const QImage image = direct ? map : map.convertToFormat(QImage::Format_ARGB32);
-    width_ = image.width();
-    height_ = image.height();
-    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-    for (int row = 0; row < height_; ++row)
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_),
-                    image.constScanLine(row), static_cast<std::size_t>(width_) * sizeof(QRgb));
+    Hold(direct ? map : map.convertToFormat(QImage::Format_ARGB32));
+}
+
+void SculptMapPixels::Hold(QImage image)
+{
+    if (image.isNull())
+        throw std::bad_alloc();
+    image_ = std::move(image);
+    width_ = image_.width();
+    height_ = image_.height();
+    // A 32-bit row is never padded, so the rows follow one another.
+    pixels_ = reinterpret_cast<const QRgb *>(std::as_const(image_).constBits());
 }
 
 SculptMapPixels SculptMapPixels::Halved() const
@@ -26,14 +33,17 @@ SculptMapPixels SculptMapPixels::Halved() const
     SculptMapPixels half;
     half.width_ = (width_ + 1) / 2;
     half.height_ = (height_ + 1) / 2;
-    half.pixels_.resize(static_cast<std::size_t>(half.width_) * static_cast<std::size_t>(half.height_));
+    QImage image(half.width_, half.height_, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    QRgb *const halfPixels = reinterpret_cast<QRgb *>(image.bits());
     // Whole 2 x 2 blocks, the usual case, summed directly; only the last
     // column or row of an odd side takes the general way below.
     const int wholeColumns = width_ / 2, wholeRows = height_ / 2;
     for (int row = 0; row < wholeRows; ++row) {
-        const QRgb *upper = pixels_.data() + static_cast<std::size_t>(2 * row) * static_cast<std::size_t>(width_);
+        const QRgb *upper = pixels_ + static_cast<std::size_t>(2 * row) * static_cast<std::size_t>(width_);
         const QRgb *lower = upper + width_;
-        QRgb *out = half.pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_);
+        QRgb *out = halfPixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_);
         for (int x = 0; x < wholeColumns; ++x) {
             const QRgb a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
             out[x] = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
@@ -58,10 +68,11 @@ SculptMapPixels SculptMapPixels::Halved() const
                     b += qBlue(p);
                     ++n;
                 }
-            half.pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_)
-                         + static_cast<std::size_t>(x)] = qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+            halfPixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(half.width_)
+                       + static_cast<std::size_t>(x)] = qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
         }
     }
+    half.Hold(std::move(image));
     return half;
 }
 

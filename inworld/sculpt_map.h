@@ -7,7 +7,6 @@
 #include <QSize>
 
 #include <cstdint>
-#include <vector>
 
 namespace veldrake {
 
@@ -55,7 +54,11 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<QRgb> pixels_; // row after row, top row first
+    // Takes `image`, 32 bits a pixel, as the map's pixels.
+    void Hold(QImage image);
+
+    QImage image_;                 // the pixels, shared with the map given where it has their layout
+    const QRgb *pixels_ = nullptr; // image_'s rows, one after the other, top row first
 };
 
 } // namespace veldrake

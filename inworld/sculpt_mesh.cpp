@@ -1,7 +1,10 @@
 #include "sculpt_mesh.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veldrake {
 
@@ -107,38 +110,35 @@ namespace {
 
 } // namespace
 
-SculptMeshResult BuildSculptMesh(const QImage &map, const SculptOptions &options)
+Result<SculptMesh> BuildSculptMesh(const QImage &map, const SculptOptions &options)
 {
     return BuildSculptMesh(SculptMapPixels(map), options);
 }
 
-SculptMeshResult BuildSculptMesh(const SculptMapPixels &map, const SculptOptions &options)
+Result<SculptMesh> BuildSculptMesh(const SculptMapPixels &map, const SculptOptions &options)
 {
-    SculptMeshResult result;
-    if (map.IsEmpty()) {
-        result.error = QStringLiteral("the sculpt map is empty");
-        return result;
-    }
+    if (map.IsEmpty())
+        return ErrorText{QCoreApplication::translate("SculptMesh", "the sculpt map is empty")};
     if (SidesAtLevel(options.Level) == 0) {
-        result.error = QStringLiteral("there is no level of detail %1: the levels run from %2 to %3")
-                           .arg(options.Level)
-                           .arg(kMinLevelOfDetail)
-                           .arg(kMaxLevelOfDetail);
-        return result;
+        return ErrorText{
+            QCoreApplication::translate("SculptMesh", "there is no level of detail %1: the levels run from %2 to %3")
+                .arg(options.Level)
+                .arg(kMinLevelOfDetail)
+                .arg(kMaxLevelOfDetail)};
     }
 
     const bool lossy = IsStoredLossy(map.Size());
     const SculptMapPixels read = map.AsReadByTheWorld();
     const std::optional<GridCells> cells = WorldGridCells(read.Size(), options.Level);
     if (!cells) {
-        result.error = QStringLiteral("the sculpt map of %1 x %2 pixels is too small for a shape: "
-                                      "the world needs at least 16 pixels")
-                           .arg(map.Width())
-                           .arg(map.Height());
-        return result;
+        return ErrorText{QCoreApplication::translate("SculptMesh",
+                                                     "the sculpt map of %1 x %2 pixels is too small for a shape: "
+                                                     "the world needs at least 16 pixels")
+                             .arg(map.Width())
+                             .arg(map.Height())};
     }
 
-    SculptMesh &mesh = result.mesh;
+    SculptMesh mesh;
     mesh.Options = options;
     mesh.SourceSize = map.Size();
     mesh.ReadSize = read.Size();
@@ -174,7 +174,7 @@ SculptMeshResult BuildSculptMesh(const SculptMapPixels &map, const SculptOptions
         else if (mesh.SurfaceArea > kPlaceholderAboveArea)
             mesh.PlaceholderShape = Placeholder::TooLarge;
     }
-    return result;
+    return mesh;
 }
 
 } // namespace veldrake

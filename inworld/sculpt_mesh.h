@@ -8,6 +8,7 @@
 // out exactly as the world places them.
 
 #include "inworld/sculpt_map.h"
+#include "model/result.h"
 
 #include <QImage>
 #include <QSize>
@@ -109,15 +110,6 @@ struct SculptMesh {
     [[nodiscard]] const MeshPoint &At(int s, int t) const { return Points[PointIndex(s, t)]; }
 };
 
-// A mesh, or the reason there is none: an empty map ("the sculpt map is
-// empty"), a level outside 0..3, or a map too small to give the world's
-// smallest grid (fewer than 16 pixels).
-struct SculptMeshResult {
-    SculptMesh mesh;
-    QString error;
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
-};
-
 // The world's grid size for a map as read: at most sides x sides points'
 // worth of cells, shared out by the map's aspect ratio, at least 4 cells
 // along the profile. Nothing for a map too small for a single cell.
@@ -145,8 +137,12 @@ struct MapPixel {
 // mirrored map.
 [[nodiscard]] MeshPoint PositionOfColour(QRgb colour, bool mirror);
 
-// The shape the world builds from `map` with `options`.
-[[nodiscard]] SculptMeshResult BuildSculptMesh(const QImage &map, const SculptOptions &options);
-[[nodiscard]] SculptMeshResult BuildSculptMesh(const SculptMapPixels &map, const SculptOptions &options);
+// The shape the world builds from `map` with `options`, or the reason there
+// is none: an empty map ("the sculpt map is empty"), a level outside 0..3,
+// or a map too small to give the world's smallest grid (fewer than 16
+// pixels). The reason is a phrase in the program's language, to follow
+// "cannot make the mesh of 'NAME': ".
+[[nodiscard]] Result<SculptMesh> BuildSculptMesh(const QImage &map, const SculptOptions &options);
+[[nodiscard]] Result<SculptMesh> BuildSculptMesh(const SculptMapPixels &map, const SculptOptions &options);
 
 } // namespace veldrake

@@ -15,20 +15,20 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Vec3 {
-    double x, y, z;
+    double X, Y, Z;
 };
 
 [[nodiscard]] Vec3 Minus(const Vec3 &a, const Vec3 &b)
 {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
+    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
 }
 [[nodiscard]] double Dot(const Vec3 &a, const Vec3 &b)
 {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
 }
 [[nodiscard]] Vec3 Cross(const Vec3 &a, const Vec3 &b)
 {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
 [[nodiscard]] Vec3 Of(const MeshPoint &p)
 {
@@ -50,8 +50,8 @@ constexpr double kLightRight = -0.35, kLightUp = 0.45, kLightToEye = 0.82;
 
 // A corner of a face on the screen, in pixels, with its distance towards the
 // eye in prim units: larger is nearer.
-struct ScreenPoint {
-    double x, y, depth;
+struct ScreenCorner {
+    double X, Y, Depth;
 };
 
 // A face's depth anywhere on the screen. The projection is orthographic, so
@@ -61,20 +61,20 @@ struct ScreenPoint {
 // face, its depth is kept within the corners' range, which it can only leave
 // by rounding.
 struct DepthPlane {
-    double x0 = 0, y0 = 0, depth0 = 0;
-    double perX = 0, perY = 0;
-    double farthest = 0, nearest = 0;
+    double X0 = 0, Y0 = 0, Depth0 = 0;
+    double PerX = 0, PerY = 0;
+    double Farthest = 0, Nearest = 0;
 
-    DepthPlane(const ScreenPoint &p, const ScreenPoint &q, const ScreenPoint &r)
-        : x0(p.x), y0(p.y), depth0(p.depth), farthest(std::min({p.depth, q.depth, r.depth})),
-          nearest(std::max({p.depth, q.depth, r.depth}))
+    DepthPlane(const ScreenCorner &p, const ScreenCorner &q, const ScreenCorner &r)
+        : X0(p.X), Y0(p.Y), Depth0(p.Depth), Farthest(std::min({p.Depth, q.Depth, r.Depth})),
+          Nearest(std::max({p.Depth, q.Depth, r.Depth}))
     {
-        const double qx = q.x - p.x, qy = q.y - p.y, qd = q.depth - p.depth;
-        const double rx = r.x - p.x, ry = r.y - p.y, rd = r.depth - p.depth;
+        const double qx = q.X - p.X, qy = q.Y - p.Y, qd = q.Depth - p.Depth;
+        const double rx = r.X - p.X, ry = r.Y - p.Y, rd = r.Depth - p.Depth;
         const double area = qx * ry - rx * qy;
         if (area != 0.0 && std::isfinite(area)) {
-            perX = (qd * ry - rd * qy) / area;
-            perY = (qx * rd - rx * qd) / area;
+            PerX = (qd * ry - rd * qy) / area;
+            PerY = (qx * rd - rx * qd) / area;
         }
     }
 };
@@ -85,12 +85,11 @@ struct DepthPlane {
 // band's depths in a small buffer that stays in the processor's cache and
 // serves every band in turn: a depth per pixel of the whole image would
 // double the memory a picture touches, and newly taken memory costs more to
-// touch than the drawing itself. A general painter spends close to a microsecond on
-// each small triangle, twice that with its outline, and has no notion of
-// depth: sorting whole faces by their distance cannot be right everywhere
-// on steep relief, where a long wall face reaches both in front of and
-// behind its neighbours, and the inside of the relief showed through in
-// slivers.
+// touch than the drawing itself. A general painter would spend close to a
+// microsecond on each small triangle, twice that with its outline, and
+// knows no depth: an order of whole faces by their distance cannot be right
+// everywhere on steep relief, where a long wall face reaches both in front
+// of and behind its neighbours, so the test is made pixel by pixel.
 //
 // A pixel belongs to a triangle when its centre lies inside, or on a left
 // or top edge. Every edge's crossing of a row is worked out from its two
@@ -118,24 +117,25 @@ public:
     // slopes, its depth plane, the rows it covers and the columns it may
     // touch, all worked out once however many bands it reaches.
     struct Prepared {
-        ScreenPoint p, q, r;
-        double slopeLong, slopeUpper, slopeLower;
-        DepthPlane plane;
-        bool middleLeft;
-        bool inside; // wholly on the image across, so its spans need no clamping
-        int firstRow, middleRow, endRow;
-        int firstColumn, endColumn; // no pixel of the face or its outline lies outside
-        QRgb colour;
-        std::uint32_t face;
+        ScreenCorner P, Q, R;
+        double SlopeLong, SlopeUpper, SlopeLower;
+        DepthPlane Plane;
+        bool MiddleLeft;
+        bool Inside; // wholly on the image across, so its spans need no clamping
+        int FirstRow, MiddleRow, EndRow;
+        int FirstColumn, EndColumn; // no pixel of the face or its outline lies outside
+        QRgb Colour;
+        std::uint32_t Face;
     };
 
-    [[nodiscard]] Prepared Prepare(ScreenPoint p, ScreenPoint q, ScreenPoint r, QRgb colour, std::uint32_t face) const
+    [[nodiscard]] Prepared Prepare(ScreenCorner p, ScreenCorner q, ScreenCorner r, QRgb colour,
+                                   std::uint32_t face) const
     {
         const DepthPlane plane(p, q, r);
         // Top to bottom, ties left to right: the same order for an edge in
         // both of its triangles.
-        const auto before = [](const ScreenPoint &a, const ScreenPoint &b) {
-            return a.y < b.y || (a.y == b.y && a.x < b.x);
+        const auto before = [](const ScreenCorner &a, const ScreenCorner &b) {
+            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
         };
         if (before(q, p))
             std::swap(p, q);
@@ -143,7 +143,7 @@ public:
             std::swap(q, r);
         if (before(q, p))
             std::swap(p, q);
-        const double lowest = std::min({p.x, q.x, r.x}), highest = std::max({p.x, q.x, r.x});
+        const double lowest = std::min({p.X, q.X, r.X}), highest = std::max({p.X, q.X, r.X});
         // A column or two to spare, for the rounding of a crossing and for
         // the outline's pixels, which hold the corners.
         const auto column = [this](double x) {
@@ -155,14 +155,14 @@ public:
                           Slope(p, r), Slope(p, q), Slope(q, r), plane, false, lowest >= 0.5 && highest <= width_ - 0.5,
                           0, 0, 0, finite ? std::max(0, column(lowest) - 1) : 0,
                           finite ? std::min(width_, column(highest) + 2) : width_, colour, face};
-        if (!(p.y < r.y))
+        if (!(p.Y < r.Y))
             return prepared; // no height, or no number at all: no rows
         // Whether the middle corner lies left of the long edge, which then
         // bounds the rows on the right all the way down.
-        prepared.middleLeft = q.x < p.x + (q.y - p.y) * prepared.slopeLong;
-        prepared.firstRow = CeilToInt(p.y - 0.5, 0, height_);
-        prepared.middleRow = CeilToInt(q.y - 0.5, 0, height_);
-        prepared.endRow = CeilToInt(r.y - 0.5, 0, height_);
+        prepared.MiddleLeft = q.X < p.X + (q.Y - p.Y) * prepared.SlopeLong;
+        prepared.FirstRow = CeilToInt(p.Y - 0.5, 0, height_);
+        prepared.MiddleRow = CeilToInt(q.Y - 0.5, 0, height_);
+        prepared.EndRow = CeilToInt(r.Y - 0.5, 0, height_);
         return prepared;
     }
 
@@ -186,34 +186,34 @@ public:
     // filled first stays.
     void Fill(const Prepared &f)
     {
-        const int firstRow = std::clamp(f.firstRow, bandTop_, bandEnd_);
-        const int middleRow = std::clamp(f.middleRow, bandTop_, bandEnd_);
-        const int endRow = std::clamp(f.endRow, bandTop_, bandEnd_);
-        const ScreenPoint &p = f.p, &q = f.q;
+        const int firstRow = std::clamp(f.FirstRow, bandTop_, bandEnd_);
+        const int middleRow = std::clamp(f.MiddleRow, bandTop_, bandEnd_);
+        const int endRow = std::clamp(f.EndRow, bandTop_, bandEnd_);
+        const ScreenCorner &p = f.P, &q = f.Q;
         const auto span = [&](int row, double a, double b) {
-            const double left = f.middleLeft ? b : a, right = f.middleLeft ? a : b;
-            const int first = f.inside ? CeilOfPositive(left - 0.5) : CeilToInt(left - 0.5, 0, width_);
-            const int end = f.inside ? CeilOfPositive(right - 0.5) : CeilToInt(right - 0.5, 0, width_);
+            const double left = f.MiddleLeft ? b : a, right = f.MiddleLeft ? a : b;
+            const int first = f.Inside ? CeilOfPositive(left - 0.5) : CeilToInt(left - 0.5, 0, width_);
+            const int end = f.Inside ? CeilOfPositive(right - 0.5) : CeilToInt(right - 0.5, 0, width_);
             QRgb *const line = pixels_ + static_cast<qsizetype>(row) * pixelsPerLine_;
             const std::size_t rowStart = static_cast<std::size_t>(row - bandTop_) * static_cast<std::size_t>(width_);
             float *const depths = depths_.data() + rowStart;
             std::uint32_t *const faces = faces_.empty() ? nullptr : faces_.data() + rowStart;
             // The depth at the centre of the row's pixel x is atRow + x * perX.
-            const double atRow = f.plane.depth0 + (row + 0.5 - f.plane.y0) * f.plane.perY
-                + (0.5 - f.plane.x0) * f.plane.perX;
+            const double atRow = f.Plane.Depth0 + (row + 0.5 - f.Plane.Y0) * f.Plane.PerY
+                + (0.5 - f.Plane.X0) * f.Plane.PerX;
             if (faces == nullptr)
-                SpanWithDepth(line, depths, first, end, atRow, f.plane, f.colour, [](int) {});
+                SpanWithDepth(line, depths, first, end, atRow, f.Plane, f.Colour, [](int) {});
             else
-                SpanWithDepth(line, depths, first, end, atRow, f.plane, f.colour,
-                              [faces, face = f.face](int x) { faces[x] = face; });
+                SpanWithDepth(line, depths, first, end, atRow, f.Plane, f.Colour,
+                              [faces, face = f.Face](int x) { faces[x] = face; });
         };
         for (int row = firstRow; row < middleRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x + (centre - p.y) * f.slopeLong, p.x + (centre - p.y) * f.slopeUpper);
+            span(row, p.X + (centre - p.Y) * f.SlopeLong, p.X + (centre - p.Y) * f.SlopeUpper);
         }
         for (int row = middleRow; row < endRow; ++row) {
             const double centre = row + 0.5;
-            span(row, p.x + (centre - p.y) * f.slopeLong, q.x + (centre - q.y) * f.slopeLower);
+            span(row, p.X + (centre - p.Y) * f.SlopeLong, q.X + (centre - q.Y) * f.SlopeLower);
         }
     }
 
@@ -224,14 +224,14 @@ public:
     // own depth there. A line that leaves the image is first cut to it, so
     // nothing is written outside and a line far off costs nothing.
     template <typename Shows>
-    void Line(ScreenPoint p, ScreenPoint q, QRgb colour, const Shows &shows)
+    void Line(ScreenCorner p, ScreenCorner q, QRgb colour, const Shows &shows)
     {
-        double x0 = p.x, y0 = p.y, x1 = q.x, y1 = q.y;
+        double x0 = p.X, y0 = p.Y, x1 = q.X, y1 = q.Y;
         double enter = 0.0, leave = 1.0;
         if (!(OnImage(x0, y0) && OnImage(x1, y1)) && !ClipToImage(x0, y0, x1, y1, enter, leave))
             return;
-        const double depth0 = p.depth + enter * (q.depth - p.depth);
-        const double depth1 = p.depth + leave * (q.depth - p.depth);
+        const double depth0 = p.Depth + enter * (q.Depth - p.Depth);
+        const double depth1 = p.Depth + leave * (q.Depth - p.Depth);
         // On the image every coordinate is at least 0, so truncating floors.
         int x = static_cast<int>(x0), y = static_cast<int>(y0);
         const int endX = static_cast<int>(x1), endY = static_cast<int>(y1);
@@ -291,7 +291,7 @@ private:
     static void SpanWithDepth(QRgb *line, float *depths, int first, int end, double atRow, const DepthPlane &plane,
                               const QRgb colour, const Mark &mark)
     {
-        const double perX = plane.perX, farthest = plane.farthest, nearest = plane.nearest;
+        const double perX = plane.PerX, farthest = plane.Farthest, nearest = plane.Nearest;
         double column = first;
         for (int x = first; x < end; ++x, column += 1.0) {
             const auto depth = static_cast<float>(std::clamp(atRow + column * perX, farthest, nearest));
@@ -305,9 +305,9 @@ private:
 
     // How far the edge from a to b (a above b) runs across per row; an edge
     // with no height is never asked for a crossing.
-    [[nodiscard]] static double Slope(const ScreenPoint &a, const ScreenPoint &b)
+    [[nodiscard]] static double Slope(const ScreenCorner &a, const ScreenCorner &b)
     {
-        return b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0;
+        return b.Y > a.Y ? (b.X - a.X) / (b.Y - a.Y) : 0.0;
     }
 
     [[nodiscard]] bool OnImage(double x, double y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
@@ -378,14 +378,14 @@ private:
 };
 
 struct Face {
-    double depth; // sum of the corners' distances towards the eye: larger is nearer
-    std::uint32_t triangle;
-    QRgb colour;
+    double Depth; // sum of the corners' distances towards the eye: larger is nearer
+    std::uint32_t Triangle;
+    QRgb Colour;
 };
 
 } // namespace
 
-ShadedView Dragged(const ShadedView &view, QPointF drag)
+ShadedView TurnedByDrag(const ShadedView &view, QPointF drag)
 {
     ShadedView turned = view;
     turned.YawDegrees = std::fmod(view.YawDegrees - drag.x() * kDegreesPerDragPixel, 360.0);
@@ -397,7 +397,7 @@ ShadedView Dragged(const ShadedView &view, QPointF drag)
     return turned;
 }
 
-ShadedView Wheeled(const ShadedView &view, int angleDelta)
+ShadedView ZoomedByWheel(const ShadedView &view, int angleDelta)
 {
     ShadedView zoomed = view;
     zoomed.Zoom = std::clamp(view.Zoom * std::pow(kZoomPerWheelStep, angleDelta / 120.0), kMinZoom, kMaxZoom);
@@ -422,16 +422,16 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     const Vec3 up = Cross(toEye, right);
     const Vec3 light = [&] {
         const double length = std::sqrt(kLightRight * kLightRight + kLightUp * kLightUp + kLightToEye * kLightToEye);
-        return Vec3{(kLightRight * right.x + kLightUp * up.x + kLightToEye * toEye.x) / length,
-                    (kLightRight * right.y + kLightUp * up.y + kLightToEye * toEye.y) / length,
-                    (kLightRight * right.z + kLightUp * up.z + kLightToEye * toEye.z) / length};
+        return Vec3{(kLightRight * right.X + kLightUp * up.X + kLightToEye * toEye.X) / length,
+                    (kLightRight * right.Y + kLightUp * up.Y + kLightToEye * toEye.Y) / length,
+                    (kLightRight * right.Z + kLightUp * up.Z + kLightToEye * toEye.Z) / length};
     }();
 
     // The box's diagonal, sqrt(3), with a little room to spare.
     const double scale = view.Zoom * std::min(size.width(), size.height()) / 1.8;
     const double centreX = size.width() / 2.0, centreY = size.height() / 2.0;
 
-    std::vector<ScreenPoint> screen(mesh.Points.size());
+    std::vector<ScreenCorner> screen(mesh.Points.size());
     for (std::size_t i = 0; i < mesh.Points.size(); ++i) {
         const Vec3 p = Of(mesh.Points[i]);
         screen[i] = {centreX + scale * Dot(p, right), centreY - scale * Dot(p, up), Dot(p, toEye)};
@@ -450,13 +450,13 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
         const double sign = facing >= 0 ? 1.0 : -1.0; // the side the eye sees
         const double diffuse = std::max(0.0, sign * Dot(normal, light) / length);
         const QRgb base = facing >= 0 ? kShadedFront : kShadedBack;
-        faces.push_back({screen[t.A].depth + screen[t.B].depth + screen[t.C].depth, static_cast<std::uint32_t>(i),
+        faces.push_back({screen[t.A].Depth + screen[t.B].Depth + screen[t.C].Depth, static_cast<std::uint32_t>(i),
                          Lit(base, kAmbientLight + (1.0 - kAmbientLight) * diffuse)});
     }
     // Nearest first: the depth test decides every pixel, and this order
     // spares most of the writes a hidden face would make, and settles a tie
     // between faces at the same depth the same way every time.
-    std::sort(faces.begin(), faces.end(), [](const Face &p, const Face &q) { return p.depth > q.depth; });
+    std::sort(faces.begin(), faces.end(), [](const Face &p, const Face &q) { return p.Depth > q.Depth; });
 
     // Which faces reach into each band of rows, nearest first in each: the
     // rows a face fills and those its outline's steps may touch.
@@ -468,10 +468,10 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     bandsOf.reserve(faces.size());
     std::vector<std::uint32_t> bandStart(static_cast<std::size_t>(bands) + 1, 0);
     for (const Face &face : faces) {
-        const MeshTriangle &t = mesh.Triangles[face.triangle];
-        prepared.push_back(raster.Prepare(screen[t.A], screen[t.B], screen[t.C], face.colour, face.triangle));
-        const double top = std::min({screen[t.A].y, screen[t.B].y, screen[t.C].y});
-        const double bottom = std::max({screen[t.A].y, screen[t.B].y, screen[t.C].y});
+        const MeshTriangle &t = mesh.Triangles[face.Triangle];
+        prepared.push_back(raster.Prepare(screen[t.A], screen[t.B], screen[t.C], face.Colour, face.Triangle));
+        const double top = std::min({screen[t.A].Y, screen[t.B].Y, screen[t.C].Y});
+        const double bottom = std::max({screen[t.A].Y, screen[t.B].Y, screen[t.C].Y});
         std::pair<int, int> reach{0, bands - 1}; // no number: drawn nowhere, but let the raster say so
         if (std::isfinite(top) && std::isfinite(bottom)) {
             const double lastRow = size.height() - 1.0;
@@ -518,8 +518,8 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
             continue;
         int firstColumn = size.width(), endColumn = 0;
         for (const std::uint32_t *i = first; i != end; ++i) {
-            firstColumn = std::min(firstColumn, prepared[*i].firstColumn);
-            endColumn = std::max(endColumn, prepared[*i].endColumn);
+            firstColumn = std::min(firstColumn, prepared[*i].FirstColumn);
+            endColumn = std::max(endColumn, prepared[*i].EndColumn);
         }
         raster.StartBand(band, firstColumn, endColumn);
         for (const std::uint32_t *i = first; i != end; ++i)
@@ -527,7 +527,7 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
         if (!view.Wire)
             continue;
         for (const std::uint32_t *i = first; i != end; ++i) {
-            const std::uint32_t face = faces[*i].triangle;
+            const std::uint32_t face = faces[*i].Triangle;
             const MeshTriangle &t = mesh.Triangles[face];
             for (const auto &[from, to] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}})
                 edge(face, from, to);

@@ -36,12 +36,12 @@ inline constexpr double kZoomPerWheelStep = 1.15; // one notch of a wheel, 120 e
 // The view after a mouse drag of (dx, dy) pixels: dragging right turns the
 // shape to the right, dragging down tips its top towards the viewer. The yaw
 // stays within [0, 360), the pitch within [-90, 90].
-[[nodiscard]] ShadedView Dragged(const ShadedView &view, QPointF drag);
+[[nodiscard]] ShadedView TurnedByDrag(const ShadedView &view, QPointF drag);
 
 // The view after the wheel turned by `angleDelta` eighths of a degree
 // (positive away from the user zooms in), the zoom kept within kMinZoom to
 // kMaxZoom.
-[[nodiscard]] ShadedView Wheeled(const ShadedView &view, int angleDelta);
+[[nodiscard]] ShadedView ZoomedByWheel(const ShadedView &view, int angleDelta);
 
 inline constexpr QRgb kShadedBackground = qRgb(36, 40, 48);
 inline constexpr QRgb kShadedFront = qRgb(222, 214, 196); // outside faces, at full light

@@ -3,6 +3,8 @@
 // -32768..32767 is a failure rather than a silent wrap, because a wrapped
 // height or screen position would corrupt the texture or the preview.
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -11,15 +13,16 @@ namespace veldrake {
 using Int16 = std::int16_t;
 
 // A failure of the relief arithmetic. what() is the short name the builder is
-// shown: "Overflow", "Subscript out of range", "Division by zero".
+// shown: "Overflow", "Subscript out of range", "Division by zero", in English;
+// the window shows it through the translation's "RuntimeFailure" context.
 class RuntimeFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char *kOverflow = "Overflow";
-inline constexpr const char *kSubscriptOutOfRange = "Subscript out of range";
-inline constexpr const char *kDivisionByZero = "Division by zero";
+inline constexpr const char *kOverflow = QT_TRANSLATE_NOOP("RuntimeFailure", "Overflow");
+inline constexpr const char *kSubscriptOutOfRange = QT_TRANSLATE_NOOP("RuntimeFailure", "Subscript out of range");
+inline constexpr const char *kDivisionByZero = QT_TRANSLATE_NOOP("RuntimeFailure", "Division by zero");
 
 [[noreturn]] void Fail(const char *what);
 

@@ -122,7 +122,7 @@ void GenModel(ModelState &state, const PictureReader &picture)
 {
     const float W = picture.InnerWidth();
     const float H = picture.InnerHeight();
-    const Int16 N = state.LastIndex;
+    const Int16 N = state.Model.LastIndex;
     const Int16 last = Sub16(N, 1);
     // Every index from 0 to N must lie in the grid.
     if (N >= HeightArray::kSide)
@@ -130,10 +130,10 @@ void GenModel(ModelState &state, const PictureReader &picture)
 
     // The ring: the picture is not read for it.
     for (int i = 0; i <= N; ++i) {
-        state.HeightGrid(i, 0) = 0;
-        state.HeightGrid(i, N) = 0;
-        state.HeightGrid(0, i) = 0;
-        state.HeightGrid(N, i) = 0;
+        state.Model.HeightGrid(i, 0) = 0;
+        state.Model.HeightGrid(i, N) = 0;
+        state.Model.HeightGrid(0, i) = 0;
+        state.Model.HeightGrid(N, i) = 0;
     }
 
     // A cell's sample column depends on x alone and its row on y alone, so
@@ -158,7 +158,7 @@ void GenModel(ModelState &state, const PictureReader &picture)
             const RgbTriple rgb = Split(picture.ReadPixel(sampleColumn[x], sampleRow[y]));
             const Int16 g = Grey(rgb.R, rgb.G, rgb.B);
             // g lies in 0..255, so the 16-bit difference cannot overflow.
-            state.HeightGrid(x, y) = state.InvertHeights ? static_cast<Int16>(255 - g) : g;
+            state.Model.HeightGrid(x, y) = state.Model.InvertHeights ? static_cast<Int16>(255 - g) : g;
         }
     }
 }

@@ -4,10 +4,10 @@ namespace veldrake {
 
 void BeginGenerate(ModelState &state, Int16 lastIndex)
 {
-    state.LastIndex = lastIndex;
-    state.ViewDistance = kGenerateViewDistance;
-    state.Yaw = kStartYaw;
-    state.Pitch = kStartPitch;
+    state.Model.LastIndex = lastIndex;
+    state.View.ViewDistance = kGenerateViewDistance;
+    state.View.Yaw = kStartYaw;
+    state.View.Pitch = kStartPitch;
 }
 
 } // namespace veldrake

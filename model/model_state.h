@@ -56,22 +56,36 @@ private:
     std::array<Int16, kSide * kSide> cells_{};
 };
 
+// The relief itself: what sampling makes of the picture, and what the
+// texture and the preview show of it.
+struct ReliefModel {
+    HeightArray HeightGrid;     // grey level of grid point (x, y)
+    Int16 LastIndex = 0;        // N: the grid in use is 0..N in both directions
+    bool InvertHeights = false; // dark = high instead of light = high
+};
+
+// How the preview looks at the relief: the camera and the spread of the
+// mesh on the preview surface.
+struct ReliefView {
+    ScreenPoint ViewCenter; // centre of the preview surface, as the last redraw found it
+    double Yaw = 0.0;       // azimuth of the view, radians
+    double Pitch = 0.0;     // elevation of the view, radians
+    Int16 MeshSpacing = 0;  // s: distance of neighbouring grid points in the preview
+    Int16 ViewDistance = 0; // D: eye distance and scale of the projection
+};
+
 // Shared state of the relief and its view. The process holds exactly one,
 // created with every field zero before start-up; it is never copied, so a
-// procedure always sees what the last writer left.
+// procedure always sees what the last writer left. The libraries only read
+// it and return what they compute; the window's own procedures and the
+// batch generation write it.
 struct ModelState {
     ModelState() = default;
     ModelState(const ModelState &) = delete;
     ModelState &operator=(const ModelState &) = delete;
 
-    HeightArray HeightGrid;     // grey level of grid point (x, y)
-    Int16 LastIndex = 0;        // N: the grid in use is 0..N in both directions
-    ScreenPoint ViewCenter;     // centre of the preview surface, set by each redraw
-    double Yaw = 0.0;           // azimuth of the view, radians
-    double Pitch = 0.0;         // elevation of the view, radians
-    Int16 MeshSpacing = 0;      // s: distance of neighbouring grid points in the preview
-    Int16 ViewDistance = 0;     // D: eye distance and scale of the projection
-    bool InvertHeights = false; // dark = high instead of light = high
+    ReliefModel Model;
+    ReliefView View;
 };
 
 // The five-digit circle constant that turns slider degrees into view angles

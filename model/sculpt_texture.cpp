@@ -22,8 +22,8 @@ namespace {
 
 ColorValue TexturePixel(const ModelState &state, int x, int y)
 {
-    const Int16 N = state.LastIndex;
-    const Int16 blue = state.HeightGrid(x, y);
+    const Int16 N = state.Model.LastIndex;
+    const Int16 blue = state.Model.HeightGrid(x, y);
     const Int16 green = PositionChannel(N, Sub16(N, Int16(y)));
     const Int16 red = PositionChannel(N, Int16(x));
     return PackColor(red, green, blue);
@@ -33,7 +33,7 @@ void DrawTexture(const ModelState &state, QImage &texture)
 {
     if (texture.format() != QImage::Format_RGB32)
         texture.convertTo(QImage::Format_RGB32);
-    const Int16 N = state.LastIndex;
+    const Int16 N = state.Model.LastIndex;
     if (N < 0)
         return;
     if (N == 0)
@@ -57,13 +57,13 @@ void DrawTexture(const ModelState &state, QImage &texture)
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(texture.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = ToQRgb(PackColor(red[x], green[y], state.HeightGrid(x, y)));
+            line[x] = ToQRgb(PackColor(red[x], green[y], state.Model.HeightGrid(x, y)));
     }
 }
 
 QImage MakeTexture(const ModelState &state)
 {
-    const int side = Add16(state.LastIndex, 1);
+    const int side = Add16(state.Model.LastIndex, 1);
     QImage texture(side, side, QImage::Format_RGB32);
     texture.fill(Qt::black);
     DrawTexture(state, texture);

@@ -13,10 +13,10 @@ namespace veldrake {
 // The terms of the points of one column, one array per term, as Projector
 // gives them: row y's terms at [y], its height's terms at [y] too.
 struct ColumnTerms {
-    double columnDepth, columnAcross, columnUp; // the column's X, as Projector::OfX gives it
-    const double *rowDepth, *rowAcross, *rowUp; // the rows' Y, Projector::OfY
-    const double *heightDepth, *heightUp;       // the heights' Z, Projector::OfZ (its across is 0)
-    double distance;                            // D
+    double ColumnDepth, ColumnAcross, ColumnUp; // the column's X, as Projector::OfX gives it
+    const double *RowDepth, *RowAcross, *RowUp; // the rows' Y, Projector::OfY
+    const double *HeightDepth, *HeightUp;       // the heights' Z, Projector::OfZ (its across is 0)
+    double Distance;                            // D
 };
 
 // Projects points 0 .. count - 1 into `x` and `y`, in pixels from the centre,
@@ -27,8 +27,8 @@ struct ColumnTerms {
 using ColumnProjection = int (*)(const ColumnTerms &terms, int count, std::int32_t *x, std::int32_t *y);
 
 struct ColumnProjectionPath {
-    const char *name;
-    ColumnProjection project;
+    const char *Name;
+    ColumnProjection Project;
 };
 
 // Every way this processor can run, the plain one first.

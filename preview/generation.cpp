@@ -6,24 +6,38 @@
 
 namespace veldrake {
 
+void SamplePicture(ModelState &state, const QImage &picture)
+{
+    GenModel(state, PictureReader(picture, kPictureBoxBackground));
+}
+
 Generation Generate(ModelState &state, const QImage &picture, const GenerationRequest &request)
 {
-    state.InvertHeights = request.invert;
-    StartGeneration(state, request.preset, [] { return true; });
-    GenModel(state, PictureReader(picture, kPictureBoxBackground));
-
+    // Ticking "invert" before the button is pressed.
+    state.Model.InvertHeights = request.Invert;
     Generation made;
-    made.texture = MakeTexture(state);
-    if (request.preview) {
-        // A slider the builder moved sets its angle from its position.
-        if (request.yaw)
-            state.Yaw = PositionToAngle(*request.yaw);
-        if (request.pitch)
-            state.Pitch = PositionToAngle(*request.pitch);
-        PreviewCanvas canvas(kPreviewSurfaceSize);
-        Draw3D(state, canvas);
-        made.preview = canvas.Image();
-    }
+    RunGeneration(
+        state, request.Preset,
+        // No sliders to move: the view is the start view already.
+        [] { return true; },
+        [&] {
+            SamplePicture(state, picture);
+            made.Texture = MakeTexture(state);
+        },
+        [&] {
+            if (!request.Preview)
+                return;
+            // In the window the builder turns the sliders after the button,
+            // each step redrawing the preview; only the last picture is
+            // kept here, so the view goes straight to where they stop.
+            if (request.Yaw)
+                state.View.Yaw = PositionToAngle(*request.Yaw);
+            if (request.Pitch)
+                state.View.Pitch = PositionToAngle(*request.Pitch);
+            PreviewCanvas canvas(kPreviewSurfaceSize);
+            state.View.ViewCenter = Draw3D(state, canvas);
+            made.Preview = canvas.Image();
+        });
     return made;
 }
 

@@ -2,9 +2,10 @@
 // One generation of the relief from a picture, in the order a generate button
 // takes its steps: the chosen texture size and the start view, the preview's
 // mesh spacing, the sampling into the height grid, the texture, the preview.
-// The window runs the steps one by one around its own slider moves and
-// redraws; the batch command, the tests and the benchmarks run them all at
-// once through Generate.
+// The window and the batch command both run RunGeneration, each with its own
+// part of the steps: the window moves its sliders and shows the results in
+// its picture boxes; the batch command, the tests and the benchmarks take
+// the texture and the preview as images through Generate.
 
 #include "model/arith16.h"
 #include "model/model_state.h"
@@ -42,39 +43,51 @@ inline constexpr GeneratePreset kPreset256{255, 2};
 // batch command use the same colour so that both sample a picture alike.
 inline const QColor kPictureBoxBackground{255, 255, 255};
 
-// The first steps of a generation: the preset's size and the start view,
-// then `positionView()`, where the window moves its sliders to the start view
-// (a slider that stood elsewhere redraws the preview at once, with the new
-// size and distance but the previous spacing and heights), then the preset's
-// mesh spacing. `positionView` returns false to stop the generation there,
-// leaving the spacing as it was. Returns whether the generation went on.
-template <typename PositionView>
-bool StartGeneration(ModelState &state, const GeneratePreset &preset, PositionView &&positionView)
+// Samples `picture`, as the source picture box shows it, into HeightGrid at
+// 0..N x 0..N: the core of the window's GenModel and of Generate.
+void SamplePicture(ModelState &state, const QImage &picture);
+
+// Runs one generation on `state` in the order of a generate button:
+// 1. the preset's size and the start view (BeginGenerate);
+// 2. `positionView()`, where the window moves its sliders to the start view:
+//    a slider that stood elsewhere redraws the preview at once, with the new
+//    size and distance but the previous spacing and heights. It returns
+//    false to stop the generation there, leaving the spacing as it was;
+// 3. the preset's mesh spacing;
+// 4. `genAndDraw()`: the picture sampled into the height grid
+//    (SamplePicture), then the texture painted from it (DrawTexture);
+// 5. `draw3D()`: the last redraw of the preview (Draw3D).
+template <typename PositionView, typename GenAndDraw, typename Draw3DStep>
+void RunGeneration(ModelState &state, const GeneratePreset &preset, PositionView &&positionView,
+                   GenAndDraw &&genAndDraw, Draw3DStep &&draw3D)
 {
     BeginGenerate(state, preset.LastIndex);
     if (!positionView())
-        return false;
-    state.MeshSpacing = preset.MeshSpacing;
-    return true;
+        return;
+    state.View.MeshSpacing = preset.MeshSpacing;
+    genAndDraw();
+    draw3D();
 }
 
 // A generation away from the window, as the window makes it of the same
 // picture pasted into the source box.
 struct GenerationRequest {
-    GeneratePreset preset = kPreset64;
-    bool invert = false;
-    bool preview = false;                      // draw the preview too
-    std::optional<Int16> yaw = std::nullopt;   // slider positions in degrees the builder
-    std::optional<Int16> pitch = std::nullopt; // turned the preview to; none: left alone
+    GeneratePreset Preset = kPreset64;
+    bool Invert = false;
+    bool Preview = false;                      // draw the preview too
+    std::optional<Int16> Yaw = std::nullopt;   // slider positions in degrees the builder
+    std::optional<Int16> Pitch = std::nullopt; // turned the preview to; none: left alone
 };
 
 struct Generation {
-    QImage texture; // (N + 1) pixels square
-    QImage preview; // kPreviewSurfaceSize, or null when not asked for
+    QImage Texture; // (N + 1) pixels square
+    QImage Preview; // kPreviewSurfaceSize, or null when not asked for
 };
 
-// Runs every step of a generation on `state` from `picture`. Fails with the
-// relief's RuntimeFailure where the relief arithmetic does.
+// Runs every step of a generation on `state` from `picture`, as the window
+// does when "invert" is set as asked and the sliders are then turned to the
+// positions asked for. Fails with the relief's RuntimeFailure where the
+// relief arithmetic does.
 [[nodiscard]] Generation Generate(ModelState &state, const QImage &picture, const GenerationRequest &request);
 
 } // namespace veldrake

@@ -10,14 +10,12 @@ MeshDrawer::MeshDrawer(int shares, ColumnProjection project)
       bandStart_(static_cast<std::size_t>(pool_.Shares()) + 1), scratch_(static_cast<std::size_t>(pool_.Shares()))
 { }
 
-void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerWidth, float innerHeight, QRgb ink)
+void MeshDrawer::Draw(const ModelState &state, ScreenPoint center, const LineRaster &surface, QRgb ink)
 {
-    // The start of ForEachPlacedSegment, step by step: the centre, the
-    // scale, then the points.
-    state.ViewCenter.X = Floor16(static_cast<double>(innerWidth / 2.0f));
-    state.ViewCenter.Y = Floor16(static_cast<double>(innerHeight / 2.0f));
-    const Int16 N = state.LastIndex;
-    const Int16 s = state.MeshSpacing;
+    // The start of ForEachPlacedSegment, step by step: the scale, then the
+    // points.
+    const Int16 N = state.Model.LastIndex;
+    const Int16 s = state.View.MeshSpacing;
     heightScale_ = static_cast<double>(Mul16(N, s)) / 256;
     half_ = (static_cast<double>(N) / 2) * s;
     spacing_ = s;
@@ -28,17 +26,17 @@ void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerW
     state_ = &state;
     surface_ = surface;
     ink_ = ink;
-    center_ = state.ViewCenter;
-    projector_.emplace(state);
-    distance_ = static_cast<double>(state.ViewDistance);
+    center_ = center;
+    projector_.emplace(state.View);
+    distance_ = static_cast<double>(state.View.ViewDistance);
     for (int y = 1; y <= last_; ++y) {
         const Projector::Terms row = projector_->OfY(static_cast<double>(y) * s - half_);
         const auto i = static_cast<std::size_t>(y - 1);
-        rowDepth_[i] = row.depth, rowAcross_[i] = row.across, rowUp_[i] = row.up;
+        rowDepth_[i] = row.Depth, rowAcross_[i] = row.Across, rowUp_[i] = row.Up;
     }
     for (int h = 0; h < 256; ++h) {
         const Projector::Terms z = projector_->OfZ(-static_cast<double>(h) * heightScale_ + 127 * heightScale_);
-        heightDepth_[static_cast<std::size_t>(h)] = z.depth, heightUp_[static_cast<std::size_t>(h)] = z.up;
+        heightDepth_[static_cast<std::size_t>(h)] = z.Depth, heightUp_[static_cast<std::size_t>(h)] = z.Up;
     }
 
     // A small mesh is drawn sooner on one thread than the others wake.
@@ -51,9 +49,9 @@ void MeshDrawer::Draw(ModelState &state, const LineRaster &surface, float innerW
     drawnColumns_ = last_, lastColumnRows_ = last_;
     std::exception_ptr failure;
     for (int share = 0; share < activeShares_; ++share)
-        if (const Failure &f = failures_[static_cast<std::size_t>(share)]; f.column != 0) {
-            drawnColumns_ = f.column, lastColumnRows_ = f.projected;
-            failure = f.error;
+        if (const Failure &f = failures_[static_cast<std::size_t>(share)]; f.Column != 0) {
+            drawnColumns_ = f.Column, lastColumnRows_ = f.Projected;
+            failure = f.Error;
             break;
         }
 
@@ -70,7 +68,7 @@ void MeshDrawer::ProjectColumns(int share)
     const int shares = activeShares_;
     Failure &failure = failures_[static_cast<std::size_t>(share)];
     failure = {};
-    scratch_[static_cast<std::size_t>(share)].points.fill(0);
+    scratch_[static_cast<std::size_t>(share)].Points.fill(0);
     const int first = 1 + last_ * share / shares, end = 1 + last_ * (share + 1) / shares;
     for (int x = first; x < end; ++x)
         if (!ProjectColumn(x, share))
@@ -86,26 +84,26 @@ bool MeshDrawer::ProjectColumn(int x, int share)
     // A height outside 0..255, which sampling never stores, has its terms
     // taken where it is met.
     for (int y = 1; y <= last_; ++y) {
-        const Int16 h = state_->HeightGrid(x, y);
+        const Int16 h = state_->Model.HeightGrid(x, y);
         const auto i = static_cast<std::size_t>(y - 1);
         if (h >= 0 && h <= 255) {
-            room.heightDepth[i] = heightDepth_[static_cast<std::size_t>(h)];
-            room.heightUp[i] = heightUp_[static_cast<std::size_t>(h)];
+            room.HeightDepth[i] = heightDepth_[static_cast<std::size_t>(h)];
+            room.HeightUp[i] = heightUp_[static_cast<std::size_t>(h)];
         } else {
             const Projector::Terms z = projector_->OfZ(-static_cast<double>(h) * heightScale_ + 127 * heightScale_);
-            room.heightDepth[i] = z.depth, room.heightUp[i] = z.up;
+            room.HeightDepth[i] = z.Depth, room.HeightUp[i] = z.Up;
         }
     }
-    const ColumnTerms terms{column.depth,
-                            column.across,
-                            column.up,
+    const ColumnTerms terms{column.Depth,
+                            column.Across,
+                            column.Up,
                             rowDepth_.data(),
                             rowAcross_.data(),
                             rowUp_.data(),
-                            room.heightDepth.data(),
-                            room.heightUp.data(),
+                            room.HeightDepth.data(),
+                            room.HeightUp.data(),
                             distance_};
-    const int fast = project_(terms, last_, room.x.data(), room.y.data());
+    const int fast = project_(terms, last_, room.X.data(), room.Y.data());
 
     // What the lanes left, from the point they stopped at: the plain
     // projection names the failure, and the points before it stand.
@@ -115,14 +113,14 @@ bool MeshDrawer::ProjectColumn(int x, int share)
         for (; projectable < last_; ++projectable) {
             const auto at = static_cast<std::size_t>(projectable);
             const ScreenPoint p = projector_->Combine(column, {rowDepth_[at], rowAcross_[at], rowUp_[at]},
-                                                      {room.heightDepth[at], 0.0, room.heightUp[at]});
-            room.x[at] = p.X, room.y[at] = p.Y;
+                                                      {room.HeightDepth[at], 0.0, room.HeightUp[at]});
+            room.X[at] = p.X, room.Y[at] = p.Y;
         }
     } catch (...) {
         error = std::current_exception();
     }
 
-    // Each end is ViewCenter plus the projected point, a 16-bit sum; an
+    // Each end is the centre plus the projected point, a 16-bit sum; an
     // earlier point whose sum leaves 16 bits fails first.
     ScreenPoint *const points = &points_[static_cast<std::size_t>(x) * kSide];
     int projected = 0;
@@ -132,7 +130,7 @@ bool MeshDrawer::ProjectColumn(int x, int share)
     try {
         for (; projected < projectable; ++projected) {
             const auto at = static_cast<std::size_t>(projected);
-            const int px = centerX + room.x[at], py = centerY + room.y[at];
+            const int px = centerX + room.X[at], py = centerY + room.Y[at];
             if (px < INT16_MIN || px > INT16_MAX || py < INT16_MIN || py > INT16_MAX)
                 Fail(kOverflow);
             points[at + 1] = {static_cast<Int16>(px), static_cast<Int16>(py)};
@@ -162,10 +160,10 @@ bool MeshDrawer::ProjectColumn(int x, int share)
         spans[c] = {lo, hi};
         if (counted) {
             const auto middle = static_cast<std::uint64_t>(std::clamp<int>((lo + hi) / 2, 0, std::max(width - 1, 0)));
-            room.points[std::min<std::size_t>((middle * scale) >> 32, kBuckets - 1)] += to - from + 1;
+            room.Points[std::min<std::size_t>((middle * scale) >> 32, kBuckets - 1)] += to - from + 1;
         }
     }
-    return failure.column == 0;
+    return failure.Column == 0;
 }
 
 void MeshDrawer::PlaceBands()
@@ -177,8 +175,8 @@ void MeshDrawer::PlaceBands()
     for (int share = 0; share < shares; ++share)
         for (int b = 0; b < kBuckets; ++b) {
             const Scratch &room = scratch_[static_cast<std::size_t>(share)];
-            points[static_cast<std::size_t>(b)] += room.points[static_cast<std::size_t>(b)];
-            total += room.points[static_cast<std::size_t>(b)];
+            points[static_cast<std::size_t>(b)] += room.Points[static_cast<std::size_t>(b)];
+            total += room.Points[static_cast<std::size_t>(b)];
         }
     // Band b starts at the first strip past b / shares of the points.
     bandStart_.front() = 0;
@@ -210,8 +208,8 @@ void MeshDrawer::DrawBand(int share) const
         for (int c = 0; c * kChunkRows < rows; ++c) {
             Span span = spans[c];
             if (x > 1)
-                span = {std::min(span.lo, spansBefore[c].lo), std::max(span.hi, spansBefore[c].hi)};
-            if (span.hi < band.Left() || span.lo >= band.Right())
+                span = {std::min(span.Lo, spansBefore[c].Lo), std::max(span.Hi, spansBefore[c].Hi)};
+            if (span.Hi < band.Left() || span.Lo >= band.Right())
                 continue;
             const int from = c * kChunkRows + 1, to = std::min(rows, (c + 1) * kChunkRows);
             for (int y = from; y <= to; ++y) {

@@ -32,14 +32,13 @@ public:
 
     [[nodiscard]] int Shares() const { return pool_.Shares(); }
 
-    // Draws the mesh of `state` onto `surface` (already cleared) in `ink`,
-    // setting ViewCenter from the inner size first, as the plain redraw
-    // does. Fails where the plain redraw fails.
-    void Draw(ModelState &state, const LineRaster &surface, float innerWidth, float innerHeight, QRgb ink);
+    // Draws the mesh of `state`, placed around `center`, onto `surface`
+    // (already cleared) in `ink`. Fails where the plain redraw fails.
+    void Draw(const ModelState &state, ScreenPoint center, const LineRaster &surface, QRgb ink);
 
     // False for a state whose grid reaches beyond the height grid's cells,
     // which only the plain redraw takes on (it fails there).
-    [[nodiscard]] static bool Handles(const ModelState &state) { return state.LastIndex - 1 <= kSide - 1; }
+    [[nodiscard]] static bool Handles(const ModelState &state) { return state.Model.LastIndex - 1 <= kSide - 1; }
 
     // The points of a column are bounded in chunks of this many rows, so a
     // thread passes over the parts of the mesh that miss its band.
@@ -50,13 +49,13 @@ private:
     static constexpr int kChunks = (kSide + kChunkRows - 1) / kChunkRows;
 
     struct Span {
-        std::int16_t lo, hi; // the least and greatest X of some points; lo > hi for none
+        std::int16_t Lo, Hi; // the least and greatest X of some points; Lo > Hi for none
     };
 
     struct Failure {
-        int column = 0;    // 0: none
-        int projected = 0; // the points of that column projected before it failed
-        std::exception_ptr error;
+        int Column = 0;    // 0: none
+        int Projected = 0; // the points of that column projected before it failed
+        std::exception_ptr Error;
     };
 
     void ProjectColumns(int share);
@@ -107,9 +106,9 @@ private:
     // placed in each of kBuckets strips of the surface's columns.
     static constexpr int kBuckets = 64;
     struct Scratch {
-        std::array<double, kSide + 4> heightDepth, heightUp;
-        std::array<std::int32_t, kSide + 4> x, y;
-        std::array<int, kBuckets> points;
+        std::array<double, kSide + 4> HeightDepth, HeightUp;
+        std::array<std::int32_t, kSide + 4> X, Y;
+        std::array<int, kBuckets> Points;
     };
     std::vector<Scratch> scratch_;
 };

@@ -12,14 +12,6 @@
 
 namespace veldrake {
 
-// Projects one model point with the view that `state` holds now, giving its
-// offset in pixels from the centre of the preview. Yaw, Pitch and
-// ViewDistance are read afresh at every call. A point at depth exactly 0
-// fails with "Division by zero"; a result outside 16 bits, or a depth that is
-// no finite number, fails with "Overflow". A point beyond the eye is not
-// rejected: it lands on the opposite side of the centre.
-[[nodiscard]] ScreenPoint ProjectPoint(const ModelState &state, double X, double Y, double Z);
-
 // Nearest whole number as a 16-bit offset, an exact half going to the even
 // neighbour; "Overflow" outside 16 bits or for no number. The same result as
 // Round16 without a library call or a branch on the fraction: a redraw
@@ -36,20 +28,31 @@ namespace veldrake {
     return static_cast<Int16>(whole);
 }
 
-// The same projection for many points under one view: the sines and cosines
-// of the angles and their products are taken once, which gives exactly the
-// values ProjectPoint computes afresh for each point. The view is copied at
-// construction; a later change of the state does not reach it.
+// Projects model points with one view, giving each point's offset in pixels
+// from the centre of the preview. The sines and cosines of the angles and
+// their products are taken once, at construction, from the view as it is
+// then; a later change of the view does not reach the projector.
+//
+// Depth: d = D - X cos(Pitch) cos(Yaw) - Y cos(Pitch) sin(Yaw) - Z sin(Pitch);
+// the offset is D times (-X sin(Yaw) + Y cos(Yaw)) / d across and D times
+// (-X sin(Pitch) cos(Yaw) - Y sin(Pitch) sin(Yaw) + Z cos(Pitch)) / d down,
+// each product of two trigonometric factors formed before it meets a
+// coordinate, the terms summed from left to right, D added last, each
+// quotient formed before it is multiplied by D, and only that product
+// rounded. A point at depth exactly 0 fails with "Division by zero"; a
+// result outside 16 bits, or a depth that is no finite number, fails with
+// "Overflow". A point beyond the eye is not rejected: it lands on the
+// opposite side of the centre.
 class Projector {
 public:
-    explicit Projector(const ModelState &state);
+    explicit Projector(const ReliefView &view);
 
     // What one coordinate adds to the depth and to the two numerators, each
     // its product with the view's trigonometric factors, signed as it
     // enters the sums. A mesh has few distinct X, Y and Z: their terms can be
     // taken once each and combined for every point, to the same result.
     struct Terms {
-        double depth, across, up;
+        double Depth, Across, Up;
     };
     [[nodiscard]] Terms OfX(double X) const { return {-X * cosPhiCosTheta_, -X * sinTheta_, -X * sinPhiCosTheta_}; }
     [[nodiscard]] Terms OfY(double Y) const { return {Y * cosPhiSinTheta_, Y * cosTheta_, Y * sinPhiSinTheta_}; }
@@ -58,13 +61,13 @@ public:
     // The point whose coordinates gave these terms.
     [[nodiscard]] ScreenPoint Combine(const Terms &x, const Terms &y, const Terms &z) const
     {
-        // The sums of ProjectPoint, term for term, from left to right; the
-        // eye distance is added last.
-        const double depth = x.depth - y.depth - z.depth + D_;
+        // The sums term for term, from left to right; the eye distance is
+        // added last.
+        const double depth = x.Depth - y.Depth - z.Depth + D_;
         if (depth == 0.0 || !std::isfinite(depth))
             FailDepth(depth);
-        const double across = x.across + y.across;
-        const double up = x.up - y.up + z.up;
+        const double across = x.Across + y.Across;
+        const double up = x.Up - y.Up + z.Up;
         const double u = across / depth;
         const double v = up / depth;
         return {RoundToPixel(D_ * u), RoundToPixel(D_ * v)};

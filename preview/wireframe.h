@@ -26,8 +26,9 @@ namespace veldrake {
 inline constexpr QSize kPreviewSurfaceSize{533, 477};
 
 // The drawing surface of the preview: an image of the surface's inner size
-// with a back colour. Lines are one pixel wide, not antialiased, with both
-// ends drawn; whatever the ends, nothing is written outside.
+// with a back colour. Only Draw3D draws on it: lines one pixel wide, not
+// antialiased, with both ends drawn (LineRaster), and nothing ever written
+// outside.
 class PreviewCanvas {
 public:
     explicit PreviewCanvas(QSize innerSize);
@@ -44,17 +45,10 @@ public:
     // Fills the whole surface with the back colour.
     void Clear();
 
-    // A straight line between two absolute pixel positions, in `color`. Each
-    // end is rounded to its pixel, an exact half away from zero, and the
-    // pixels lit are then those of LineRaster. The ends the preview passes
-    // are 16-bit pixels; a line with an end whose pixel lies beyond 16 bits,
-    // or that is no number, draws nothing.
-    void Line(float x1, float y1, float x2, float y2, ColorValue color);
-
     [[nodiscard]] const QImage &Image() const { return image_; }
 
 private:
-    friend void Draw3D(ModelState &state, PreviewCanvas &canvas);
+    friend ScreenPoint Draw3D(const ModelState &state, PreviewCanvas &canvas);
 
     // Direct access to the pixels, for as long as nothing else touches the
     // image (taking it detaches the image from any copy made of it).
@@ -72,30 +66,33 @@ private:
 inline constexpr ColorValue kPreviewBackground = PackColor(0, 0, 0);
 inline constexpr ColorValue kPreviewLines = PackColor(0, 255, 0);
 
-// Sets ViewCenter from the surface's inner size and hands every segment of
-// the mesh to `segment(from, to)`, both ends absolute pixel positions on the
-// surface, in drawing order: for each point the segment along its column,
-// then the one across from the previous column. Draws whatever `state`
-// holds, checking nothing.
-template <typename SegmentFn>
-void ForEachPlacedSegment(ModelState &state, float innerWidth, float innerHeight, SegmentFn &&segment)
+// The centre of a preview surface of this inner size: the floor of half its
+// width and of half its height, each halving done on the single-precision
+// size and each result a 16-bit pixel (533 gives 266). "Overflow" for a
+// surface beyond 16 bits.
+[[nodiscard]] inline ScreenPoint PreviewCenter(float innerWidth, float innerHeight)
 {
-    // The centre is taken from the surface as it is now; the halving is done
-    // on the single-precision size, then floored (533 gives 266).
-    state.ViewCenter.X = Floor16(static_cast<double>(innerWidth / 2.0f));
-    state.ViewCenter.Y = Floor16(static_cast<double>(innerHeight / 2.0f));
+    return {Floor16(static_cast<double>(innerWidth / 2.0f)), Floor16(static_cast<double>(innerHeight / 2.0f))};
+}
 
+// Hands every segment of the mesh of `state`, placed around `center`, to
+// `segment(from, to)`, both ends absolute pixel positions on the surface, in
+// drawing order: for each point the segment along its column, then the one
+// across from the previous column. Draws whatever `state` holds, checking
+// nothing, and writes nothing into it.
+template <typename SegmentFn>
+void ForEachPlacedSegment(const ModelState &state, ScreenPoint center, SegmentFn &&segment)
+{
     // A redraw nested in a generate button may find the new N with the old
     // spacing and grid, or spacing 0 before the first relief: it draws that
     // as it is, every point the origin in the latter case.
-    const Int16 N = state.LastIndex;
-    const Int16 s = state.MeshSpacing;
+    const Int16 N = state.Model.LastIndex;
+    const Int16 s = state.View.MeshSpacing;
     const double k = static_cast<double>(Mul16(N, s)) / 256;
     const double half = (static_cast<double>(N) / 2) * s; // the exact half: 31.5, 63.5, 127.5
-    const Projector project(state);
-    const ScreenPoint center = state.ViewCenter;
+    const Projector project(state.View);
 
-    // Each end is ViewCenter plus the projected point, a 16-bit sum. Every
+    // Each end is the centre plus the projected point, a 16-bit sum. Every
     // segment ends at the current point and starts at one placed before, so
     // each point is placed once, when it is projected.
     const auto place = [](Int16 centre, Int16 offset) {
@@ -137,7 +134,7 @@ void ForEachPlacedSegment(ModelState &state, float innerWidth, float innerHeight
         try {
             const Projector::Terms columnTerms = project.OfX(static_cast<double>(x) * s - half);
             for (int y = 1; y <= N - 1; ++y, ++projected) {
-                const Int16 h = state.HeightGrid(x, y);
+                const Int16 h = state.Model.HeightGrid(x, y);
                 const Projector::Terms z = h >= 0 && h <= 255 ? heightTerms[static_cast<std::size_t>(h)]
                                                               : project.OfZ(heightZ(h));
                 const ScreenPoint point = project.Combine(columnTerms, rowTerms[static_cast<std::size_t>(y)], z);
@@ -163,19 +160,10 @@ void ForEachPlacedSegment(ModelState &state, float innerWidth, float innerHeight
     }
 }
 
-// The same segments handed to `line(x1, y1, x2, y2)` as single-precision
-// pixel positions, the way a picture box's line operation takes them.
-template <typename LineFn>
-void ForEachSegment(ModelState &state, float innerWidth, float innerHeight, LineFn &&line)
-{
-    ForEachPlacedSegment(state, innerWidth, innerHeight, [&line](ScreenPoint from, ScreenPoint to) {
-        line(static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(to.X),
-             static_cast<float>(to.Y));
-    });
-}
-
 // Redraws the preview of `state` on `canvas`: black background, green
-// lines, nothing left of the previous picture.
-void Draw3D(ModelState &state, PreviewCanvas &canvas);
+// lines, nothing left of the previous picture. Returns the centre the mesh
+// was placed around, PreviewCenter of the canvas as it is at the call, for
+// the caller to keep as ViewCenter; `state` itself is only read.
+[[nodiscard]] ScreenPoint Draw3D(const ModelState &state, PreviewCanvas &canvas);
 
 } // namespace veldrake

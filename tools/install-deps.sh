@@ -15,11 +15,18 @@ packages=(
   # the install and package tests: validators, the Debian package tools,
   # manual pages, and a cross resource compiler for the Windows resource
   desktop-file-utils appstream lintian dpkg-dev file man-db
+  # hardening-check, for the packaged programs' hardening
+  devscripts
   binutils-mingw-w64-x86-64
-  # the sanitizer build and the picture fuzzer (tools/ci-sanitize.sh):
+  # the sanitizer build and the fuzzers (tools/ci-sanitize.sh):
   # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for
   # readable reports
   clang libclang-rt-14-dev llvm
+  # the upload mesh's tests: the COLLADA 1.4.1 schema (opencollada-tools),
+  # the W3C xml.xsd it imports (python3-collada), the validator that reads
+  # both offline (libxml2-utils), a second COLLADA reader (assimp-utils),
+  # and zlib for a separate count of the compressed levels
+  opencollada-tools python3-collada libxml2-utils assimp-utils zlib1g-dev
 )
 if [ "${1:-}" = windows ]; then
   packages+=(

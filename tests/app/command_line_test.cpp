@@ -1,7 +1,10 @@
 // `veldrake [PICTURE]`, `--help` and `--version`: what the arguments ask
-// for, and the real program answering on a terminal that has no display.
+// for, before Qt has taken its own options out and after; the one front the
+// window shares with the batch command; and the real program answering on a
+// terminal that has no display.
 
 #include "app/command_line.h"
+#include "cli/cli_command_line.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +27,27 @@ using Kind = StartRequest::Kind;
 // What --version prints: the command and the project's version.
 const std::string kVersionLine = std::string("veldrake ") + kVersion + "\n";
 
+QStringList WindowArguments(const std::vector<const char *> &words)
+{
+    QStringList arguments{QStringLiteral("/usr/bin/veldrake")};
+    for (const char *word : words)
+        arguments << QString::fromUtf8(word);
+    return arguments;
+}
+
+std::string Refusal(const std::string &reason)
+{
+    return "veldrake: " + reason
+        + "\nUsage: veldrake [options] [picture]\nTry 'veldrake --help' for more information.\n";
+}
+
 struct ArgumentsCase {
     const char *name;
     std::vector<const char *> arguments; // after the program's path
+    std::optional<QtOptions> only;       // the one reading the case is for; none: both
     Kind kind;
     const char *picture;
-    std::vector<const char *> textHas; // pieces the printed text must contain
+    const char *reason; // of a refusal
 };
 
 void PrintTo(const ArgumentsCase &c, std::ostream *os)
@@ -38,57 +57,182 @@ void PrintTo(const ArgumentsCase &c, std::ostream *os)
 
 class ReadArguments : public ::testing::TestWithParam<ArgumentsCase> { };
 
+// Each line is read as argv gives it before QApplication, with Qt's options
+// still in, and as QApplication leaves it.
 TEST_P(ReadArguments, TellWhatTheProgramIsAskedToDo)
 {
     const ArgumentsCase &c = GetParam();
-    QStringList arguments{QStringLiteral("/usr/bin/veldrake")};
-    for (const char *a : c.arguments)
-        arguments << QString::fromUtf8(a);
+    for (const QtOptions qt : {QtOptions::StillIn, QtOptions::TakenOut}) {
+        if (c.only && *c.only != qt)
+            continue;
+        SCOPED_TRACE(qt == QtOptions::StillIn ? "Qt's options still in" : "Qt's options taken out");
+        const StartRequest request = ReadCommandLine(WindowArguments(c.arguments), qt);
 
-    const StartRequest request = ReadCommandLine(arguments);
-
-    EXPECT_EQ(request.kind, c.kind);
-    EXPECT_EQ(request.picture, QString::fromUtf8(c.picture));
-    for (const char *piece : c.textHas)
-        EXPECT_TRUE(request.text.contains(QString::fromUtf8(piece)))
-            << "expected the text to contain \"" << piece << "\" but got:\n"
-            << request.text.toStdString();
-    if (c.kind == Kind::OpenWindow)
-        EXPECT_TRUE(request.text.isEmpty()) << request.text.toStdString();
-    else
-        EXPECT_TRUE(request.text.endsWith(QLatin1Char('\n'))) << request.text.toStdString();
+        EXPECT_EQ(request.Asked, c.kind) << request.Text.toStdString();
+        EXPECT_EQ(request.Picture.toStdString(), c.picture);
+        switch (c.kind) {
+        case Kind::OpenWindow:
+            EXPECT_TRUE(request.Text.isEmpty()) << request.Text.toStdString();
+            break;
+        case Kind::ShowHelp:
+            EXPECT_TRUE(request.Text.startsWith("Usage: veldrake [options] [picture]\n")) << request.Text.toStdString();
+            for (const char *piece : {"-h, --help", "-v, --version", "picture"})
+                EXPECT_TRUE(request.Text.contains(QString::fromUtf8(piece))) << piece;
+            break;
+        case Kind::ShowVersion:
+            EXPECT_EQ(request.Text.toStdString(), kVersionLine);
+            break;
+        case Kind::Refuse:
+            EXPECT_EQ(request.Text.toStdString(), Refusal(c.reason));
+            break;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ReadArguments,
     ::testing::Values(
-        ArgumentsCase{"Nothing", {}, Kind::OpenWindow, "", {}},
-        ArgumentsCase{"APicture", {"coin.jpg"}, Kind::OpenWindow, "coin.jpg", {}},
-        ArgumentsCase{"APictureWithSpaces", {"my coin.jpg"}, Kind::OpenWindow, "my coin.jpg", {}},
-        ArgumentsCase{"APictureThatLooksLikeAnOption", {"--", "-coin.jpg"}, Kind::OpenWindow, "-coin.jpg", {}},
-        ArgumentsCase{"Help",
-                      {"--help"},
-                      Kind::ShowHelp,
-                      "",
-                      {"Usage: veldrake [options] [picture]\n", "--help", "--version", "picture"}},
-        ArgumentsCase{"ShortHelp", {"-h"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
-        ArgumentsCase{"HelpWithAPicture", {"coin.jpg", "--help"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
-        ArgumentsCase{
-            "HelpWinsOverAMistake", {"--bogus", "a.png", "b.png", "--help"}, Kind::ShowHelp, "", {"Usage: veldrake"}},
-        // Qt's own options are still in argv before QApplication takes them.
+        ArgumentsCase{"Nothing", {}, {}, Kind::OpenWindow, "", ""},
+        ArgumentsCase{"APicture", {"coin.jpg"}, {}, Kind::OpenWindow, "coin.jpg", ""},
+        ArgumentsCase{"APictureWithSpaces", {"my coin.jpg"}, {}, Kind::OpenWindow, "my coin.jpg", ""},
+        ArgumentsCase{"APictureThatLooksLikeAnOption", {"--", "-coin.jpg"}, {}, Kind::OpenWindow, "-coin.jpg", ""},
+        ArgumentsCase{"Help", {"--help"}, {}, Kind::ShowHelp, "", ""},
+        ArgumentsCase{"ShortHelp", {"-h"}, {}, Kind::ShowHelp, "", ""},
+        ArgumentsCase{"SingleDashHelp", {"-help"}, {}, Kind::ShowHelp, "", ""},
+        ArgumentsCase{"HelpWithAPicture", {"coin.jpg", "--help"}, {}, Kind::ShowHelp, "", ""},
+        ArgumentsCase{"HelpWinsOverAMistake", {"--bogus", "a.png", "b.png", "--help"}, {}, Kind::ShowHelp, "", ""},
         ArgumentsCase{"HelpAmongQtsOptions",
                       {"-platform", "offscreen", "-stylesheet", "x.qss", "--help"},
+                      {},
                       Kind::ShowHelp,
                       "",
-                      {"Usage: veldrake"}},
+                      ""},
+        ArgumentsCase{"Version", {"--version"}, {}, Kind::ShowVersion, "", ""},
+        ArgumentsCase{"ShortVersion", {"-v"}, {}, Kind::ShowVersion, "", ""},
+        ArgumentsCase{"VersionAmongQtsOptions", {"-platform", "xcb", "-v"}, {}, Kind::ShowVersion, "", ""},
+        ArgumentsCase{"UnknownOption", {"--bogus", "coin.jpg"}, {}, Kind::Refuse, "", "unknown option '--bogus'"},
+        ArgumentsCase{"UnknownSingleDashWord", {"-bogus"}, {}, Kind::Refuse, "", "unknown option '-bogus'"},
         ArgumentsCase{
-            "QtsStylesheetOptionIsNotAskingForHelp", {"-stylesheet", "x.qss"}, Kind::Refuse, "", {"stylesheet"}},
-        ArgumentsCase{"Version", {"--version"}, Kind::ShowVersion, "", {kVersionLine.c_str()}},
-        ArgumentsCase{"ShortVersion", {"-v"}, Kind::ShowVersion, "", {kVersionLine.c_str()}},
-        ArgumentsCase{"UnknownOption", {"--bogus", "coin.jpg"}, Kind::Refuse, "", {"veldrake: ", "bogus", "--help"}},
-        ArgumentsCase{"TwoPictures", {"a.png", "b.png"}, Kind::Refuse, "", {"one picture", "2"}},
-        ArgumentsCase{"AnEmptyName", {""}, Kind::Refuse, "", {"empty"}}),
+            "TwoPictures", {"a.png", "b.png"}, {}, Kind::Refuse, "", "one picture at a time, but 2 were given"},
+        ArgumentsCase{"AnEmptyName", {""}, {}, Kind::Refuse, "", "the picture's name is empty"},
+        // Before QApplication: Qt's options, of any platform, with their
+        // values, wherever they stand, in Qt's spellings.
+        ArgumentsCase{"QtsOptionsAreSetAside",
+                      {"-stylesheet", "x.qss", "--platform", "xcb", "-reverse", "coin.jpg", "-style=Fusion"},
+                      QtOptions::StillIn,
+                      Kind::OpenWindow,
+                      "coin.jpg",
+                      ""},
+        ArgumentsCase{"QtsX11OptionsAreSetAside",
+                      {"-display", ":1", "-title", "My coin", "-geometry", "+0+0", "-nograb"},
+                      QtOptions::StillIn,
+                      Kind::OpenWindow,
+                      "",
+                      ""},
+        ArgumentsCase{"QtsOptionsDoNotHideAMistake",
+                      {"-platform", "xcb", "--bogus", "-style", "Fusion"},
+                      QtOptions::StillIn,
+                      Kind::Refuse,
+                      "",
+                      "unknown option '--bogus'"},
+        ArgumentsCase{"QtsOptionsDoNotHideASecondPicture",
+                      {"a.png", "-session", "s1", "b.png"},
+                      QtOptions::StillIn,
+                      Kind::Refuse,
+                      "",
+                      "one picture at a time, but 2 were given"},
+        // After QApplication, every word left is the window's own: an option
+        // of Qt's this platform does not take is refused there.
+        ArgumentsCase{"QtsStylesheetOptionIsNotAskingForHelp",
+                      {"-stylesheet", "x.qss"},
+                      QtOptions::TakenOut,
+                      Kind::Refuse,
+                      "",
+                      "unknown option '-stylesheet'"}),
     [](const ::testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
+
+// ---- one front for both programs ----------------------------------------------
+
+// What each program answers by itself, help, version or a refusal, in the
+// same words but for its name and its usage line.
+struct FrontCase {
+    const char *name;
+    std::vector<const char *> arguments;
+    Kind kind;          // ShowHelp, ShowVersion or Refuse
+    const char *reason; // of a refusal
+};
+
+void PrintTo(const FrontCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BothPrograms : public ::testing::TestWithParam<FrontCase> { };
+
+TEST_P(BothPrograms, AnswerAlike)
+{
+    const FrontCase &c = GetParam();
+    QStringList cliArguments{QStringLiteral("veldrake-cli")};
+    for (const char *word : c.arguments)
+        cliArguments << QString::fromUtf8(word);
+    const StartRequest window = ReadCommandLine(WindowArguments(c.arguments), QtOptions::StillIn);
+    const cli::CliCommand batch = cli::ReadCliCommandLine(cliArguments);
+
+    const auto lines = [](const QString &text) {
+        std::vector<std::string> split;
+        for (const QString &line : text.split('\n'))
+            split.push_back(line.toStdString());
+        return split;
+    };
+    const std::vector<std::string> windowLines = lines(window.Text);
+    const std::vector<std::string> batchLines = lines(batch.Text);
+    ASSERT_EQ(window.Asked, c.kind) << window.Text.toStdString();
+    switch (c.kind) {
+    case Kind::ShowHelp:
+        ASSERT_EQ(batch.Asked, cli::CliCommand::Kind::ShowHelp) << batch.Text.toStdString();
+        EXPECT_EQ(windowLines.front().rfind("Usage: veldrake ", 0), 0u) << window.Text.toStdString();
+        EXPECT_EQ(batchLines.front().rfind("Usage: veldrake-cli ", 0), 0u) << batch.Text.toStdString();
+        for (const QString &text : {window.Text, batch.Text}) {
+            EXPECT_TRUE(text.contains("-h, --help")) << text.toStdString();
+            EXPECT_TRUE(text.contains("-v, --version")) << text.toStdString();
+        }
+        break;
+    case Kind::ShowVersion:
+        ASSERT_EQ(batch.Asked, cli::CliCommand::Kind::ShowVersion) << batch.Text.toStdString();
+        EXPECT_EQ(window.Text.toStdString(), kVersionLine);
+        EXPECT_EQ(batch.Text.toStdString(), std::string("veldrake-cli ") + kVersion + "\n");
+        break;
+    default:
+        ASSERT_EQ(batch.Asked, cli::CliCommand::Kind::Refuse) << batch.Text.toStdString();
+        ASSERT_EQ(windowLines.size(), 4u) << window.Text.toStdString();
+        ASSERT_EQ(batchLines.size(), 4u) << batch.Text.toStdString();
+        EXPECT_EQ(windowLines[0], std::string("veldrake: ") + c.reason);
+        EXPECT_EQ(batchLines[0], std::string("veldrake-cli: ") + c.reason);
+        EXPECT_EQ(windowLines[1], "Usage: veldrake [options] [picture]");
+        EXPECT_EQ(batchLines[1].rfind("Usage: veldrake-cli [options] INPUT OUTPUT", 0), 0u) << batchLines[1];
+        EXPECT_EQ(windowLines[2], "Try 'veldrake --help' for more information.");
+        EXPECT_EQ(batchLines[2], "Try 'veldrake-cli --help' for more information.");
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BothPrograms,
+    ::testing::Values(FrontCase{"ShortHelp", {"-h"}, Kind::ShowHelp, ""},
+                      FrontCase{"LongHelp", {"--help"}, Kind::ShowHelp, ""},
+                      FrontCase{"SingleDashHelp", {"-help"}, Kind::ShowHelp, ""},
+                      FrontCase{"HelpAfterAMistake", {"--bogus", "-h"}, Kind::ShowHelp, ""},
+                      FrontCase{"ShortVersion", {"-v"}, Kind::ShowVersion, ""},
+                      FrontCase{"LongVersion", {"--version"}, Kind::ShowVersion, ""},
+                      FrontCase{"SingleDashVersion", {"-version"}, Kind::ShowVersion, ""},
+                      FrontCase{"VersionBeforeAMistake", {"-v", "--bogus=1"}, Kind::ShowVersion, ""},
+                      FrontCase{"HelpWinsOverVersion", {"-v", "-h"}, Kind::ShowHelp, ""},
+                      FrontCase{"UnknownOption", {"--bogus"}, Kind::Refuse, "unknown option '--bogus'"},
+                      FrontCase{"UnknownOptionWithAValue", {"--bogus=1"}, Kind::Refuse, "unknown option '--bogus=1'"},
+                      FrontCase{"UnknownLetter", {"-x"}, Kind::Refuse, "unknown option '-x'"},
+                      FrontCase{"ARowOfLettersIsOneWord", {"-hv"}, Kind::Refuse, "unknown option '-hv'"},
+                      FrontCase{"VersionWinsOverAValueGivenToIt", {"--version=2"}, Kind::ShowVersion, ""}),
+    [](const ::testing::TestParamInfo<FrontCase> &info) { return std::string(info.param.name); });
 
 // --- The real program, with no display to reach --------------------------------
 
@@ -100,15 +244,22 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// Runs the window's program where no X or Wayland display can be reached
-// and Qt is told to use X, so that a QApplication would end it at once.
-ProgramRun RunWithoutDisplay(const QStringList &arguments)
+// Which window system Qt is told of: none (as a builder's terminal with no
+// display gives it, Qt trying its default), or X.
+enum class Platform { Default, X };
+
+// Runs the window's program where no X or Wayland display can be reached,
+// so that a QApplication would end it at once.
+ProgramRun RunWithoutDisplay(const QStringList &arguments, Platform platform = Platform::X)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (platform == Platform::X)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    else
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELDRAKE_WINDOW_PROGRAM), arguments);
     ProgramRun run;
@@ -152,17 +303,35 @@ TEST(WithoutADisplay, VersionAnswersOnTheTerminalAmongQtsOptions)
     }
 }
 
+// A line that cannot be followed is refused before the display is looked
+// for: the refusal alone on standard error, no word of Qt's, status 2.
+TEST(WithoutADisplay, ARefusalAnswersOnTheTerminal)
+{
+    for (const Platform platform : {Platform::Default, Platform::X}) {
+        const ProgramRun run = RunWithoutDisplay({QStringLiteral("-style"), QStringLiteral("Fusion"),
+                                                  QStringLiteral("--bogus")},
+                                                 platform);
+        ASSERT_TRUE(run.finished);
+        EXPECT_FALSE(run.crashed) << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_EQ(run.err.toStdString(), Refusal("unknown option '--bogus'"));
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
 TEST(WithoutADisplay, TheWindowItselfCannotOpenThere)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "needs an X display to keep away from; on Windows a window program whose platform is "
                     "missing shows a message box and waits";
 #endif
-    // The two tests above would prove nothing if a display could be reached.
-    const ProgramRun run = RunWithoutDisplay({});
-    ASSERT_TRUE(run.finished) << "a window opened: a display was reachable";
-    EXPECT_TRUE(run.crashed || run.exitCode != 0);
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    // The tests above would prove nothing if a display could be reached.
+    for (const Platform platform : {Platform::Default, Platform::X}) {
+        const ProgramRun run = RunWithoutDisplay({}, platform);
+        ASSERT_TRUE(run.finished) << "a window opened: a display was reachable";
+        EXPECT_TRUE(run.crashed || run.exitCode != 0);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "model/model_state.h"
+#include "support/image_checks.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace veldrake::test {
@@ -77,10 +79,10 @@ TEST_P(GenerateRedraws, SlidersJumpBackAndThePreviewIsDrawnOncePerMove)
     EXPECT_EQ(form->RedrawCount() - before, c.redraws);
     EXPECT_EQ(form->yawSlider->value(), 270);
     EXPECT_EQ(form->pitchSlider->value(), 86);
-    EXPECT_EQ(state.Yaw, 4.712384999999999);
-    EXPECT_EQ(state.Pitch, c.pitch);
-    EXPECT_EQ(state.ViewDistance, 5000);
-    EXPECT_EQ(state.MeshSpacing, 6);
+    EXPECT_EQ(state.View.Yaw, 4.712384999999999);
+    EXPECT_EQ(state.View.Pitch, c.pitch);
+    EXPECT_EQ(state.View.ViewDistance, 5000);
+    EXPECT_EQ(state.View.MeshSpacing, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterStartOrMoves, GenerateRedraws,
@@ -104,11 +106,11 @@ TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
     // the old spacing of 6; only the final redraw has spacing 2.
     std::vector<std::pair<int, int>> seen;
     QObject::connect(form->yawSlider, &QScrollBar::valueChanged, form.get(),
-                     [&] { seen.emplace_back(state.LastIndex, state.MeshSpacing); });
+                     [&] { seen.emplace_back(state.Model.LastIndex, state.View.MeshSpacing); });
     form->generate256Button->click();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], (std::pair{255, 6}));
-    EXPECT_EQ(state.MeshSpacing, 2);
+    EXPECT_EQ(state.View.MeshSpacing, 2);
 }
 
 // --- Generate: the texture --------------------------------------------------
@@ -133,8 +135,8 @@ TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
     (form.get()->*c.button)->click();
 
     const int side = c.preset.LastIndex + 1;
-    EXPECT_EQ(state.LastIndex, c.preset.LastIndex);
-    EXPECT_EQ(state.MeshSpacing, c.preset.MeshSpacing);
+    EXPECT_EQ(state.Model.LastIndex, c.preset.LastIndex);
+    EXPECT_EQ(state.View.MeshSpacing, c.preset.MeshSpacing);
     EXPECT_EQ(form->textureBox->size(), QSize(side, side));
     EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.preset.LastIndex + 1, false));
     EXPECT_FALSE(form->resultsArea->isHidden());
@@ -146,6 +148,81 @@ INSTANTIATE_TEST_SUITE_P(ThreeSizes, GenerateTexture,
                                            PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
                                            PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
                          [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
+
+// --- Generate: the window and the batch command make the same relief --------
+
+// What the builder does around one press of a generate button.
+struct SameGenerationCase {
+    const char *name;
+    QPushButton *MainWindow::*button;
+    int side;
+    bool invert;
+    std::optional<int> yawBefore, pitchBefore; // sliders moved before the press, which brings them back
+    std::optional<int> yawAfter, pitchAfter;   // sliders turned once the results are shown
+    std::optional<int> yaw, pitch;             // the same view asked of the batch generation
+};
+
+void PrintTo(const SameGenerationCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GenerateLikeTheBatchCommand : public WindowTest, public ::testing::WithParamInterface<SameGenerationCase> { };
+
+// The texture and the preview the builder ends up with are those the batch
+// generation makes of the same picture and view, however many redraws the
+// sliders' moves made on the way.
+TEST_P(GenerateLikeTheBatchCommand, GivesTheBatchTextureAndPreview)
+{
+    const SameGenerationCase &c = GetParam();
+    if (c.invert)
+        form->invertBox->click();
+    if (c.yawBefore)
+        form->yawSlider->setValue(*c.yawBefore);
+    if (c.pitchBefore)
+        form->pitchSlider->setValue(*c.pitchBefore);
+    (form.get()->*c.button)->click();
+    if (c.yawAfter)
+        form->yawSlider->setValue(*c.yawAfter);
+    if (c.pitchAfter)
+        form->pitchSlider->setValue(*c.pitchAfter);
+
+    const QImage &picture = form->pictureBox->Image();
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), form->textureBox->Image()));
+    EXPECT_TRUE(
+        SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), form->previewBox->Canvas().Image()));
+    EXPECT_EQ(state.View.ViewCenter, (ScreenPoint{266, 238}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildersWays, GenerateLikeTheBatchCommand,
+    ::testing::Values(
+        SameGenerationCase{"Size64AsStarted", &MainWindow::generate64Button, 64, false, {}, {}, {}, {}, {}, {}},
+        // A vertical slider that stood elsewhere comes back to 86 and sets
+        // its angle from there, not the start angle.
+        SameGenerationCase{"Size128InvertedAfterBothSlidersMoved",
+                           &MainWindow::generate128Button,
+                           128,
+                           true,
+                           100,
+                           20,
+                           {},
+                           {},
+                           270,
+                           86},
+        SameGenerationCase{
+            "Size256TurnedAfterwards", &MainWindow::generate256Button, 256, false, {}, {}, 30, 10, 30, 10},
+        SameGenerationCase{"Size64OnlyTheHorizontalSliderEverMoved",
+                           &MainWindow::generate64Button,
+                           64,
+                           false,
+                           5,
+                           {},
+                           200,
+                           {},
+                           200,
+                           {}}),
+    [](const ::testing::TestParamInfo<SameGenerationCase> &info) { return std::string(info.param.name); });
 
 using Generate = WindowTest;
 
@@ -160,8 +237,8 @@ TEST_F(Generate, SmallerTextureAfterALargerOneIsResizedAndRepaintedWhole)
     EXPECT_EQ(form->textureBox->size(), QSize(64, 64));
     EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(90), 64, false));
     // Cells beyond the smaller grid keep the larger run's heights.
-    EXPECT_EQ(state.HeightGrid(100, 100), 200);
-    EXPECT_EQ(state.HeightGrid(62, 62), 90);
+    EXPECT_EQ(state.Model.HeightGrid(100, 100), 200);
+    EXPECT_EQ(state.Model.HeightGrid(62, 62), 90);
 
     form->generate256Button->click();
     EXPECT_EQ(form->textureBox->size(), QSize(256, 256));
@@ -176,18 +253,18 @@ TEST_F(Generate, InvertChangesOnlyTheFlagUntilTheNextGenerate)
     const int redraws = form->RedrawCount();
 
     form->invertBox->click();
-    EXPECT_TRUE(state.InvertHeights);
+    EXPECT_TRUE(state.Model.InvertHeights);
     EXPECT_EQ(form->RedrawCount(), redraws);
     EXPECT_EQ(form->textureBox->Image(), plain);
-    EXPECT_EQ(state.HeightGrid(10, 10), 100);
+    EXPECT_EQ(state.Model.HeightGrid(10, 10), 100);
 
     form->generate64Button->click();
-    EXPECT_EQ(state.HeightGrid(10, 10), 155);
-    EXPECT_EQ(state.HeightGrid(0, 10), 0);
+    EXPECT_EQ(state.Model.HeightGrid(10, 10), 155);
+    EXPECT_EQ(state.Model.HeightGrid(0, 10), 0);
     EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(UniformGrey(100), 64, true));
 
     form->invertBox->click();
-    EXPECT_FALSE(state.InvertHeights);
+    EXPECT_FALSE(state.Model.InvertHeights);
 }
 
 TEST_F(Generate, NewHidesTheResultsAndKeepsEverything)
@@ -205,7 +282,7 @@ TEST_F(Generate, NewHidesTheResultsAndKeepsEverything)
     EXPECT_EQ(form->previewBox->Canvas().Image(), preview);
     EXPECT_EQ(form->yawSlider->value(), 30);
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
-    EXPECT_EQ(state.LastIndex, 127);
+    EXPECT_EQ(state.Model.LastIndex, 127);
     EXPECT_EQ(form->RedrawCount(), redraws);
 
     form->generate64Button->click();
@@ -240,7 +317,7 @@ TEST_P(SliderMove, TurnsTheViewAndRedrawsOnce)
     c.move(slider);
 
     EXPECT_EQ(slider->value(), c.position);
-    EXPECT_EQ(c.horizontal ? state.Yaw : state.Pitch, c.angle);
+    EXPECT_EQ(c.horizontal ? state.View.Yaw : state.View.Pitch, c.angle);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
     EXPECT_NE(form->previewBox->Canvas().Image(), before);
 }
@@ -283,11 +360,11 @@ TEST_F(Sliders, ADraggedThumbActsOnlyWhenReleased)
     form->yawSlider->setSliderPosition(100);
     form->yawSlider->setSliderPosition(120);
     EXPECT_EQ(form->RedrawCount(), redraws);
-    EXPECT_EQ(state.Yaw, kStartYaw);
+    EXPECT_EQ(state.View.Yaw, kStartYaw);
 
     form->yawSlider->setSliderDown(false);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
-    EXPECT_EQ(state.Yaw, 120 * 3.14159 / 180);
+    EXPECT_EQ(state.View.Yaw, 120 * 3.14159 / 180);
 }
 
 // Which widgets paint, and where, while the window brings itself up to date.
@@ -380,7 +457,7 @@ TEST_F(Ending, ClosingTheWindowEndsTheProgram)
 TEST_F(Ending, AFailureOfTheReliefArithmeticIsNamedAndEndsTheProgram)
 {
     // No preset can do this: a spacing that makes N x s leave 16 bits.
-    state.MeshSpacing = 20000;
+    state.View.MeshSpacing = 20000;
     form->resultsArea->show();
     form->yawSlider->setValue(10);
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Overflow")});
@@ -391,8 +468,8 @@ TEST_F(Ending, AFailureOfTheReliefArithmeticIsNamedAndEndsTheProgram)
     form->generate64Button->click();
     form->pitchSlider->setValue(10);
     EXPECT_EQ(recorder.messages.size(), 1);
-    EXPECT_EQ(state.LastIndex, 63);
-    EXPECT_EQ(state.MeshSpacing, 20000);
+    EXPECT_EQ(state.Model.LastIndex, 63);
+    EXPECT_EQ(state.View.MeshSpacing, 20000);
 }
 
 TEST(EndingInsideGenerate, AFailureInANestedRedrawStopsTheGenerate)
@@ -401,14 +478,14 @@ TEST(EndingInsideGenerate, AFailureInANestedRedrawStopsTheGenerate)
     Recorder recorder;
     const auto form = StartUp(state, recorder.MakeServices());
     form->yawSlider->setValue(0);
-    state.MeshSpacing = 20000;
-    state.HeightGrid(5, 5) = 77;
+    state.View.MeshSpacing = 20000;
+    state.Model.HeightGrid(5, 5) = 77;
 
     form->generate128Button->click(); // the slider's redraw fails before sampling
 
     EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Overflow")});
     EXPECT_EQ(recorder.endCount, 1);
-    EXPECT_EQ(state.HeightGrid(5, 5), 77);
+    EXPECT_EQ(state.Model.HeightGrid(5, 5), 77);
     EXPECT_TRUE(form->resultsArea->isHidden());
 }
 

@@ -5,7 +5,12 @@
 # for byte, what the batch command makes of the same picture. Then the same
 # by keyboard: Escape back to the input area, Ctrl+V a second picture,
 # "Generate 128 X 128", Ctrl+S, and the second file must equal the batch
-# command's 128 x 128 texture of the second picture.
+# command's 128 x 128 texture of the second picture. Then through the
+# dialogs: Escape, Ctrl+O and a TGA picture's path typed into the open
+# dialog, "Generate 64 X 64", Ctrl+Shift+S and a TGA name in another folder
+# typed into the save dialog: that file must equal, byte for byte, the batch
+# command's TGA texture of the TGA picture, and both folders must be
+# remembered in the settings, which live in the test's own folder.
 #
 # Usage: e2e_paste_generate_save.sh VELDRAKE VELDRAKE_CLI [PICTURE.png]
 set -euo pipefail
@@ -59,7 +64,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$wo
 xvfb_pid=$!
 read -r -t 20 display_number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display_number"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
+# What the window remembers goes here, not into the builder's settings; and
+# Qt's own dialogs, whatever the desktop.
+export XDG_CONFIG_HOME="$work/config"
 
 cp "$picture" "$work/picture.png"
 
@@ -155,4 +163,66 @@ cmp "$work/expected.bmp" "$first" || fail "Ctrl+S overwrote the first texture"
 cmp "$work/expected128.bmp" "$second" ||
     fail "the texture saved by Ctrl+S differs from the batch command's 128 x 128 of the picture pasted by Ctrl+V"
 
-echo "PASS: $(basename "$first") equals veldrake-cli --size 64; $(basename "$second"), pasted and saved by keys, equals veldrake-cli --size 128"
+# Round three, through the dialogs. The picture to open is a TGA file (the
+# batch command's texture of the first picture), which the window reads with
+# the project's own decoder whatever Qt's plugins read.
+"$cli" --size 64 "$work/picture.png" "$work/third.tga"
+mkdir "$work/chosen"
+
+# Waits for the dialog titled $1 to be in view, and gives it the keyboard.
+dialog=""
+find_dialog() { dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1) && [ -n "$dialog" ]; }
+wait_for_dialog() {
+    for _ in $(seq 100); do
+        find_dialog "$1" && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "no dialog titled '$1'"
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog" || fail "the dialog '$1' does not take the keyboard"
+}
+# Types a path into the dialog's name field, which has the keyboard when the
+# dialog opens, over what it holds, and accepts it. A second Return accepts
+# it should the first only close the field's list of completions; back in
+# the window it lands on a button, and no button answers Return.
+answer_dialog() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 15 "$1"
+    sleep 0.3
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+    if find_dialog "$2"; then
+        xdotool key --clearmodifiers Return
+        sleep 0.5
+    fi
+    ! find_dialog "$2" || fail "the dialog '$2' did not take $1"
+}
+
+xdotool windowfocus --sync "$window" || fail "the window does not take the keyboard focus"
+key Escape       # "New"
+key ctrl+o       # "Open picture..."
+wait_for_dialog "Open picture"
+answer_dialog "$work/third.tga" "Open picture"
+xdotool windowfocus --sync "$window" || fail "the window does not take the keyboard focus back"
+click 64 356     # "Generate 64 X 64"
+key ctrl+shift+s # "Save Texture As..."
+wait_for_dialog "Save Texture As"
+answer_dialog "$work/chosen/third-texture.tga" "Save Texture As"
+
+for _ in $(seq 100); do
+    [ -s "$work/chosen/third-texture.tga" ] && break
+    sleep 0.1
+done
+[ -s "$work/chosen/third-texture.tga" ] || fail "Ctrl+Shift+S saved nothing in the folder chosen; it holds: $(ls -A "$work/chosen")"
+kill -0 "$app_pid" 2>/dev/null || fail "the window's program ended after Ctrl+Shift+S"
+"$cli" --size 64 "$work/third.tga" "$work/expected-third.tga"
+cmp "$work/expected-third.tga" "$work/chosen/third-texture.tga" ||
+    fail "the texture saved as TGA differs from the batch command's of the TGA picture opened by Ctrl+O"
+[ "$(find "$work/run" -maxdepth 1 -name 'MyWork_*' | wc -l)" -eq 2 ] ||
+    fail "Save As wrote into the working folder too: $(ls -A "$work/run")"
+settings="$work/config/VELDRAKE/VELDRAKE.conf"
+[ -f "$settings" ] || fail "no settings were written under XDG_CONFIG_HOME: $(find "$work/config" 2>/dev/null)"
+grep -q "saveTextureAs=$work/chosen\$" "$settings" || fail "the Save As folder is not remembered: $(cat "$settings")"
+grep -q "openPicture=$work\$" "$settings" || fail "the Open folder is not remembered: $(cat "$settings")"
+
+echo "PASS: $(basename "$first") equals veldrake-cli --size 64; $(basename "$second"), pasted and saved by keys, equals veldrake-cli --size 128; third-texture.tga, opened by Ctrl+O and saved by Ctrl+Shift+S, equals veldrake-cli's, and both folders are remembered"

@@ -248,17 +248,20 @@ TEST_P(BoxMenu, OffersTheInWorldShapeWithItsKey)
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QCoreApplication::sendEvent(box, &event);
 
+    // The box's menu, if it has one, and its entry for the in-world shape.
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *show = nullptr;
+    for (QAction *entry : menu != nullptr ? menu->actions() : QList<QAction *>{})
+        if (entry->text() == QStringLiteral("Show the in-world shape"))
+            show = entry;
     if (!c.offered) {
-        EXPECT_EQ(menu, nullptr);
+        EXPECT_EQ(show, nullptr);
+        if (menu != nullptr)
+            menu->close();
         EXPECT_FALSE(view->isVisible());
         return;
     }
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction *> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 1);
-    QAction *show = actions.front();
-    EXPECT_EQ(show->text(), QStringLiteral("Show the in-world shape"));
+    ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_TRUE(show->isShortcutVisibleInContextMenu());
 
@@ -399,7 +402,7 @@ TEST_F(InWorld, DraggingTurnsTheShapeAndAClickAloneDoesNot)
     Drag(view->picture, centre, QPoint(40, 20));
     EXPECT_NE(Shown(), before);
     // Every step of the drag turns it, the same as one long step.
-    const ShadedView expected = Dragged(start, QPointF(40, 20));
+    const ShadedView expected = TurnedByDrag(start, QPointF(40, 20));
     EXPECT_DOUBLE_EQ(view->View().YawDegrees, expected.YawDegrees);
     EXPECT_DOUBLE_EQ(view->View().PitchDegrees, expected.PitchDegrees);
     EXPECT_EQ(Shown(), RenderShaded(view->Shape()->Mesh, expected, Shown().size()));
@@ -437,9 +440,9 @@ TEST_F(InWorld, ArrowKeysTurnAndPlusAndMinusZoomTheFocusedPicture)
     const ShadedView start = view->View();
 
     Press(view, Qt::Key_Right);
-    EXPECT_DOUBLE_EQ(view->View().YawDegrees, Dragged(start, QPointF(kDragPixelsPerArrowKey, 0)).YawDegrees);
+    EXPECT_DOUBLE_EQ(view->View().YawDegrees, TurnedByDrag(start, QPointF(kDragPixelsPerArrowKey, 0)).YawDegrees);
     Press(view, Qt::Key_Down);
-    EXPECT_DOUBLE_EQ(view->View().PitchDegrees, Dragged(start, QPointF(0, kDragPixelsPerArrowKey)).PitchDegrees);
+    EXPECT_DOUBLE_EQ(view->View().PitchDegrees, TurnedByDrag(start, QPointF(0, kDragPixelsPerArrowKey)).PitchDegrees);
     Press(view, Qt::Key_Plus);
     EXPECT_GT(view->View().Zoom, start.Zoom);
     Press(view, Qt::Key_Minus);

@@ -286,7 +286,7 @@ TEST_F(Keyboard, AfterNewTheInputAreaTakesKeysAgain)
     EXPECT_EQ(Walk(1), std::vector<QWidget *>{form->invertBox});
     Press(Qt::Key_Space);
     EXPECT_TRUE(form->invertBox->isChecked());
-    EXPECT_TRUE(state.InvertHeights);
+    EXPECT_TRUE(state.Model.InvertHeights);
     // "Quit" answers Space again now that it is in view.
     Walk(4);
     ASSERT_EQ(QApplication::focusWidget(), form->quitButton);
@@ -324,7 +324,7 @@ TEST_P(SliderKey, MovesTheSliderAndRedrawsOnceAsAClickOnItsArrowDoes)
 
     EXPECT_EQ(slider->value(), c.position);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
-    const double angle = c.slider == &MainWindow::yawSlider ? state.Yaw : state.Pitch;
+    const double angle = c.slider == &MainWindow::yawSlider ? state.View.Yaw : state.View.Pitch;
     EXPECT_EQ(angle, PositionToAngle(static_cast<Int16>(c.position)));
     EXPECT_NE(form->previewBox->Canvas().Image(), before);
 }

@@ -68,7 +68,7 @@ TEST_P(Paste, TakesAPictureOrTellsTheBuilderAndKeepsTheShownOne)
     EXPECT_EQ(recorder.endCount, 0);
     EXPECT_EQ(form->textureBox->Image(), texture);
     EXPECT_EQ(form->RedrawCount(), redraws);
-    EXPECT_EQ(state.LastIndex, 63);
+    EXPECT_EQ(state.Model.LastIndex, 63);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +135,7 @@ TEST_F(PasteThenGenerate, TheNextGenerateSamplesThePastedPicture)
     form->generate64Button->click();
     EXPECT_NE(form->textureBox->Image(), sampleTexture);
     // Pasted pixel (0, 0) is black: cell (1, 1) samples it.
-    EXPECT_EQ(state.HeightGrid(1, 1), 0);
+    EXPECT_EQ(state.Model.HeightGrid(1, 1), 0);
     QGuiApplication::clipboard()->clear();
 }
 

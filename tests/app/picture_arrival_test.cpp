@@ -5,7 +5,8 @@
 #include "arriving_pictures.h"
 #include "window_fixture.h"
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
+#include "files/tga_file.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,17 @@ QString WritePng(const QTemporaryDir &dir, const char *name)
 QString WriteBrokenPng(const QTemporaryDir &dir)
 {
     return WriteFile(dir, "broken.png", QByteArray("\x89PNG\r\n\x1a\n not really a picture"));
+}
+
+// A drop of several local files, in their order.
+QMimeData *Files(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    return data;
 }
 
 QMimeData *PictureData(const QImage &picture)
@@ -170,8 +182,8 @@ TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
     QCoreApplication::processEvents();
     form->generate64Button->click();
     // Pixel (0, 0) of the picture is black: cell (1, 1) samples it.
-    EXPECT_EQ(state.HeightGrid(1, 1), 0);
-    EXPECT_GT(state.HeightGrid(60, 60), 0);
+    EXPECT_EQ(state.Model.HeightGrid(1, 1), 0);
+    EXPECT_GT(state.Model.HeightGrid(60, 60), 0);
 }
 
 // --- Dropped on the window -------------------------------------------------
@@ -184,7 +196,7 @@ struct DropCase {
     bool resultsShown;
     bool accepted;
     bool picturePasted;       // else: the sample stays
-    const char *messageNames; // a text the message must contain, if any
+    const char *messageNames; // a text the one message must contain; none: no message
 };
 
 void PrintTo(const DropCase &c, std::ostream *os)
@@ -241,18 +253,17 @@ TEST_P(Drop, TakesAPictureAsAPasteDoesWhileTheInputAreaIsInView)
     QCoreApplication::processEvents();
 
     if (c.picturePasted) {
-        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         EXPECT_EQ(form->pictureBox->Image(), sample);
-        if (*c.messageNames != '\0') {
-            ASSERT_EQ(recorder.messages.size(), 1);
-            EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
-                << recorder.messages[0].toStdString();
-        } else {
-            EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
-        }
+    }
+    if (*c.messageNames != '\0') {
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+            << recorder.messages[0].toStdString();
+    } else {
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     }
     // A drop, like a paste, changes the picture only.
     EXPECT_EQ(form->textureBox->Image(), texture);
@@ -277,6 +288,18 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"PngFileNamedOtherwiseOnTheDescription",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.dat")); },
                  &Over<&MainWindow::descriptionLabel>, false, true, true, ""},
+        // No Qt plugin need read TGA: the project's own decoder does, for a
+        // drop as for a paste or the command line.
+        DropCase{"TgaFileOnThePicture",
+                 [](const QTemporaryDir &d) {
+                     return FileUrl(WriteFile(d, "relief.tga", EncodeTga24(GradientPicture())));
+                 },
+                 &Over<&MainWindow::pictureBox>, false, true, true, ""},
+        DropCase{"TgaFileNamedInCapitals",
+                 [](const QTemporaryDir &d) {
+                     return FileUrl(WriteFile(d, "RELIEF.TGA", EncodeTga24(GradientPicture())));
+                 },
+                 &Over<&MainWindow::quitButton>, false, true, true, ""},
         DropCase{"FileAmongWebAddresses",
                  [](const QTemporaryDir &d) {
                      auto *data = new QMimeData;
@@ -285,6 +308,23 @@ INSTANTIATE_TEST_SUITE_P(
                      return data;
                  },
                  &Over<&MainWindow::legendBox>, false, true, true, ""},
+        // The picture among other files is taken, and the others named.
+        DropCase{"PictureAfterFilesThatAreNot",
+                 [](const QTemporaryDir &d) {
+                     return Files({WriteFile(d, "launcher.desktop", "[Desktop Entry]\nName=Relief\n"),
+                                   WriteFile(d, "notes.txt", "a relief of a coin"), WritePng(d, "relief.png")});
+                 },
+                 &Over<&MainWindow::pictureBox>, false, true, true, "left out: launcher.desktop, notes.txt."},
+        DropCase{"PictureAfterFortyNineFilesThatAreNot",
+                 [](const QTemporaryDir &d) {
+                     QStringList files{WriteFile(d, "launcher.desktop", "[Desktop Entry]\n")};
+                     for (int i = 0; i < 48; ++i)
+                         files.append(WriteFile(d, QStringLiteral("note%1.txt").arg(i).toUtf8().constData(), "text"));
+                     files.append(WritePng(d, "relief.png"));
+                     return Files(files);
+                 },
+                 &Over<&MainWindow::pictureBox>, false, true, true,
+                 "left out: launcher.desktop, note0.txt, note1.txt, note2.txt, note3.txt and 44 more."},
         DropCase{"BrokenPngFile", [](const QTemporaryDir &d) { return FileUrl(WriteBrokenPng(d)); },
                  &Over<&MainWindow::pictureBox>, false, true, false, "broken.png"},
         DropCase{"DamagedPictureData", [](const QTemporaryDir &) -> QMimeData * { return new DamagedPictureData; },
@@ -391,7 +431,7 @@ TEST_P(BusyCursor, IsUpWhileThePictureLoadsAndGoneBeforeAnyMessage)
     recorder.readPicture = [&](const QString &path) {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         seen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
-        return c.fileLoads ? LoadPicture(path) : PictureLoad{QImage(), QStringLiteral("cannot read picture")};
+        return c.fileLoads ? LoadPicture(path) : Result<QImage>(ErrorText{QStringLiteral("cannot read picture")});
     };
     const auto form = StartUp(state, recorder.MakeServices());
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);

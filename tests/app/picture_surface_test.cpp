@@ -4,12 +4,15 @@
 #include "app/picture_surface.h"
 
 #include "model/height_sampling.h"
+#include "model/model_state.h"
 #include "preview/generation.h"
+#include "preview/wireframe.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -87,16 +90,26 @@ TEST(PictureBox, OuterSizeInTwipsResizesThePersistentImageKeepingItsDrawing)
 
 TEST(PreviewBox, ShowsTheCanvasInsideItsBorder)
 {
+    // A flat relief of 64 seen from the sliders' start: its corner points
+    // (1, 1) and (62, 62) land 183 pixels up and left of the centre (266,
+    // 238) and 183 right, 182 down.
+    ModelState state;
+    BeginGenerate(state, kPreset64.LastIndex);
+    state.View.Yaw = PositionToAngle(270);
+    state.View.Pitch = PositionToAngle(86);
+    state.View.MeshSpacing = kPreset64.MeshSpacing;
+    for (int x = 1; x < kPreset64.LastIndex; ++x)
+        for (int y = 1; y < kPreset64.LastIndex; ++y)
+            state.Model.HeightGrid(x, y) = 127;
+
     PreviewBox box(kPreviewSurfaceSize);
     EXPECT_EQ(box.size(), QSize(537, 481));
-    box.Redraw([](PreviewCanvas &canvas) {
-        canvas.Clear();
-        canvas.Line(0, 0, 532, 476, PackColor(0, 255, 0));
-    });
+    box.Redraw([&state](PreviewCanvas &canvas) { EXPECT_EQ(Draw3D(state, canvas), (ScreenPoint{266, 238})); });
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(QRect(QPoint(2, 2), kPreviewSurfaceSize)), box.Canvas().Image());
-    EXPECT_EQ(shown.pixel(2, 2), qRgb(0, 255, 0));
-    EXPECT_EQ(shown.pixel(534, 478), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(2 + 83, 2 + 55), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(2 + 449, 2 + 420), qRgb(0, 255, 0));
+    EXPECT_NE(shown.pixel(0, 0), qRgb(0, 255, 0)) << "the border";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "files/texture_file.h"
+#include "files/bmp_file.h"
 #include "support/image_files.h"
 
 #include <gtest/gtest.h>
@@ -90,9 +90,11 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                        ++readings;
                                        return readings == 1 ? midnight.addSecs(-1) : midnight;
                                    },
-                                   services.endProgram,
-                                   services.tellBuilder,
-                                   services.readPicture,
+                                   services.EndProgram,
+                                   services.TellBuilder,
+                                   services.ReadPicture,
+                                   services.ChoosePictureFile,
+                                   services.ChooseTextureFile,
                                });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();
@@ -174,6 +176,9 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
     const QString expected = QString::fromLatin1(GetParam().expectedName);
     EXPECT_EQ(ReadBytes(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(form->statusLabel->toolTip().endsWith(QDir::separator() + expected))
+        << "expected the tooltip to name " << expected.toStdString() << " but got "
+        << form->statusLabel->toolTip().toStdString();
     EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))), earlier);
     before.append(expected);
     before.sort();

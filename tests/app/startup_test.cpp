@@ -44,7 +44,7 @@ TEST(StartUp, RedrawsTwiceWhileTheWindowIsStillHidden)
     EXPECT_EQ(form->RedrawCount(), 2);
     // Both redraws ran on the start view with no mesh: every segment lies on
     // the preview's centre.
-    EXPECT_EQ(state.ViewCenter, (ScreenPoint{266, 238}));
+    EXPECT_EQ(state.View.ViewCenter, (ScreenPoint{266, 238}));
     const QImage &preview = form->previewBox->Canvas().Image();
     EXPECT_EQ(preview.pixel(266, 238), qRgb(0, 255, 0));
     EXPECT_EQ(preview.pixel(267, 238), qRgb(0, 0, 0));
@@ -72,13 +72,13 @@ TEST_F(StartState, ModelHoldsTheViewTheSlidersShow)
 {
     // Both sliders moved from 0 at start-up, so each angle is the one its
     // position gives, not the start angle it was set from.
-    EXPECT_EQ(state.Yaw, PositionToAngle(static_cast<Int16>(form->yawSlider->value())));
-    EXPECT_EQ(state.Pitch, PositionToAngle(static_cast<Int16>(form->pitchSlider->value())));
-    EXPECT_NE(state.Pitch, kStartPitch);
-    EXPECT_EQ(state.ViewDistance, 2000);
-    EXPECT_EQ(state.MeshSpacing, 0);
-    EXPECT_EQ(state.LastIndex, 63);
-    EXPECT_FALSE(state.InvertHeights);
+    EXPECT_EQ(state.View.Yaw, PositionToAngle(static_cast<Int16>(form->yawSlider->value())));
+    EXPECT_EQ(state.View.Pitch, PositionToAngle(static_cast<Int16>(form->pitchSlider->value())));
+    EXPECT_NE(state.View.Pitch, kStartPitch);
+    EXPECT_EQ(state.View.ViewDistance, 2000);
+    EXPECT_EQ(state.View.MeshSpacing, 0);
+    EXPECT_EQ(state.Model.LastIndex, 63);
+    EXPECT_FALSE(state.Model.InvertHeights);
 }
 
 TEST(MainWindowCreated, FrameIsVisibleAndTitleIsResultUntilStartUpSetsThem)

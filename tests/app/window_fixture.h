@@ -7,7 +7,7 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
-#include "files/texture_file.h"
+#include "files/picture_file.h"
 #include "model/model_state.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,18 @@ struct Recorder {
     int exitStatus = -1; // of the last end
     QStringList messages;
     std::vector<bool> busyCursorAtMessage; // whether the wait cursor was up as each message showed
-    std::function<PictureLoad(const QString &)> readPicture = [](const QString &path) { return LoadPicture(path); };
+    std::function<Result<QImage>(const QString &)> readPicture = [](const QString &path) { return LoadPicture(path); };
+
+    // The file dialogs: what the builder would pick (empty: cancel), and what
+    // each dialog was shown with.
+    QString pictureToOpen;
+    QString textureToSave;
+    struct Asked {
+        QString folder; // where the dialog started, or the name it proposed
+        QString filter;
+    };
+    std::vector<Asked> openDialogs;
+    std::vector<Asked> saveDialogs;
 
     Services MakeServices()
     {
@@ -53,6 +64,14 @@ struct Recorder {
                 busyCursorAtMessage.push_back(QGuiApplication::overrideCursor() != nullptr);
             },
             [this](const QString &path) { return readPicture(path); },
+            [this](QWidget *, const QString &folder, const QString &filter) {
+                openDialogs.push_back({folder, filter});
+                return pictureToOpen;
+            },
+            [this](QWidget *, const QString &proposed, const QString &filters) {
+                saveDialogs.push_back({proposed, filters});
+                return textureToSave;
+            },
         };
     }
 };

@@ -55,6 +55,8 @@ TEST_P(ControlLayout, SitsAtItsPlaceWithItsCaption)
     else
         EXPECT_EQ(control->parentWidget(), form->resultsArea);
     EXPECT_EQ(control->geometry(), c.pixels);
+    // Found by its numbered name, as it always could be.
+    EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.name)), control);
     if (c.text) {
         auto *button = qobject_cast<QAbstractButton *>(control);
         ASSERT_NE(button, nullptr);
@@ -163,15 +165,19 @@ TEST_F(WindowLayout, ResultsAreaCoversTheInputAreaOnlyWhileShown)
     }
 }
 
-TEST_F(WindowLayout, ALargePictureIsCutAtTheWindowsEdgeAndShowsInTheMarginsBesideTheResults)
+// A picture larger than the room up to the results area's outline, 721 x
+// 513 pixels, is shown whole, scaled down; the margins beside the results
+// stay clear. The box still holds the picture itself.
+TEST_F(WindowLayout, ALargePictureIsShownWholeAndLeavesTheMarginsClear)
 {
     QImage large(1000, 800, QImage::Format_RGB32);
     large.fill(qRgb(90, 90, 90));
     form->pictureBox->SetPicture(large);
-    EXPECT_EQ(form->pictureBox->size(), QSize(1000, 800));
+    EXPECT_EQ(form->pictureBox->geometry(), QRect(128, 16, 641, 513));
+    EXPECT_EQ(form->pictureBox->Image().size(), QSize(1000, 800));
     form->resultsArea->show();
-    EXPECT_EQ(form->childAt(QPoint(855, 100)), form->pictureBox); // right of the frame
-    EXPECT_EQ(form->childAt(QPoint(600, 534)), form->pictureBox); // below it
+    EXPECT_NE(form->childAt(QPoint(855, 100)), form->pictureBox); // right of the frame
+    EXPECT_NE(form->childAt(QPoint(600, 534)), form->pictureBox); // below it
     QWidget *inside = form->childAt(QPoint(600, 100));
     EXPECT_TRUE(inside == form->resultsArea || form->resultsArea->isAncestorOf(inside));
 }
@@ -202,31 +208,40 @@ TEST_F(WindowLayout, LabelsLieBeneathTheirContainersControls)
     }
 }
 
-TEST_F(WindowLayout, ControlsFoundByTheirNumberedNames)
+TEST_F(WindowLayout, TheWindowIsFoundAsForm1)
 {
-    for (const auto &[name, control] :
-         std::initializer_list<std::pair<const char *, QWidget *>>{{"Frame1", form->resultsArea},
-                                                                   {"Command7", form->saveButton},
-                                                                   {"HScroll1", form->yawSlider},
-                                                                   {"VScroll1", form->pitchSlider},
-                                                                   {"Picture3", form->previewBox},
-                                                                   {"Command4", form->newButton},
-                                                                   {"Picture2", form->textureBox},
-                                                                   {"Label3", form->resultsCreditLabel},
-                                                                   {"Label1", form->statusLabel},
-                                                                   {"Command6", form->generate256Button},
-                                                                   {"Command5", form->generate128Button},
-                                                                   {"Command3", form->generate64Button},
-                                                                   {"Command2", form->quitButton},
-                                                                   {"Command1", form->pasteButton},
-                                                                   {"Picture1", form->pictureBox},
-                                                                   {"Check1", form->invertBox},
-                                                                   {"Picture4", form->legendBox},
-                                                                   {"Label4", form->inputCreditLabel},
-                                                                   {"Label2", form->descriptionLabel}})
-        EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(name)), control) << name;
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
 }
+
+// The end-to-end test clicks these points of the window's client area; each
+// must land on its button, the results area shown or not as at that click.
+struct ClickCase {
+    const char *name;
+    QPoint at;
+    bool resultsShown;
+    QPushButton *MainWindow::*button;
+};
+
+void PrintTo(const ClickCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EndToEndClick : public WindowTest, public ::testing::WithParamInterface<ClickCase> { };
+
+TEST_P(EndToEndClick, LandsOnItsButton)
+{
+    const ClickCase &c = GetParam();
+    form->resultsArea->setVisible(c.resultsShown);
+    EXPECT_EQ(form->childAt(c.at), form.get()->*c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptsPoints, EndToEndClick,
+                         ::testing::Values(ClickCase{"PasteImage", {64, 28}, false, &MainWindow::pasteButton},
+                                           ClickCase{"Generate64", {64, 356}, false, &MainWindow::generate64Button},
+                                           ClickCase{"SaveTexture", {64, 316}, true, &MainWindow::saveButton},
+                                           ClickCase{"Generate128", {64, 388}, false, &MainWindow::generate128Button}),
+                         [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
 
 TEST_F(WindowLayout, EnterOnAFocusedButtonDoesNothing)
 {

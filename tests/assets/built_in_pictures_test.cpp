@@ -3,7 +3,7 @@
 // the builder sees, with the gradient, panel and lettering where the first
 // generation expects them.
 
-#include "tools/asset_catalogue.h"
+#include "tools/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
 

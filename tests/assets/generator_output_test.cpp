@@ -4,7 +4,7 @@
 
 #include "support/generated_folder.h"
 #include "support/image_files.h"
-#include "tools/asset_catalogue.h"
+#include "tools/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
 

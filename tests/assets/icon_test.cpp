@@ -2,7 +2,7 @@
 // image in the old 16- and 2-colour depths that Qt's writer does not produce
 // and in 32-bit images with alpha, and the PNG copies for the desktop.
 
-#include "tools/asset_catalogue.h"
+#include "tools/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
 

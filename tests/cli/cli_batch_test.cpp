@@ -3,9 +3,11 @@
 
 #include "cli_process.h"
 
-#include "files/texture_file.h"
+#include "files/bmp_file.h"
+#include "files/tga_file.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <string>
@@ -41,15 +42,14 @@ using test::SamePixels;
 using test::VariedPicture;
 using test::WriteBytes;
 
-class CliBatchTest : public testing::Test {
+class CliBatchTest : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        TemporaryFolderTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QDir(dir_.path()).mkdir("out"));
     }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
 
     // A picture unlike the others, saved losslessly.
     QImage WritePicture(const QString &name, int variant = 0)
@@ -63,8 +63,6 @@ protected:
     {
         return test::RunCli(dir_.path(), args, inChild);
     }
-
-    QTemporaryDir dir_;
 };
 
 QStringList Lines(const QString &text)
@@ -115,6 +113,27 @@ TEST_F(CliBatchTest, ConvertsTheGoodPicturesAndNamesEachBadOneOnce)
     }
     expected.sort();
     EXPECT_EQ(EntriesOf(Path("out")), expected) << "nothing for the bad pictures, and no temporary file";
+}
+
+// A folder given among the pictures, with or without its slash, has no
+// texture name of its own ("in/" would give "out/.bmp"): it is named for
+// what it is, and the pictures beside it are converted.
+TEST_F(CliBatchTest, AFolderAmongThePicturesIsNamedAsNoPicture)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("in"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("b"));
+    const QImage picture = WritePicture("good.png");
+    const CliRun run = Run({"--output-dir", "out", "in/", "good.png", "b/", "b"});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    QStringList lines = Lines(run.err);
+    lines.sort();
+    EXPECT_EQ(lines,
+              (QStringList{"veldrake-cli: cannot read picture 'b': it is a folder, not a picture file",
+                           "veldrake-cli: cannot read picture 'b/': it is a folder, not a picture file",
+                           "veldrake-cli: cannot read picture 'in/': it is a folder, not a picture file"}))
+        << run;
+    EXPECT_EQ(EntriesOf(Path("out")), QStringList{"good.bmp"});
+    EXPECT_EQ(ReadBytes(Path("out/good.bmp")), EncodeBmp24(ExpectedTexture(picture, 64, false)));
 }
 
 TEST_F(CliBatchTest, AllGoodEndsWithZeroAndSaysNothingOffATerminal)

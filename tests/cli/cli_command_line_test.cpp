@@ -1,7 +1,10 @@
 // The batch command's command line, read in this process: what each way of
-// asking turns into, and the three lines of a refusal.
+// asking turns into, the mesh command's own line, and the three lines of a
+// refusal with the reason in full.
 
 #include "cli/cli_command_line.h"
+#include "support/named_cases.h"
+#include "veldrake_version.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +15,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 namespace veldrake::cli {
 namespace {
+
+using Kind = CliCommand::Kind;
 
 CliCommand Read(const QStringList &args)
 {
@@ -26,42 +32,178 @@ TEST(CliCommandLine, OutputDirMakesABatchWithTheSameOptionsForEveryPicture)
 {
     const CliCommand command = Read(
         {"a.png", "--size", "128", "--output-dir", "out", "--invert", "b.jpg", "--format=tga", "--", "-c.gif"});
-    ASSERT_EQ(command.kind, CliCommand::Kind::Batch) << command.text.toStdString();
-    EXPECT_EQ(command.batch.outputDir, "out");
-    EXPECT_EQ(command.batch.inputs, (QStringList{"a.png", "b.jpg", "-c.gif"}));
-    EXPECT_EQ(command.batch.preset.LastIndex, 127);
-    EXPECT_TRUE(command.batch.invert);
-    EXPECT_EQ(command.batch.format, TextureFormat::Tga);
+    ASSERT_EQ(command.Asked, Kind::Batch) << command.Text.toStdString();
+    EXPECT_EQ(command.Batch.OutputDir, "out");
+    EXPECT_EQ(command.Batch.Inputs, (QStringList{"a.png", "b.jpg", "-c.gif"}));
+    EXPECT_EQ(command.Batch.Preset.LastIndex, 127);
+    EXPECT_TRUE(command.Batch.Invert);
+    EXPECT_EQ(command.Batch.Format, TextureFormat::Tga);
 
     const CliCommand plain = Read({"--output-dir", "out", "one.png"});
-    ASSERT_EQ(plain.kind, CliCommand::Kind::Batch);
-    EXPECT_EQ(plain.batch.format, TextureFormat::Bmp);
-    EXPECT_EQ(plain.batch.preset.LastIndex, 63);
-    EXPECT_FALSE(plain.batch.invert);
+    ASSERT_EQ(plain.Asked, Kind::Batch);
+    EXPECT_EQ(plain.Batch.Format, TextureFormat::Bmp);
+    EXPECT_EQ(plain.Batch.Preset.LastIndex, 63);
+    EXPECT_FALSE(plain.Batch.Invert);
 }
 
 TEST(CliCommandLine, TwoNamesWithoutOutputDirConvertOnePicture)
 {
     const CliCommand command = Read({"--preview", "v.png", "--yaw", "30", "in.png", "OUT.TGA"});
-    ASSERT_EQ(command.kind, CliCommand::Kind::Convert) << command.text.toStdString();
-    EXPECT_EQ(command.convert.input, "in.png");
-    EXPECT_EQ(command.convert.output, "OUT.TGA");
-    EXPECT_EQ(command.convert.format, TextureFormat::Tga);
-    EXPECT_EQ(command.convert.preview, "v.png");
-    EXPECT_EQ(command.convert.yaw, std::optional<Int16>(30));
-    EXPECT_FALSE(command.convert.pitch.has_value());
+    ASSERT_EQ(command.Asked, Kind::Convert) << command.Text.toStdString();
+    EXPECT_EQ(command.Convert.Input, "in.png");
+    EXPECT_EQ(command.Convert.Output, "OUT.TGA");
+    EXPECT_EQ(command.Convert.Format, TextureFormat::Tga);
+    EXPECT_EQ(command.Convert.Preview, "v.png");
+    EXPECT_EQ(command.Convert.Yaw, std::optional<Int16>(30));
+    EXPECT_FALSE(command.Convert.Pitch.has_value());
+    EXPECT_TRUE(command.Convert.Obj.isNull());
+    EXPECT_EQ(command.Convert.Lod, 3);
+
+    const CliCommand mesh = Read({"--obj", "shape.OBJ", "--lod=1", "in.png", "out.bmp"});
+    ASSERT_EQ(mesh.Asked, Kind::Convert) << mesh.Text.toStdString();
+    EXPECT_EQ(mesh.Convert.Obj, "shape.OBJ");
+    EXPECT_EQ(mesh.Convert.Lod, 1);
+    EXPECT_TRUE(mesh.Convert.Preview.isNull());
 }
 
 TEST(CliCommandLine, HelpAndVersionWinOverMistakes)
 {
-    EXPECT_EQ(Read({"--frobnicate", "-h"}).kind, CliCommand::Kind::ShowHelp);
-    EXPECT_EQ(Read({"--size", "7", "--version"}).kind, CliCommand::Kind::ShowVersion);
-    EXPECT_TRUE(Read({"--help"}).text.contains("--output-dir DIR"));
+    EXPECT_EQ(Read({"--frobnicate", "-h"}).Asked, Kind::ShowHelp);
+    EXPECT_EQ(Read({"--size", "7", "--version"}).Asked, Kind::ShowVersion);
+    EXPECT_EQ(Read({"mesh", "--stitch", "cone", "--help"}).Asked, Kind::ShowHelp);
+    EXPECT_TRUE(Read({"--help"}).Text.contains("--output-dir DIR"));
+    const std::string version = std::string("veldrake-cli ") + kVersion + "\n";
+    for (const QStringList &asked : {QStringList{"-v"}, QStringList{"-version"}, QStringList{"mesh", "--version"}}) {
+        const CliCommand command = Read(asked);
+        EXPECT_EQ(command.Asked, Kind::ShowVersion) << asked.join(' ').toStdString();
+        EXPECT_EQ(command.Text.toStdString(), version) << asked.join(' ').toStdString();
+    }
 }
+
+// ---- the mesh command ------------------------------------------------------
+
+struct MeshLineCase {
+    const char *name;
+    QStringList args; // after "mesh"
+    int level;
+    Stitching stitch;
+    bool mirror, insideOut;
+    const char *map, *output;
+};
+
+void PrintTo(const MeshLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CliMeshLine : public testing::TestWithParam<MeshLineCase> { };
+
+TEST_P(CliMeshLine, GivesTheSculptOptionsAndTheTwoNames)
+{
+    const MeshLineCase &c = GetParam();
+    const CliCommand command = Read(QStringList{"mesh"} + c.args);
+    ASSERT_EQ(command.Asked, Kind::Mesh) << command.Text.toStdString();
+    EXPECT_EQ(command.Mesh.Sculpt.Level, c.level);
+    EXPECT_EQ(command.Mesh.Sculpt.Stitch, c.stitch);
+    EXPECT_EQ(command.Mesh.Sculpt.Mirror, c.mirror);
+    EXPECT_EQ(command.Mesh.Sculpt.InsideOut, c.insideOut);
+    EXPECT_EQ(command.Mesh.Map.toStdString(), c.map);
+    EXPECT_EQ(command.Mesh.Output.toStdString(), c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliMeshLine,
+    testing::Values(
+        MeshLineCase{"Defaults", {"map.tga", "shape.obj"}, 3, Stitching::Plane, false, false, "map.tga", "shape.obj"},
+        MeshLineCase{"EveryOption",
+                     {"--lod", "0", "--stitch=torus", "--mirror", "--inside-out", "m.png", "OUT.OBJ"},
+                     0,
+                     Stitching::Torus,
+                     true,
+                     true,
+                     "m.png",
+                     "OUT.OBJ"},
+        MeshLineCase{"OptionsAfterTheNames",
+                     {"m.bmp", "s.obj", "--stitch", "sphere", "-lod", "2"},
+                     2,
+                     Stitching::Sphere,
+                     false,
+                     false,
+                     "m.bmp",
+                     "s.obj"},
+        MeshLineCase{"Cylinder",
+                     {"--stitch", "cylinder", "m.bmp", "s.obj"},
+                     3,
+                     Stitching::Cylinder,
+                     false,
+                     false,
+                     "m.bmp",
+                     "s.obj"},
+        MeshLineCase{"NamesWithDashesAfterTheEnd",
+                     {"--mirror", "--", "-m.png", "--inside-out.obj"},
+                     3,
+                     Stitching::Plane,
+                     true,
+                     false,
+                     "-m.png",
+                     "--inside-out.obj"}),
+    [](const testing::TestParamInfo<MeshLineCase> &info) { return std::string(info.param.name); });
+
+// The mesh's up axis, for the mesh command and for --obj alike: Z as in the
+// world unless Y is asked for.
+struct UpCase {
+    const char *Name;
+    QStringList args;
+    UpAxis up;
+};
+
+using test::PrintTo;
+
+class CliUpAxis : public testing::TestWithParam<UpCase> { };
+
+TEST_P(CliUpAxis, IsReadForEitherMesh)
+{
+    const UpCase &c = GetParam();
+    const CliCommand command = Read(c.args);
+    ASSERT_TRUE(command.Asked == Kind::Mesh || command.Asked == Kind::Convert) << command.Text.toStdString();
+    EXPECT_EQ(command.Asked == Kind::Mesh ? command.Mesh.Up : command.Convert.Up, c.up);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, CliUpAxis,
+    testing::Values(UpCase{"MeshByDefault", {"mesh", "m.png", "s.obj"}, UpAxis::Z},
+                    UpCase{"MeshY", {"mesh", "--up", "y", "m.png", "s.obj"}, UpAxis::Y},
+                    UpCase{"MeshZAfterTheNames", {"mesh", "m.png", "s.obj", "--up=z"}, UpAxis::Z},
+                    UpCase{"ObjByDefault", {"--obj", "s.obj", "in.png", "out.bmp"}, UpAxis::Z},
+                    UpCase{"ObjY", {"in.png", "--up", "y", "out.bmp", "--obj", "s.obj"}, UpAxis::Y}),
+    test::CaseName);
+
+// Only the first word starts the mesh command: elsewhere, or written as a
+// path, "mesh" is a picture's name.
+TEST(CliCommandLine, MeshIsACommandOnlyAsTheFirstWord)
+{
+    const CliCommand asPath = Read({"./mesh", "out.bmp"});
+    ASSERT_EQ(asPath.Asked, Kind::Convert) << asPath.Text.toStdString();
+    EXPECT_EQ(asPath.Convert.Input, "./mesh");
+
+    const CliCommand afterTheEnd = Read({"--", "mesh", "out.bmp"});
+    ASSERT_EQ(afterTheEnd.Asked, Kind::Convert) << afterTheEnd.Text.toStdString();
+    EXPECT_EQ(afterTheEnd.Convert.Input, "mesh");
+
+    const CliCommand batch = Read({"--output-dir", "out", "mesh"});
+    ASSERT_EQ(batch.Asked, Kind::Batch) << batch.Text.toStdString();
+    EXPECT_EQ(batch.Batch.Inputs, QStringList{"mesh"});
+}
+
+// ---- refusals --------------------------------------------------------------
+
+// Which command a refusal's usage line is the usage of.
+enum class Usage { Whole, Mesh };
 
 struct RefusalCase {
     const char *name;
     QStringList args;
+    Usage usage;
     const char *reason;
 };
 
@@ -75,12 +217,16 @@ class CliRefusal : public testing::TestWithParam<RefusalCase> { };
 // One line of reason, the usage line, and where to read more: nothing else.
 TEST_P(CliRefusal, SaysWhyThenTheUsageThenWhereToLook)
 {
-    const CliCommand command = Read(GetParam().args);
-    ASSERT_EQ(command.kind, CliCommand::Kind::Refuse);
-    const QStringList lines = command.text.split('\n');
-    ASSERT_EQ(lines.size(), 4) << command.text.toStdString(); // three lines and the empty rest after the last break
-    EXPECT_EQ(lines[0].toStdString(), std::string("veldrake-cli: ") + GetParam().reason);
-    EXPECT_TRUE(lines[1].startsWith("Usage: veldrake-cli ")) << lines[1].toStdString();
+    const RefusalCase &c = GetParam();
+    const CliCommand command = Read(c.args);
+    ASSERT_EQ(command.Asked, Kind::Refuse) << command.Text.toStdString();
+    const QStringList lines = command.Text.split('\n');
+    ASSERT_EQ(lines.size(), 4) << command.Text.toStdString(); // three lines and the empty rest after the last break
+    EXPECT_EQ(lines[0].toStdString(), std::string("veldrake-cli: ") + c.reason);
+    EXPECT_EQ(lines[1].toStdString(),
+              c.usage == Usage::Mesh ? "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj"
+                                     : "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR "
+                                       "INPUT... | mesh [options] MAP OUTPUT.obj");
     EXPECT_EQ(lines[2], "Try 'veldrake-cli --help' for more information.");
     EXPECT_TRUE(lines[3].isEmpty());
 }
@@ -88,35 +234,199 @@ TEST_P(CliRefusal, SaysWhyThenTheUsageThenWhereToLook)
 INSTANTIATE_TEST_SUITE_P(
     Lines, CliRefusal,
     testing::Values(
-        RefusalCase{"UnknownOptionAsTyped", {"--frob=3", "a.png", "b.bmp"}, "unknown option '--frob=3'"},
-        RefusalCase{"ValueMissingAtTheEnd", {"a.png", "b.bmp", "--yaw"}, "--yaw needs a value"},
-        RefusalCase{"ValueGivenToAFlag", {"--invert=yes", "a.png", "b.bmp"}, "unexpected value after '--invert'"},
-        RefusalCase{"SizeTwice", {"--size=64", "--size=64", "a.png", "b.bmp"}, "--size is given twice"},
+        // How the line is read
+        RefusalCase{"UnknownOptionAsTyped", {"--frob=3", "a.png", "b.bmp"}, Usage::Whole, "unknown option '--frob=3'"},
+        RefusalCase{"UnknownOption",
+                    {"--frobnicate", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "unknown option '--frobnicate'"},
+        RefusalCase{"UnknownSingleLetter", {"-x", "in.png", "out.bmp"}, Usage::Whole, "unknown option '-x'"},
+        RefusalCase{"ValueMissingAtTheEnd", {"a.png", "b.bmp", "--yaw"}, Usage::Whole, "--yaw needs a value"},
+        RefusalCase{"SizeWithoutValue", {"in.png", "out.bmp", "--size"}, Usage::Whole, "--size needs a value"},
+        RefusalCase{"ValueGivenToAFlag",
+                    {"--invert=yes", "a.png", "b.bmp"},
+                    Usage::Whole,
+                    "unexpected value after '--invert'"},
+        RefusalCase{"SizeTwice", {"--size=64", "--size=64", "a.png", "b.bmp"}, Usage::Whole, "--size is given twice"},
+        RefusalCase{"SizeTwiceDiffering",
+                    {"--size", "64", "--size", "128", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--size is given twice"},
+        // One picture
+        RefusalCase{"NoArguments", {}, Usage::Whole, "INPUT and OUTPUT are needed"},
+        RefusalCase{"OnlyInput", {"in.png"}, Usage::Whole, "INPUT and OUTPUT are needed"},
+        RefusalCase{"ThreeFiles",
+                    {"in.png", "a.bmp", "b.bmp"},
+                    Usage::Whole,
+                    "only INPUT and OUTPUT are taken, not 'b.bmp'"},
+        RefusalCase{"SizeNotOffered",
+                    {"--size", "100", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--size must be 64, 128 or 256, not '100'"},
+        RefusalCase{"SizeWithALeadingZero",
+                    {"--size", "064", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--size must be 64, 128 or 256, not '064'"},
+        RefusalCase{"OutputEndingUnknown",
+                    {"in.png", "out.jpg"},
+                    Usage::Whole,
+                    "OUTPUT must end in .bmp, .png or .tga, not 'out.jpg'"},
+        RefusalCase{"OutputWithoutEnding",
+                    {"in.png", "out"},
+                    Usage::Whole,
+                    "OUTPUT must end in .bmp, .png or .tga, not 'out'"},
+        RefusalCase{"PreviewNotPng",
+                    {"--preview", "view.bmp", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "the preview is written as PNG; its name must end in .png, not 'view.bmp'"},
+        RefusalCase{"PreviewIsTheOutput",
+                    {"--preview", "same.png", "in.png", "same.png"},
+                    Usage::Whole,
+                    "the texture and the preview cannot be the same file"},
+        RefusalCase{"YawWithoutPreview",
+                    {"--yaw", "30", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw and --pitch turn the preview; give --preview FILE.png too"},
+        RefusalCase{"YawAbove360",
+                    {"--preview", "v.png", "--yaw", "361", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw takes whole degrees from 0 to 360, not '361'"},
+        RefusalCase{"YawNegative",
+                    {"--preview", "v.png", "--yaw", "-1", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw takes whole degrees from 0 to 360, not '-1'"},
+        RefusalCase{"YawFraction",
+                    {"--preview", "v.png", "--yaw", "12.5", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw takes whole degrees from 0 to 360, not '12.5'"},
+        RefusalCase{"YawWord",
+                    {"--preview", "v.png", "--yaw", "ten", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw takes whole degrees from 0 to 360, not 'ten'"},
+        RefusalCase{"YawEmpty",
+                    {"--preview", "v.png", "--yaw=", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--yaw takes whole degrees from 0 to 360, not ''"},
+        RefusalCase{"PitchAbove90",
+                    {"--preview", "v.png", "--pitch", "91", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--pitch takes whole degrees from 0 to 90, not '91'"},
+        RefusalCase{"PitchWithSign",
+                    {"--preview", "v.png", "--pitch", "+5", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--pitch takes whole degrees from 0 to 90, not '+5'"},
+        RefusalCase{"PitchHuge",
+                    {"--preview", "v.png", "--pitch", "99999999999", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--pitch takes whole degrees from 0 to 90, not '99999999999'"},
         RefusalCase{"FormatWithoutOutputDir",
                     {"--format", "png", "a.png", "b.bmp"},
+                    Usage::Whole,
                     "--format goes with --output-dir; OUTPUT's ending gives its format"},
+        // The mesh beside the texture
+        RefusalCase{"ObjNotObj",
+                    {"--obj", "shape.stl", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
+        RefusalCase{"LodWithoutObj",
+                    {"--lod", "2", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--lod is the mesh's level of detail; give --obj FILE.obj too"},
+        RefusalCase{"LodOutOfRange",
+                    {"--obj", "s.obj", "--lod", "4", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--lod must be 0, 1, 2 or 3, not '4'"},
+        RefusalCase{"UpWithoutObj",
+                    {"--up", "y", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--up is the mesh's up axis; give --obj FILE.obj too"},
+        RefusalCase{"UpX",
+                    {"--obj", "s.obj", "--up", "x", "in.png", "out.bmp"},
+                    Usage::Whole,
+                    "--up must be z or y, not 'x'"},
+        // Many pictures
         RefusalCase{"FormatUnknown",
                     {"--output-dir", "out", "--format", "jpg", "a.png"},
+                    Usage::Whole,
                     "--format must be bmp, png or tga, not 'jpg'"},
         RefusalCase{"FormatWithItsDot",
                     {"--output-dir", "out", "--format", ".png", "a.png"},
+                    Usage::Whole,
                     "--format must be bmp, png or tga, not '.png'"},
         RefusalCase{"FormatInCapitals",
                     {"--output-dir", "out", "--format", "PNG", "a.png"},
+                    Usage::Whole,
                     "--format must be bmp, png or tga, not 'PNG'"},
-        RefusalCase{"OutputDirWithoutPictures", {"--output-dir", "out"}, "--output-dir needs at least one INPUT"},
-        RefusalCase{"OutputDirEmpty", {"--output-dir=", "a.png"}, "--output-dir needs a folder's name"},
+        RefusalCase{"OutputDirWithoutPictures",
+                    {"--output-dir", "out"},
+                    Usage::Whole,
+                    "--output-dir needs at least one INPUT"},
+        RefusalCase{"OutputDirEmpty", {"--output-dir=", "a.png"}, Usage::Whole, "--output-dir needs a folder's name"},
         RefusalCase{"OutputDirTwice",
                     {"--output-dir", "a", "--output-dir", "b", "a.png"},
+                    Usage::Whole,
                     "--output-dir is given twice"},
         RefusalCase{"OutputDirWithPreview",
                     {"--output-dir", "out", "--preview", "v.png", "a.png"},
+                    Usage::Whole,
                     "--preview names one file and cannot go with --output-dir"},
+        RefusalCase{"OutputDirWithObj",
+                    {"--output-dir", "out", "--obj", "s.obj", "a.png"},
+                    Usage::Whole,
+                    "--obj names one file and cannot go with --output-dir"},
         RefusalCase{"OutputDirWithTurnedPreview",
                     {"--output-dir", "out", "--yaw", "20", "a.png"},
+                    Usage::Whole,
                     "--yaw and --pitch turn the preview; give --preview FILE.png too"},
-        RefusalCase{"OutputDirWithAnEmptyName", {"--output-dir", "out", "a.png", ""}, "an INPUT's name is empty"}),
+        RefusalCase{"OutputDirWithAnEmptyName",
+                    {"--output-dir", "out", "a.png", ""},
+                    Usage::Whole,
+                    "an INPUT's name is empty"},
+        // The mesh command, with its own usage line
+        RefusalCase{"MeshNoOutput", {"mesh", "map.png"}, Usage::Mesh, "mesh needs MAP and OUTPUT.obj"},
+        RefusalCase{"MeshThreeNames",
+                    {"mesh", "map.png", "s.obj", "t.obj"},
+                    Usage::Mesh,
+                    "mesh takes only MAP and OUTPUT.obj, not 't.obj'"},
+        RefusalCase{"MeshOutputNotObj",
+                    {"mesh", "map.png", "out/shape.stl"},
+                    Usage::Mesh,
+                    "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
+        RefusalCase{"MeshStitchUnknown",
+                    {"mesh", "--stitch", "cone", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
+        RefusalCase{"MeshStitchInCapitals",
+                    {"mesh", "--stitch", "Sphere", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--stitch must be plane, sphere, torus or cylinder, not 'Sphere'"},
+        RefusalCase{"MeshLevelOutOfRange",
+                    {"mesh", "--lod", "4", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--lod must be 0, 1, 2 or 3, not '4'"},
+        RefusalCase{"MeshUpInCapitals",
+                    {"mesh", "--up", "Y", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--up must be z or y, not 'Y'"},
+        RefusalCase{"MeshUpTwice",
+                    {"mesh", "--up", "y", "--up=z", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--up is given twice"},
+        RefusalCase{"MeshLevelTwice",
+                    {"mesh", "--lod", "1", "--lod=2", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "--lod is given twice"},
+        RefusalCase{"MeshValueMissing",
+                    {"mesh", "map.png", "s.obj", "--stitch"},
+                    Usage::Mesh,
+                    "--stitch needs a value"},
+        RefusalCase{"TextureOptionsAreNotMeshOptions",
+                    {"mesh", "--size", "64", "map.png", "s.obj"},
+                    Usage::Mesh,
+                    "unknown option '--size'"}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
+// ---- batch output names ----------------------------------------------------
 
 struct OutputNameCase {
     const char *name;

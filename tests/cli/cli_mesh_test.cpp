@@ -5,19 +5,23 @@
 
 #include "cli_process.h"
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
+#include "files/tga_file.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -27,7 +31,6 @@ namespace veldrake {
 namespace {
 
 using test::CliRun;
-using test::EntriesOf;
 using test::ExpectedTexture;
 using test::ReadBytes;
 using test::VariedPicture;
@@ -39,22 +42,36 @@ const char *const kLossyWarning =
 
 struct Obj {
     QStringList comments;
-    QStringList vertices; // "x y z" as written
-    QList<QList<int>> faces;
+    QStringList objects;
+    QStringList vertices;    // "x y z" as written
+    QStringList texture;     // "u v" as written
+    QStringList normals;     // "x y z" as written
+    QList<QList<int>> faces; // the point of each corner
 };
 
+// Each corner of a face is "v/vt/vn", all three the same point's.
 Obj ReadObj(const QByteArray &text)
 {
     Obj obj;
     for (const QString &line : QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("# "))
             obj.comments.append(line.mid(2));
+        else if (line.startsWith("o "))
+            obj.objects.append(line.mid(2));
         else if (line.startsWith("v "))
             obj.vertices.append(line.mid(2));
+        else if (line.startsWith("vt "))
+            obj.texture.append(line.mid(3));
+        else if (line.startsWith("vn "))
+            obj.normals.append(line.mid(3));
         else if (line.startsWith("f ")) {
             QList<int> face;
-            for (const QString &index : line.mid(2).split(' '))
-                face.append(index.toInt());
+            for (const QString &corner : line.mid(2).split(' ')) {
+                const QStringList indices = corner.split('/');
+                if (indices.size() != 3 || indices[1] != indices[0] || indices[2] != indices[0])
+                    ADD_FAILURE() << "a corner that is not v/vt/vn of one point: " << line.toStdString();
+                face.append(indices[0].toInt());
+            }
             obj.faces.append(face);
         } else
             ADD_FAILURE() << "unexpected line: " << line.toStdString();
@@ -84,19 +101,9 @@ QImage NumberedMap(int width, int height)
     return map;
 }
 
-class CliMeshTest : public testing::Test {
+class CliMeshTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
     [[nodiscard]] CliRun Run(const QStringList &args) const { return test::RunCli(dir_.path(), args); }
-    [[nodiscard]] std::string Snapshot() const
-    {
-        std::string text;
-        for (const QString &name : EntriesOf(dir_.path()))
-            text += name.toStdString() + ": " + ReadBytes(Path(name)).toHex().left(64).toStdString() + "\n";
-        return text;
-    }
-    QTemporaryDir dir_;
 };
 
 // ---- --obj beside the texture ----------------------------------------------
@@ -142,6 +149,10 @@ TEST_P(CliObjLevelTest, WritesTheWorldsGridOfTheTexture)
     EXPECT_TRUE(obj.comments.join('\n').contains(QStringLiteral("level of detail: %1").arg(c.level)));
     EXPECT_TRUE(obj.comments.join('\n').contains("stitching: plane"));
     EXPECT_TRUE(obj.comments.join('\n').contains("in.png"));
+    EXPECT_EQ(obj.texture.size(), c.points);
+    EXPECT_EQ(obj.normals.size(), c.points);
+    // Named after the map, which here is the texture written beside it.
+    EXPECT_EQ(obj.objects, QStringList{"out"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CliObjLevelTest,
@@ -179,6 +190,59 @@ TEST_F(CliMeshTest, TextureAndPreviewStayWhenTheMeshCannotBeWritten)
     EXPECT_EQ(run.err.toStdString(), "veldrake-cli: cannot write mesh 'shape.obj': it is a folder\n");
     EXPECT_EQ(Snapshot(), before);
 }
+
+// ---- --up y, for either mesh ----------------------------------------------
+
+// "x y z" as written, turned to "x z -y" the way a Y-up file writes it.
+QString TurnedToYUp(const QString &written)
+{
+    const QStringList xyz = written.split(' ');
+    if (xyz.size() != 3)
+        return QStringLiteral("(not three numbers: %1)").arg(written);
+    const QString minusY = xyz[1].startsWith('-') ? xyz[1].mid(1) : QStringLiteral("-") + xyz[1];
+    return xyz[0] + ' ' + xyz[2] + ' ' + (minusY == "-0.000000" ? QStringLiteral("0.000000") : minusY);
+}
+
+struct UpRunCase {
+    const char *Name;
+    QStringList args; // with the mesh to write, shape.obj
+};
+
+using test::PrintTo;
+
+class CliUpTest : public CliMeshTest, public testing::WithParamInterface<UpRunCase> { };
+
+// The same mesh, once as the world has it and once with Y up: each point
+// and normal turned, the rest of the file alike.
+TEST_P(CliUpTest, WritesEachPointAndNormalTurned)
+{
+    const UpRunCase &c = GetParam();
+    ASSERT_TRUE(VariedPicture(150, 100).save(Path("in.png")));
+    ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 48), TextureFormat::Png)));
+    const CliRun zUp = Run(c.args);
+    ASSERT_EQ(zUp.exitCode, 0) << zUp;
+    const Obj z = ReadObj(ReadBytes(Path("shape.obj")));
+    const CliRun yUp = Run(c.args + QStringList{"--up", "y"});
+    ASSERT_EQ(yUp.exitCode, 0) << yUp;
+    const Obj y = ReadObj(ReadBytes(Path("shape.obj")));
+
+    ASSERT_EQ(y.vertices.size(), z.vertices.size());
+    ASSERT_EQ(y.normals.size(), z.normals.size());
+    for (qsizetype i = 0; i < z.vertices.size(); ++i) {
+        ASSERT_EQ(y.vertices[i], TurnedToYUp(z.vertices[i])) << "v line " << i;
+        ASSERT_EQ(y.normals[i], TurnedToYUp(z.normals[i])) << "vn line " << i;
+    }
+    EXPECT_EQ(y.texture, z.texture);
+    EXPECT_EQ(y.faces, z.faces);
+    EXPECT_EQ(y.objects, z.objects);
+    EXPECT_TRUE(z.comments.join('\n').contains("up: Z"));
+    EXPECT_TRUE(y.comments.join('\n').contains("up: Y"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, CliUpTest,
+                         testing::Values(UpRunCase{"BesideTheTexture", {"--obj", "shape.obj", "in.png", "out.bmp"}},
+                                         UpRunCase{"OfAMap", {"mesh", "map.png", "shape.obj"}}),
+                         test::CaseName);
 
 // ---- mesh MAP OUTPUT.obj ---------------------------------------------------
 
@@ -223,6 +287,7 @@ TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
     EXPECT_EQ(obj.vertices.front(), PointOf(map.pixel(c.firstX, c.firstRow), c.mirror));
     EXPECT_EQ(obj.vertices.back(), PointOf(map.pixel(c.lastX, c.lastRow), c.mirror));
     EXPECT_TRUE(obj.comments.join('\n').contains(QLatin1String(file))) << "the header names the map";
+    EXPECT_EQ(obj.objects, QStringList{QFileInfo(QLatin1String(file)).completeBaseName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,6 +320,8 @@ TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
     EXPECT_TRUE(fits.err.isEmpty()) << fits;
 }
 
+// The mesh command's refusals of its command line are read in-process
+// (cli_command_line_test); these are the failures of a line it follows.
 struct MeshFailureCase {
     const char *name;
     std::function<void(const QDir &dir)> make;
@@ -282,37 +349,13 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
     const CliRun run = Run(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.message)))) << run;
-    if (c.exitCode == 2 && !run.err.contains("itself"))
-        EXPECT_TRUE(run.err.contains("Usage: veldrake-cli mesh")) << run;
-    else
-        EXPECT_EQ(run.err.count('\n'), 1) << run;
+    EXPECT_EQ(run.err.count('\n'), 1) << run;
     EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliMeshFailureTest,
     testing::Values(
-        MeshFailureCase{"NoOutput", {}, {"mesh", "map.png"}, 2, "mesh needs MAP and OUTPUT.obj"},
-        MeshFailureCase{"OutputNotObj",
-                        {},
-                        {"mesh", "map.png", "shape.stl"},
-                        2,
-                        "the mesh is written as OBJ; its name must end in .obj, not 'shape.stl'"},
-        MeshFailureCase{"StitchUnknown",
-                        {},
-                        {"mesh", "--stitch", "cone", "map.png", "s.obj"},
-                        2,
-                        "--stitch must be plane, sphere, torus or cylinder, not 'cone'"},
-        MeshFailureCase{"LevelOutOfRange",
-                        {},
-                        {"mesh", "--lod", "4", "map.png", "s.obj"},
-                        2,
-                        "--lod must be 0, 1, 2 or 3, not '4'"},
-        MeshFailureCase{"TextureOptionsAreNotMeshOptions",
-                        {},
-                        {"mesh", "--size", "64", "map.png", "s.obj"},
-                        2,
-                        "unknown option '--size'"},
         MeshFailureCase{"OutputLinksToTheMap",
                         [](const QDir &d) { test::LinkOrSkip("map.png", d.filePath("s.obj")); },
                         {"mesh", "map.png", "s.obj"},

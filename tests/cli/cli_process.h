@@ -7,12 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <ostream>
+
+#if defined(__linux__) && __has_include(<sched.h>)
+#include <sched.h>
+#define VELDRAKE_TEST_ONE_CORE 1
+#endif
 
 #ifndef VELDRAKE_CLI_PATH
 #error "VELDRAKE_CLI_PATH must name the built veldrake-cli"
@@ -65,6 +71,91 @@ inline CliRun RunCli(const QString &folder, const QStringList &args, const std::
     run.err.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 #endif
     return run;
+}
+
+// The command started and left running, for a test that acts while it
+// works: a signal, its folder taken away, its disk made read-only.
+class RunningCli {
+public:
+    RunningCli(const QString &folder, const QStringList &args, const std::function<void()> &inChild = {})
+    {
+        process_.setWorkingDirectory(folder);
+        if (inChild)
+            process_.setChildProcessModifier(inChild);
+        process_.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
+        started_ = process_.waitForStarted(10000);
+    }
+    RunningCli(const RunningCli &) = delete;
+    RunningCli &operator=(const RunningCli &) = delete;
+    ~RunningCli()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    [[nodiscard]] bool Started() const { return started_; }
+    [[nodiscard]] qint64 Pid() const { return process_.processId(); }
+
+    // Waits, at most a minute, until `ready` holds while the command runs;
+    // false when it ended first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()> &ready)
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            if (ready())
+                return true;
+            if (process_.waitForFinished(1))
+                return false;
+        }
+        return false;
+    }
+
+    // Waits for the end, as RunCli reports it.
+    [[nodiscard]] CliRun End()
+    {
+        CliRun run;
+        if (!process_.waitForFinished(120000)) {
+            process_.kill();
+            process_.waitForFinished();
+            run.crashed = true;
+            return run;
+        }
+        run.crashed = process_.exitStatus() != QProcess::NormalExit;
+        run.exitCode = run.crashed ? -1 : process_.exitCode();
+        run.out = QString::fromLocal8Bit(process_.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(process_.readAllStandardError());
+        return run;
+    }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+// For inChild: the command on the first core it may use, so that a batch of
+// a few hundred small pictures runs long enough to be acted on in the
+// middle. Nothing where the system cannot pin a process.
+inline std::function<void()> OnOneCore()
+{
+#ifdef VELDRAKE_TEST_ONE_CORE
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int first = 0;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed))
+            ++first;
+    }
+    return [first] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        ::sched_setaffinity(0, sizeof one, &one);
+    };
+#else
+    return [] {};
+#endif
 }
 
 } // namespace veldrake::test

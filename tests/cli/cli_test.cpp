@@ -4,11 +4,13 @@
 
 #include "cli_process.h"
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
+#include "fixtures/picture_fixtures.h"
 #include "preview/wireframe.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
-#include "support/picture_fixtures.h"
+#include "support/temporary_folder.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -42,6 +43,10 @@ using FileSizeLimit = unsigned long long;
 namespace veldrake {
 namespace {
 
+using fixtures::EncodeGif;
+using fixtures::EncodeRleBmp;
+using fixtures::IndexedPicture;
+using fixtures::RleDepth;
 using test::CliRun;
 using test::ExpectedPreview;
 using test::ExpectedTexture;
@@ -50,22 +55,8 @@ using test::SamePixels;
 using test::VariedPicture;
 using test::WriteBytes;
 
-class CliTest : public testing::Test {
+class CliTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
-
-    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
-
-    // Every entry with what it holds: a link's target, a file's bytes, a
-    // special file's kind and number. A run that may write nothing must
-    // leave this as it was.
-    [[nodiscard]] std::string Snapshot() const
-    {
-        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::WithContents);
-    }
-
     // `limitFileBytes` caps every file the command writes, as a full disk
     // would; the command then sees its writes fail instead of being stopped.
     CliRun Run(const QStringList &args, std::optional<FileSizeLimit> limitFileBytes = std::nullopt) const
@@ -94,8 +85,6 @@ protected:
         EXPECT_TRUE(picture.save(Path(name))) << "fixture " << name.toStdString();
         return picture;
     }
-
-    QTemporaryDir dir_;
 };
 
 // ---- the texture -----------------------------------------------------------
@@ -283,12 +272,11 @@ TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, CliEncodedSourceTest,
-    testing::Values(
-        EncodedSourceCase{"Gif", "in.gif", [] { return test::EncodeGif(test::IndexedPicture(90, 60, 32)); }},
-        EncodedSourceCase{"Rle8Bmp", "in8.bmp",
-                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight); }},
-        EncodedSourceCase{"Rle4Bmp", "in4.bmp",
-                          [] { return test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four); }}),
+    testing::Values(EncodedSourceCase{"Gif", "in.gif", [] { return EncodeGif(IndexedPicture(90, 60, 32)); }},
+                    EncodedSourceCase{"Rle8Bmp", "in8.bmp",
+                                      [] { return EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight); }},
+                    EncodedSourceCase{"Rle4Bmp", "in4.bmp",
+                                      [] { return EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four); }}),
     [](const testing::TestParamInfo<EncodedSourceCase> &info) { return std::string(info.param.name); });
 
 // ---- the preview -----------------------------------------------------------
@@ -345,47 +333,23 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput)
     EXPECT_TRUE(version.err.isEmpty()) << version;
 }
 
-struct UsageCase {
-    const char *name;
-    QStringList args;
-};
-
-class CliUsageTest : public CliTest, public testing::WithParamInterface<UsageCase> { };
-
-TEST_P(CliUsageTest, PrintsTheUsageAndExitsWithTwo)
+// Every refusal's exact words are read in-process (cli_command_line_test);
+// here the real program prints one, on standard error only, and ends with 2
+// before it reads or writes any file.
+TEST_F(CliTest, ARefusedLineIsAnsweredWithTwoAndWritesNothing)
 {
     WriteSourcePicture();
-    const CliRun run = Run(GetParam().args);
+    const CliRun run = Run({"--size", "100", "in.png", "out.bmp"});
     EXPECT_EQ(run.exitCode, 2) << run;
     EXPECT_FALSE(run.crashed) << run;
-    EXPECT_TRUE(run.err.startsWith("veldrake-cli: ")) << run;
-    EXPECT_TRUE(run.err.contains("Usage: veldrake-cli")) << run;
+    EXPECT_EQ(run.err.toStdString(),
+              "veldrake-cli: --size must be 64, 128 or 256, not '100'\n"
+              "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT... | mesh [options] "
+              "MAP OUTPUT.obj\n"
+              "Try 'veldrake-cli --help' for more information.\n");
     EXPECT_TRUE(run.out.isEmpty()) << run;
     EXPECT_EQ(Entries(), QStringList{"in.png"}) << "nothing may be written";
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CliUsageTest,
-    testing::Values(UsageCase{"NoArguments", {}}, UsageCase{"OnlyInput", {"in.png"}},
-                    UsageCase{"ThreeFiles", {"in.png", "a.bmp", "b.bmp"}},
-                    UsageCase{"UnknownOption", {"--frobnicate", "in.png", "out.bmp"}},
-                    UsageCase{"SizeNotOffered", {"--size", "100", "in.png", "out.bmp"}},
-                    UsageCase{"SizeWithoutValue", {"in.png", "out.bmp", "--size"}},
-                    UsageCase{"SizeTwice", {"--size", "64", "--size", "128", "in.png", "out.bmp"}},
-                    UsageCase{"OutputEndingUnknown", {"in.png", "out.jpg"}},
-                    UsageCase{"OutputWithoutEnding", {"in.png", "out"}},
-                    UsageCase{"PreviewNotPng", {"--preview", "view.bmp", "in.png", "out.bmp"}},
-                    UsageCase{"PreviewIsTheOutput", {"--preview", "same.png", "in.png", "same.png"}},
-                    UsageCase{"YawWithoutPreview", {"--yaw", "30", "in.png", "out.bmp"}},
-                    UsageCase{"YawAbove360", {"--preview", "v.png", "--yaw", "361", "in.png", "out.bmp"}},
-                    UsageCase{"YawNegative", {"--preview", "v.png", "--yaw", "-1", "in.png", "out.bmp"}},
-                    UsageCase{"YawFraction", {"--preview", "v.png", "--yaw", "12.5", "in.png", "out.bmp"}},
-                    UsageCase{"YawWord", {"--preview", "v.png", "--yaw", "ten", "in.png", "out.bmp"}},
-                    UsageCase{"YawEmpty", {"--preview", "v.png", "--yaw=", "in.png", "out.bmp"}},
-                    UsageCase{"PitchAbove90", {"--preview", "v.png", "--pitch", "91", "in.png", "out.bmp"}},
-                    UsageCase{"PitchWithSign", {"--preview", "v.png", "--pitch", "+5", "in.png", "out.bmp"}},
-                    UsageCase{"PitchHuge", {"--preview", "v.png", "--pitch", "99999999999", "in.png", "out.bmp"}}),
-    [](const testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
 
 // ---- bad files -------------------------------------------------------------
 
@@ -448,49 +412,39 @@ std::function<void(const QString &)> CutShort(const char *format, double fractio
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliBadFileTest,
-    testing::
-        Values(
-            BadFileCase{"Missing", "missing.png", {}, "no such file"},
-            BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
-            BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
-            BadFileCase{"NotAPicture", "notes.png",
-                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); },
-                        "not a picture"},
-            BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
-            BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
-            BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
-            BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
-            BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(test::EncodeGif(test::IndexedPicture(90, 60, 32)), 0.6)),
-                        "cut short"},
-            BadFileCase{"GifWithoutItsTrailer", "end.gif",
-                        Bytes(test::EncodeGif(test::IndexedPicture(90, 60, 32)).chopped(1)), "cut short"},
-            BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
-                        Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 200), test::RleDepth::Eight), 0.6)),
-                        "cut short"},
-            BadFileCase{
-                "TruncatedRle4Bmp", "cut4.bmp",
-                Bytes(Cut(test::EncodeRleBmp(test::IndexedPicture(90, 60, 16), test::RleDepth::Four), 0.6)),
-                "cut short"},
-            BadFileCase{
-                "LinkLoop", "loop.png", [](const QString &p) { test::LinkOrSkip(QFileInfo(p).fileName(), p); },
-                "too many levels of symbolic links"},
-            BadFileCase{"LinkToNothing",
-                        "gone.png", [](const QString &p) { test::LinkOrSkip("nowhere.png", p); },
-                        "it is a symbolic link to 'nowhere.png', which does not exist"},
-            BadFileCase{
-                "NamedPipe", "pipe.png",
-                [](const QString &p) {
-                    if (!test::kSpecialFiles)
-                        GTEST_SKIP() << "this system has no named pipes";
-                    ASSERT_TRUE(test::MakeNamedPipe(p));
-                },
-                "it is not a regular file but a named pipe"},
-            BadFileCase{"CharacterDevice", "zero.png",
-                        [](const QString &p) { test::LinkOrSkip("/dev/zero", p); },
-                        "it is not a regular file but a character device"},
-            BadFileCase{"EnormousPng", "huge.png",
-                        [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
-                        "too large"}),
+    testing::Values(
+        BadFileCase{"Missing", "missing.png", {}, "no such file"},
+        BadFileCase{"Folder", "folder.png", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, "folder"},
+        BadFileCase{"Empty", "empty.png", [](const QString &p) { ASSERT_TRUE(WriteBytes(p, {})); }, "empty"},
+        BadFileCase{"NotAPicture", "notes.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, "These are not pixels.\n")); }, "not a picture"},
+        BadFileCase{"TruncatedPng", "cut.png", CutShort("PNG", 0.6), "cut short"},
+        BadFileCase{"TruncatedBmp", "cut.bmp", CutShort("BMP", 0.6), "cut short"},
+        BadFileCase{"TruncatedJpeg", "cut.jpg", CutShort("JPG", 0.6), "cut short"},
+        BadFileCase{"HeaderOnlyBmp", "head.bmp", CutShort("BMP", 0.0005), "cut short"},
+        BadFileCase{"TruncatedGif", "cut.gif", Bytes(Cut(EncodeGif(IndexedPicture(90, 60, 32)), 0.6)), "cut short"},
+        BadFileCase{"GifWithoutItsTrailer", "end.gif", Bytes(EncodeGif(IndexedPicture(90, 60, 32)).chopped(1)),
+                    "cut short"},
+        BadFileCase{"TruncatedRle8Bmp", "cut8.bmp",
+                    Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight), 0.6)), "cut short"},
+        BadFileCase{"TruncatedRle4Bmp", "cut4.bmp",
+                    Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four), 0.6)), "cut short"},
+        BadFileCase{"LinkLoop", "loop.png", [](const QString &p) { test::LinkOrSkip(QFileInfo(p).fileName(), p); },
+                    "too many levels of symbolic links"},
+        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { test::LinkOrSkip("nowhere.png", p); },
+                    "it is a symbolic link to 'nowhere.png', which does not exist"},
+        BadFileCase{"NamedPipe", "pipe.png",
+                    [](const QString &p) {
+                        if (!test::kSpecialFiles)
+                            GTEST_SKIP() << "this system has no named pipes";
+                        ASSERT_TRUE(test::MakeNamedPipe(p));
+                    },
+                    "it is not a regular file but a named pipe"},
+        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { test::LinkOrSkip("/dev/zero", p); },
+                    "it is not a regular file but a character device"},
+        BadFileCase{"EnormousPng", "huge.png",
+                    [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
+                    "too large"}),
     [](const testing::TestParamInfo<BadFileCase> &info) { return std::string(info.param.name); });
 
 // ---- writing ---------------------------------------------------------------

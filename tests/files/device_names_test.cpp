@@ -3,38 +3,36 @@
 // as files to read or write, where the texture would otherwise be thrown
 // away or printed; elsewhere they are plain names.
 
+#include "files/bmp_file.h"
 #include "files/file_system.h"
+#include "files/picture_file.h"
 #include "files/texture_file.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
-
-#include <string>
 
 namespace veldrake {
 namespace {
 
-struct DeviceNameCase {
-    const char *name;
-    const char *path;
-    const char *device; // empty: a plain file name
-};
+using test::PrintTo;
 
-void PrintTo(const DeviceNameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+struct DeviceNameCase {
+    const char *Name;
+    const char *Path;
+    const char *Device; // empty: a plain file name
+};
 
 class WindowsDeviceNames : public testing::TestWithParam<DeviceNameCase> { };
 
 TEST_P(WindowsDeviceNames, AreToldFromFileNames)
 {
-    EXPECT_EQ(WindowsDeviceName(QString::fromUtf8(GetParam().path)).toStdString(), GetParam().device);
+    EXPECT_EQ(WindowsDeviceName(QString::fromUtf8(GetParam().Path)).toStdString(), GetParam().Device);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,30 +47,30 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceNameCase{"DeviceNameInside", "xnul.bmp", ""},
                     DeviceNameCase{"FolderOfThatName", "nul/a.bmp", ""},
                     DeviceNameCase{"EndingOfThatName", "a.con", ""}, DeviceNameCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<DeviceNameCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // Writing and reading such a name in a folder of the test's own.
-TEST(WindowsDeviceFiles, AreRefusedOnWindowsAndPlainFilesElsewhere)
+using WindowsDeviceFiles = test::TemporaryFolderTest;
+
+TEST_F(WindowsDeviceFiles, AreRefusedOnWindowsAndPlainFilesElsewhere)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     QImage texture(64, 64, QImage::Format_RGB32);
     texture.fill(qRgb(1, 2, 3));
-    const QString path = dir.filePath("nul.bmp");
-    const FileResult written = WriteTextureFile(texture, path, TextureFormat::Bmp);
+    const QString path = Path("nul.bmp");
+    const Result<void> written = WriteTextureFile(texture, path, TextureFormat::Bmp);
 #ifdef Q_OS_WIN
-    EXPECT_EQ(written.error.toStdString(),
+    EXPECT_EQ(written.error().toStdString(),
               QStringLiteral("cannot write texture '%1': it is not a regular file but the Windows device 'NUL'")
                   .arg(path)
                   .toStdString());
-    const PictureLoad read = LoadPicture(dir.filePath("Con.png"));
-    EXPECT_EQ(read.error.toStdString(),
+    const Result<QImage> read = LoadPicture(Path("Con.png"));
+    EXPECT_EQ(read.error().toStdString(),
               QStringLiteral("cannot read picture '%1': it is not a regular file but the Windows device 'CON'")
-                  .arg(dir.filePath("Con.png"))
+                  .arg(Path("Con.png"))
                   .toStdString());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(Entries().isEmpty());
 #else
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
     EXPECT_EQ(test::ReadBytes(path), EncodeBmp24(texture));
     EXPECT_TRUE(LoadPicture(path).ok());
 #endif

@@ -1,5 +1,7 @@
-// Integers in file headers, least significant byte first: the values whose
-// top bit is set are the ones a sign-extending byte conversion would spoil.
+// Integers in file headers, least significant byte first, written and read
+// back: the values whose top bit is set are the ones a sign-extending byte
+// conversion would spoil, and a header cut short must never be read past its
+// end.
 
 #include "files/little_endian.h"
 
@@ -32,6 +34,25 @@ std::ostream &operator<<(std::ostream &out, const LeCase &c)
 
 class LittleEndian32 : public testing::TestWithParam<LeCase> { };
 
+TEST_P(LittleEndian32, ReadsTheBytesLowFirst)
+{
+    const LeCase c = GetParam();
+    EXPECT_EQ(ReadLe32(c.bytes, 0), c.value);
+    // At an offset, with bytes after the field that must not count.
+    EXPECT_EQ(ReadLe32(QByteArray("ab") + c.bytes + "\xff", 2), c.value);
+}
+
+TEST_P(LittleEndian32, ReadsBackWhatItWrote)
+{
+    const LeCase c = GetParam();
+    QByteArray appended("x");
+    AppendLe32(appended, c.value);
+    EXPECT_EQ(ReadLe32(appended, 1), c.value);
+    QByteArray stored(6, '\xaa');
+    StoreLe32(stored, 1, c.value);
+    EXPECT_EQ(ReadLe32(stored, 1), c.value);
+}
+
 TEST_P(LittleEndian32, AppendsAndStoresTheBytesLowFirst)
 {
     const LeCase c = GetParam();
@@ -63,6 +84,60 @@ TEST(LittleEndian16, AppendsAndStoresTheBytesLowFirst)
     QByteArray stored(4, '\xaa');
     StoreLe16(stored, 1, 0xff80);
     EXPECT_EQ(Hex(stored), "aa 80 ff aa");
+}
+
+TEST(LittleEndian16, ReadsBackWhatItWrote)
+{
+    for (const std::uint16_t value : {std::uint16_t{0}, std::uint16_t{0x0102}, std::uint16_t{0x80ff},
+                                      std::uint16_t{0xff80}, std::uint16_t{0xffff}}) {
+        QByteArray bytes("x");
+        AppendLe16(bytes, value);
+        EXPECT_EQ(ReadLe16(bytes, 1), value) << std::hex << value;
+        StoreLe16(bytes, 0, value);
+        EXPECT_EQ(ReadLe16(bytes, 0), value) << std::hex << value;
+    }
+}
+
+// A field that reaches past either end of the bytes read, as in a header
+// that a file cut short: 0, never part of a value nor a byte outside.
+struct OutsideCase {
+    const char *name;
+    int width; // bytes of the field: 2 or 4
+    qsizetype offset;
+};
+
+std::ostream &operator<<(std::ostream &out, const OutsideCase &c)
+{
+    return out << c.name;
+}
+
+class FieldOutside : public testing::TestWithParam<OutsideCase> { };
+
+TEST_P(FieldOutside, ReadsAsZero)
+{
+    const OutsideCase c = GetParam();
+    // Five bytes, none of them zero, inside a larger buffer whose bytes
+    // beyond the view are not zero either.
+    const QByteArray buffer("\x11\x22\x33\x44\x55\x66\x77", 7);
+    const QByteArray bytes = QByteArray::fromRawData(buffer.constData(), 5);
+    const std::uint32_t read = c.width == 2 ? ReadLe16(bytes, c.offset) : ReadLe32(bytes, c.offset);
+    EXPECT_EQ(read, 0u) << "read 0x" << std::hex << read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldOutside,
+                         testing::Values(OutsideCase{"SixteenBitsHalfPastTheEnd", 2, 4},
+                                         OutsideCase{"SixteenBitsAtTheEnd", 2, 5},
+                                         OutsideCase{"SixteenBitsBeforeTheStart", 2, -1},
+                                         OutsideCase{"ThirtyTwoBitsOneBytePastTheEnd", 4, 2},
+                                         OutsideCase{"ThirtyTwoBitsThreeBytesPastTheEnd", 4, 4},
+                                         OutsideCase{"ThirtyTwoBitsBeforeTheStart", 4, -2}),
+                         [](const testing::TestParamInfo<OutsideCase> &info) { return std::string(info.param.name); });
+
+TEST(FieldInside, TheLastWholeFieldIsRead)
+{
+    const QByteArray bytes("\x11\x22\x33\x44\x55", 5);
+    EXPECT_EQ(ReadLe16(bytes, 3), 0x5544u);
+    EXPECT_EQ(ReadLe32(bytes, 1), 0x55443322u);
 }
 
 } // namespace

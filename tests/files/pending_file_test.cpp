@@ -3,11 +3,15 @@
 // that are no regular file are refused, files committed together are
 // committed together, and a removed working folder is named.
 
+#include "files/bmp_file.h"
 #include "files/pending_file.h"
 #include "files/texture_file.h"
 #include "support/file_kinds.h"
 #include "support/folder_state.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
+#include "support/shared_folder.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,7 @@
 namespace veldrake {
 namespace {
 
+using test::PrintTo;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -44,24 +49,11 @@ QImage Filled(int side, QRgb colour)
     return texture;
 }
 
-class FolderTest : public testing::Test {
+// Snapshots hold the name, kind, file number and device of every entry,
+// links not followed: a special file replaced by a regular one shows there.
+class FolderTest : public test::TemporaryFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    [[nodiscard]] QString Path(const QString &name) const { return dir_.filePath(name); }
-
-    // Every name in the folder, hidden ones included: a temporary file left
-    // behind would show here.
-    [[nodiscard]] QStringList Entries() const { return test::EntriesOf(dir_.path()); }
-
-    // Name, kind, file number and device of every entry, links not
-    // followed: a special file replaced by a regular one shows here.
-    [[nodiscard]] std::string Snapshot() const
-    {
-        return test::FolderSnapshot(dir_.path(), test::SnapshotContents::EntriesOnly);
-    }
-
-    QTemporaryDir dir_;
+    FolderTest() : TemporaryFolderTest(test::SnapshotContents::EntriesOnly) { }
 };
 
 // ---- the next free name ----------------------------------------------------
@@ -102,10 +94,10 @@ TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
     const QStringList entriesBefore = Entries();
 
     const QImage texture = Filled(64, qRgb(1, 2, 3));
-    const WrittenFile written = WriteNewTextureFile(texture, first, TextureFormat::Bmp);
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_EQ(written.path, Path("MyWork_2.bmp"));
-    EXPECT_EQ(ReadBytes(written.path), Encoded(texture));
+    const Result<QString> written = WriteNewTextureFile(texture, first, TextureFormat::Bmp);
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_EQ(written.value(), Path("MyWork_2.bmp"));
+    EXPECT_EQ(ReadBytes(written.value()), Encoded(texture));
 
     const QFileInfo after(first);
     EXPECT_EQ(after.isSymLink(), before.isSymLink());
@@ -129,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const QDir &d, const QString &n) {
                                   return test::MakeSymbolicLink("elsewhere.bmp", d.filePath(n));
                               }},
+                    // A link planted where the window saves: the file it leads to stays.
+                    TakenCase{"ByALinkToAFile",
+                              [](const QDir &d, const QString &n) {
+                                  return WriteBytes(d.filePath("secret.txt"), "the builder's notes")
+                                      && test::MakeSymbolicLink("secret.txt", d.filePath(n));
+                              }},
                     TakenCase{"ByANamedPipe",
                               [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
     [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
@@ -137,10 +135,11 @@ TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
 {
     QStringList names;
     for (int i = 0; i < 4; ++i) {
-        const WrittenFile written = WriteNewTextureFile(Filled(64, qRgb(i, 0, 0)), Path("t.bmp"), TextureFormat::Bmp);
-        ASSERT_TRUE(written.ok()) << written.error.toStdString();
-        names.append(QFileInfo(written.path).fileName());
-        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(i, 0, 0)))) << "save " << i;
+        const Result<QString> written = WriteNewTextureFile(Filled(64, qRgb(i, 0, 0)), Path("t.bmp"),
+                                                            TextureFormat::Bmp);
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        names.append(QFileInfo(written.value()).fileName());
+        EXPECT_EQ(ReadBytes(written.value()), Encoded(Filled(64, qRgb(i, 0, 0)))) << "save " << i;
     }
     EXPECT_EQ(names, (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
     EXPECT_EQ(Entries(), (QStringList{"t.bmp", "t_2.bmp", "t_3.bmp", "t_4.bmp"}));
@@ -151,7 +150,7 @@ TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
 TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 {
     constexpr int kSavers = 12;
-    std::vector<WrittenFile> results(kSavers);
+    std::vector<Result<QString>> results(kSavers, ErrorText{QStringLiteral("the save did not run")});
     std::vector<std::thread> savers;
     for (int i = 0; i < kSavers; ++i) {
         savers.emplace_back([this, i, &results] {
@@ -164,11 +163,11 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 
     QSet<QString> paths;
     for (int i = 0; i < kSavers; ++i) {
-        const WrittenFile &written = results[std::size_t(i)];
-        ASSERT_TRUE(written.ok()) << "save " << i << ": " << written.error.toStdString();
-        paths.insert(written.path);
-        EXPECT_EQ(ReadBytes(written.path), Encoded(Filled(64, qRgb(10 * i, 5, 7))))
-            << "save " << i << " found another texture in " << written.path.toStdString();
+        const Result<QString> &written = results[std::size_t(i)];
+        ASSERT_TRUE(written.ok()) << "save " << i << ": " << written.error().toStdString();
+        paths.insert(written.value());
+        EXPECT_EQ(ReadBytes(written.value()), Encoded(Filled(64, qRgb(10 * i, 5, 7))))
+            << "save " << i << " found another texture in " << written.value().toStdString();
     }
     EXPECT_EQ(paths.size(), kSavers) << "two saves took one name";
     EXPECT_EQ(Entries().size(), kSavers) << Entries().join(' ').toStdString();
@@ -178,7 +177,7 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 // exclusive creation used where a file system has no hard links.
 struct ClaimCase {
     const char *name;
-    detail::ClaimResult (*claim)(const QString &temporary, const QString &name);
+    Result<detail::Claim> (*claim)(const QString &temporary, const QString &name);
 };
 
 void PrintTo(const ClaimCase &c, std::ostream *os)
@@ -191,8 +190,9 @@ class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCas
 TEST_P(ClaimTest, TakesAFreeNameWithTheWholeFile)
 {
     ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
-    const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
-    EXPECT_EQ(result.claim, detail::Claim::Claimed) << result.reason.toStdString();
+    const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    EXPECT_EQ(result.value(), detail::Claim::Claimed);
     EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("the texture"));
     EXPECT_EQ(Entries(), QStringList{"t.bmp"});
 }
@@ -207,8 +207,9 @@ TEST_P(ClaimTest, LeavesATakenNameAsItIs)
         taken.append("link.bmp");
     }
     for (const QString &name : taken) {
-        const detail::ClaimResult result = GetParam().claim(Path(".t.part"), Path(name));
-        EXPECT_EQ(result.claim, detail::Claim::Taken) << name.toStdString() << ": " << result.reason.toStdString();
+        const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path(name));
+        ASSERT_TRUE(result.ok()) << name.toStdString() << ": " << result.error().toStdString();
+        EXPECT_EQ(result.value(), detail::Claim::Taken) << name.toStdString();
     }
     EXPECT_EQ(ReadBytes(Path("file.bmp")), QByteArray("earlier"));
     if (test::kSymbolicLinks) {
@@ -240,16 +241,17 @@ TEST_P(ModeTest, ReplacedFileKeepsItsMode)
     const bool mayReplace = ::access(path.constData(), W_OK) == 0; // the superuser may replace a read-only file
 
     const QImage texture = Filled(64, qRgb(9, 8, 7));
-    const FileResult written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
+    const Result<void> written = WriteTextureFile(texture, Path("t.bmp"), TextureFormat::Bmp);
     struct stat after { };
     ASSERT_EQ(::stat(path.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, mode)
         << "expected mode " << std::oct << mode << " but got " << (after.st_mode & 07777);
     if (mayReplace) {
-        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
         EXPECT_EQ(ReadBytes(Path("t.bmp")), Encoded(texture));
     } else {
-        EXPECT_EQ(written.error, QStringLiteral("cannot write texture '%1': the file is read-only").arg(Path("t.bmp")));
+        EXPECT_EQ(written.error(),
+                  QStringLiteral("cannot write texture '%1': the file is read-only").arg(Path("t.bmp")));
         EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("earlier"));
     }
     EXPECT_EQ(Entries(), QStringList{"t.bmp"});
@@ -264,9 +266,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
 TEST_F(FolderTest, NewFileGetsTheModeOfAnyNewFile)
 {
     const mode_t mask = ::umask(022);
-    const FileResult written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
+    const Result<void> written = WriteTextureFile(Filled(64, 0), Path("t.bmp"), TextureFormat::Bmp);
     ::umask(mask);
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
     struct stat after { };
     ASSERT_EQ(::stat(QFile::encodeName(Path("t.bmp")).constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, mode_t{0644});
@@ -301,6 +303,67 @@ TEST_F(FolderTest, LinkIsWrittenThroughAndStays)
     EXPECT_EQ(Entries(), (QStringList{"link.bmp", "real.bmp"}));
 }
 
+#ifdef VELDRAKE_TEST_SHARED_FOLDERS
+
+// In a folder every user may write to, such as /tmp, another user can plant
+// "photo.bmp -> the builder's own file". A write follows a link there only
+// where the system's ordinary open would.
+struct SharedLinkCase {
+    const char *Name;
+    mode_t FolderMode;
+    bool FolderIsTheOtherUsers;
+    bool LinkIsTheOtherUsers;
+    bool BehindALinkOfOurs; // "photo.bmp" is our own link to the planted one
+    bool Followed;
+};
+
+class SharedFolderLinkTest : public FolderTest, public testing::WithParamInterface<SharedLinkCase> { };
+
+TEST_P(SharedFolderLinkTest, FollowsOnlyWhereAnOrdinaryOpenWould)
+{
+    if (!test::CanGiveEntriesAway())
+        GTEST_SKIP() << "only the superuser can plant a link of another user";
+    const SharedLinkCase &c = GetParam();
+    const uid_t self = ::geteuid();
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("victim"));
+    ASSERT_TRUE(WriteBytes(Path("victim/secret.txt"), "the builder's notes"));
+    ASSERT_TRUE(
+        test::MakeSharedFolder(Path("shared"), c.FolderMode, c.FolderIsTheOtherUsers ? test::kOtherUser : self));
+    const QString planted = c.BehindALinkOfOurs ? Path("shared/planted.bmp") : Path("shared/photo.bmp");
+    ASSERT_TRUE(test::PlantLink(Path("victim/secret.txt"), planted, c.LinkIsTheOtherUsers ? test::kOtherUser : self));
+    if (c.BehindALinkOfOurs) {
+        ASSERT_TRUE(QFile::link(planted, Path("shared/photo.bmp")));
+    }
+    const QStringList sharedBefore = test::EntriesOf(Path("shared"));
+
+    const QImage texture = Filled(64, qRgb(3, 2, 1));
+    const Result<void> written = WriteTextureFile(texture, Path("shared/photo.bmp"), TextureFormat::Bmp);
+    if (c.Followed) {
+        ASSERT_TRUE(written.ok()) << written.error().toStdString();
+        EXPECT_EQ(ReadBytes(Path("victim/secret.txt")), Encoded(texture));
+    } else {
+        EXPECT_EQ(written.error(),
+                  QStringLiteral("cannot write texture '%1': it is a symbolic link that another user made in the "
+                                 "shared folder '%2', and such a link is not followed")
+                      .arg(Path("shared/photo.bmp"), Path("shared")));
+        EXPECT_EQ(ReadBytes(Path("victim/secret.txt")), QByteArray("the builder's notes"));
+    }
+    EXPECT_EQ(test::EntriesOf(Path("victim")), QStringList{"secret.txt"}) << "no temporary file beside the victim";
+    EXPECT_EQ(test::EntriesOf(Path("shared")), sharedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SharedFolderLinkTest,
+    testing::Values(SharedLinkCase{"AnotherUsersLink", 01777, false, true, false, false},
+                    SharedLinkCase{"AnotherUsersLinkBehindOurOwn", 01777, false, true, true, false},
+                    SharedLinkCase{"OurOwnLink", 01777, false, false, false, true},
+                    SharedLinkCase{"TheFolderOwnersLink", 01777, true, true, false, true},
+                    SharedLinkCase{"AnotherUsersLinkInAFolderThatIsNotSticky", 0777, false, true, false, true},
+                    SharedLinkCase{"AnotherUsersLinkInAFolderNotWritableByAll", 01775, false, true, false, true}),
+    test::CaseName);
+
+#endif // VELDRAKE_TEST_SHARED_FOLDERS
+
 struct SpecialCase {
     const char *name;
     std::function<bool(const QDir &dir)> make; // makes "out.bmp"
@@ -320,8 +383,8 @@ TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
         GTEST_SKIP() << "this system does not let the test make one";
     const std::string before = Snapshot();
 
-    const FileResult written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
-    EXPECT_EQ(written.error.toStdString(),
+    const Result<void> written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
+    EXPECT_EQ(written.error().toStdString(),
               QStringLiteral("cannot write texture '%1': %2")
                   .arg(Path("out.bmp"), QLatin1String(GetParam().reason))
                   .toStdString());
@@ -376,8 +439,8 @@ TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
     ASSERT_TRUE(QDir(dir_.path()).mkdir("view.png"));
 
     PendingFile *const both[] = {&texture, &preview};
-    const FileResult result = CommitTogether(both);
-    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
+    const Result<void> result = CommitTogether(both);
+    EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
     if (GetParam().textureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
@@ -409,8 +472,8 @@ TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
     ASSERT_TRUE(QFile::remove(Path(previewParts[0])));
 
     PendingFile *const both[] = {&texture, &preview};
-    const FileResult result = CommitTogether(both);
-    EXPECT_EQ(result.error, QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
+    const Result<void> result = CommitTogether(both);
+    EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
     if (GetParam().textureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
@@ -477,11 +540,11 @@ protected:
 TEST_F(RemovedWorkingFolderTest, SavesNameTheFolder)
 {
     const QString reason = QStringLiteral("the working folder '%1' no longer exists").arg(folder_);
-    const WrittenFile fresh = WriteNewTextureFile(Filled(64, 0), "MyWork.bmp", TextureFormat::Bmp);
-    EXPECT_EQ(fresh.error, QStringLiteral("cannot write texture 'MyWork.bmp': ") + reason);
-    EXPECT_TRUE(fresh.path.isEmpty());
-    const FileResult replacing = WriteTextureFile(Filled(64, 0), "sub/out.bmp", TextureFormat::Bmp);
-    EXPECT_EQ(replacing.error, QStringLiteral("cannot write texture 'sub/out.bmp': ") + reason);
+    const Result<QString> fresh = WriteNewTextureFile(Filled(64, 0), "MyWork.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(fresh.error(), QStringLiteral("cannot write texture 'MyWork.bmp': ") + reason);
+    EXPECT_FALSE(fresh.ok());
+    const Result<void> replacing = WriteTextureFile(Filled(64, 0), "sub/out.bmp", TextureFormat::Bmp);
+    EXPECT_EQ(replacing.error(), QStringLiteral("cannot write texture 'sub/out.bmp': ") + reason);
     // A name that does not depend on the working folder is unaffected.
     EXPECT_TRUE(WriteTextureFile(Filled(64, 0), QDir(parent_.path()).filePath("out.bmp"), TextureFormat::Bmp).ok());
 }

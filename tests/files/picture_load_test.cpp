@@ -1,12 +1,16 @@
 // Reading a picture file: whole GIF and run-length bitmaps are read pixel
-// for pixel, every shortened one is refused, and a name that is not a
-// regular picture file gets its true reason.
+// for pixel, every shortened one is refused, a name that is not a regular
+// picture file gets its true reason, a TGA picture is read as any other, and
+// a fault is told in the same words whatever the format.
 
+#include "files/bmp_file.h"
+#include "files/little_endian.h"
 #include "files/picture_checks.h"
-#include "files/texture_file.h"
+#include "files/picture_file.h"
+#include "files/tga_file.h"
+#include "fixtures/picture_fixtures.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
-#include "support/picture_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +29,14 @@
 namespace veldrake {
 namespace {
 
-using test::EncodeGif;
-using test::EncodeRleBmp;
-using test::IndexedPicture;
-using test::RleBmpWithData;
-using test::RleDepth;
+using fixtures::EncodeGif;
+using fixtures::EncodeRleBmp;
+using fixtures::IndexedPicture;
+using fixtures::RleBmpWithData;
+using fixtures::RleDepth;
 using test::SamePixels;
 
-PictureLoad ReadBytes(const QByteArray &bytes)
+Result<QImage> ReadBytes(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -65,17 +69,16 @@ TEST_P(PictureFileTest, WholeFilesAreReadAndShortenedOnesRefused)
     const QString path = dir.filePath(QLatin1String(c.file));
     ASSERT_TRUE(test::WriteBytes(path, c.bytes()));
 
-    const PictureLoad load = LoadPicture(path);
+    const Result<QImage> load = LoadPicture(path);
     if (c.expected.isNull()) {
         EXPECT_FALSE(load.ok()) << "expected a refusal but the picture was read";
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(load.error.startsWith(QStringLiteral("cannot read picture '%1': ").arg(path)))
-            << load.error.toStdString();
-        EXPECT_TRUE(load.error.contains(QLatin1String(c.reason)))
-            << "expected \"" << c.reason << "\" but got \"" << load.error.toStdString() << "\"";
+        EXPECT_TRUE(load.error().startsWith(QStringLiteral("cannot read picture '%1': ").arg(path)))
+            << load.error().toStdString();
+        EXPECT_TRUE(load.error().contains(QLatin1String(c.reason)))
+            << "expected \"" << c.reason << "\" but got \"" << load.error().toStdString() << "\"";
     } else {
-        ASSERT_TRUE(load.ok()) << load.error.toStdString();
-        EXPECT_TRUE(SamePixels(c.expected, load.picture));
+        ASSERT_TRUE(load.ok()) << load.error().toStdString();
+        EXPECT_TRUE(SamePixels(c.expected, load.value()));
     }
 }
 
@@ -191,12 +194,12 @@ TEST(CutShortGif, EveryPrefixIsRefused)
 {
     for (const QByteArray &gif : {EncodeGif(kSixteen), EncodeGif({kTwoHundred, kTwoHundred})}) {
         for (qsizetype length = 1; length < gif.size(); ++length) {
-            const PictureLoad load = ReadBytes(gif.left(length));
+            const Result<QImage> load = ReadBytes(gif.left(length));
             ASSERT_FALSE(load.ok()) << "expected a refusal of the first " << length << " of " << gif.size()
                                     << " bytes but the picture was read";
             if (length >= 6) {
-                ASSERT_TRUE(load.error.contains(QLatin1String("cut short")))
-                    << length << " bytes: " << load.error.toStdString();
+                ASSERT_TRUE(load.error().contains(QLatin1String("cut short")))
+                    << length << " bytes: " << load.error().toStdString();
             }
         }
         EXPECT_TRUE(ReadBytes(gif).ok());
@@ -213,16 +216,16 @@ TEST(CutShortRunLengthBitmap, EveryPrefixShortOfTheLastRowIsRefused)
         const QByteArray bmp = EncodeRleBmp(picture, depth);
         const qsizetype lastPixel = bmp.size() - 4; // then end of line, end of bitmap
         for (qsizetype length = 54; length < lastPixel; ++length) {
-            const PictureLoad load = ReadBytes(bmp.left(length));
+            const Result<QImage> load = ReadBytes(bmp.left(length));
             ASSERT_FALSE(load.ok()) << "RLE" << int(depth) << ": expected a refusal of the first " << length << " of "
                                     << bmp.size() << " bytes but the picture was read";
-            ASSERT_TRUE(load.error.contains(QLatin1String("cut short")))
-                << length << " bytes: " << load.error.toStdString();
+            ASSERT_TRUE(load.error().contains(QLatin1String("cut short")))
+                << length << " bytes: " << load.error().toStdString();
         }
         for (qsizetype length = lastPixel; length <= bmp.size(); ++length) {
-            const PictureLoad load = ReadBytes(bmp.left(length));
-            ASSERT_TRUE(load.ok()) << length << " bytes: " << load.error.toStdString();
-            EXPECT_TRUE(SamePixels(picture, load.picture));
+            const Result<QImage> load = ReadBytes(bmp.left(length));
+            ASSERT_TRUE(load.ok()) << length << " bytes: " << load.error().toStdString();
+            EXPECT_TRUE(SamePixels(picture, load.value()));
         }
     }
 }
@@ -263,10 +266,9 @@ TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
     if (path.isEmpty() && !test::kSpecialFiles)
         GTEST_SKIP() << "this system cannot make such a name";
     ASSERT_FALSE(path.isEmpty()) << "fixture";
-    const PictureLoad load = LoadPicture(path);
-    EXPECT_EQ(load.error.toStdString(),
+    const Result<QImage> load = LoadPicture(path);
+    EXPECT_EQ(load.error().toStdString(),
               QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(GetParam().reason)).toStdString());
-    EXPECT_TRUE(load.picture.isNull());
 }
 
 QString Made(bool ok, const QString &path)
@@ -313,6 +315,116 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "the file is empty"}),
     [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
+
+// ---- TGA among the other formats ------------------------------------------
+
+// A photograph saved as TGA makes the texture it makes saved as PNG.
+TEST(TgaPicture, GivesTheTextureOfTheSamePictureInPng)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage picture = test::VariedPicture(97, 61);
+    const QString png = dir.filePath("photo.png");
+    const QString tga = dir.filePath("photo.TGA");
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    ASSERT_TRUE(test::WriteBytes(tga, EncodeTga24(picture)));
+
+    const Result<QImage> fromPng = LoadPicture(png);
+    const Result<QImage> fromTga = LoadPicture(tga);
+    ASSERT_TRUE(fromPng.ok()) << fromPng.error().toStdString();
+    ASSERT_TRUE(fromTga.ok()) << fromTga.error().toStdString();
+    EXPECT_TRUE(SamePixels(picture, fromTga.value()));
+    for (const int side : {64, 128, 256}) {
+        const QImage expected = test::ExpectedTexture(fromPng.value(), side, false);
+        EXPECT_TRUE(SamePixels(expected, test::ExpectedTexture(fromTga.value(), side, false))) << side;
+    }
+}
+
+// A one-pixel file whose header claims `width` x `height` pixels.
+QByteArray TgaClaiming(int width, int height)
+{
+    QByteArray tga = EncodeTga24(IndexedPicture(1, 1, 2));
+    StoreLe16(tga, 12, std::uint16_t(width));
+    StoreLe16(tga, 14, std::uint16_t(height));
+    return tga;
+}
+
+// A GIF whose logical screen and first frame claim `width` x `height`.
+QByteArray GifClaiming(int width, int height)
+{
+    QByteArray gif = EncodeGif(kSixteen);
+    const qsizetype frame = gif.indexOf(char(0x2c), 13);
+    for (const qsizetype at : {qsizetype{6}, frame + 5}) {
+        StoreLe16(gif, at, std::uint16_t(width));
+        StoreLe16(gif, at + 2, std::uint16_t(height));
+    }
+    return gif;
+}
+
+// Makes the file of the given name, faulty; false if it cannot.
+using MakeFaulty = std::function<bool(const QString &path)>;
+
+MakeFaulty Holding(std::function<QByteArray()> bytes)
+{
+    return [bytes = std::move(bytes)](const QString &path) { return test::WriteBytes(path, bytes()); };
+}
+
+bool MakeFolder(const QString &path)
+{
+    return QDir().mkdir(path);
+}
+
+// The same fault in a TGA file, which our own decoder reads, and in a file
+// of a format Qt reads.
+struct SameFaultCase {
+    const char *name;
+    MakeFaulty tga;
+    const char *other; // the other file's name
+    MakeFaulty otherFile;
+    const char *reason;
+};
+
+void PrintTo(const SameFaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SameFaultTest : public testing::TestWithParam<SameFaultCase> { };
+
+TEST_P(SameFaultTest, IsToldInTheSameWordsForTgaAsForOtherFormats)
+{
+    const SameFaultCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString tga = dir.filePath("map.tga");
+    const QString other = dir.filePath(QLatin1String(c.other));
+    ASSERT_TRUE(c.tga(tga) && c.otherFile(other)) << "fixture";
+
+    const auto expected = [&c](const QString &path) {
+        return QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(c.reason)).toStdString();
+    };
+    EXPECT_EQ(LoadPicture(tga).error().toStdString(), expected(tga));
+    EXPECT_EQ(LoadPicture(other).error().toStdString(), expected(other));
+}
+
+const QImage kPhotograph = test::VariedPicture(40, 30);
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SameFaultTest,
+    testing::Values(
+        SameFaultCase{"Empty", Holding([] { return QByteArray(); }), "p.png", Holding([] { return QByteArray(); }),
+                      "the file is empty"},
+        SameFaultCase{"CutShort", Holding([] { return EncodeTga24(kPhotograph).left(200); }), "p.bmp",
+                      Holding([] { return EncodeBmp24(kPhotograph).left(200); }), "the file is cut short"},
+        SameFaultCase{"ClaimingTooManyPixels", Holding([] { return TgaClaiming(30000, 30000); }), "p.gif",
+                      Holding([] { return GifClaiming(30000, 30000); }),
+                      "the picture is too large (30000 x 30000 pixels; at most 1024 MB of pixels are accepted)"},
+        SameFaultCase{"ClaimingNoPixels", Holding([] { return TgaClaiming(0, 1); }), "p.gif",
+                      Holding([] { return GifClaiming(0, 1); }), "the picture has no pixels"},
+        SameFaultCase{"NotAPicture", Holding([] { return QByteArray(40, 'x'); }), "p.png",
+                      Holding([] { return QByteArray(40, 'x'); }), "not a picture in a format this tool reads"},
+        SameFaultCase{"Folder", MakeFolder, "p.png", MakeFolder, "it is a folder, not a picture file"}),
+    [](const testing::TestParamInfo<SameFaultCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace veldrake

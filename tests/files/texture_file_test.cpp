@@ -1,7 +1,9 @@
 // The texture file encoders, the writer's failures and the saved file's
 // name.
 
+#include "files/bmp_file.h"
 #include "files/texture_file.h"
+#include "files/tga_file.h"
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
 #include "support/image_files.h"
@@ -150,6 +152,25 @@ TEST(EncodeTest, ImageWithAlphaKeepsItsColoursAndNullImageGivesNothing)
         EXPECT_TRUE(EncodeImage(QImage(), format).isEmpty());
 }
 
+// The window's image carries the screen's resolution and the batch command's
+// none; the same texture must still give the same file from both.
+TEST(EncodeTest, TheSameTextureGivesTheSameBytesWhateverResolutionItsImageCarries)
+{
+    QImage fromScreen = TextureOfSide(64);
+    fromScreen.setDotsPerMeterX(3780); // 96 dots per inch
+    fromScreen.setDotsPerMeterY(3780);
+    QImage fromBatch = TextureOfSide(64);
+    fromBatch.setDotsPerMeterX(3937); // 100 dots per inch
+    fromBatch.setDotsPerMeterY(3937);
+    for (const TextureFormat format : {TextureFormat::Bmp, TextureFormat::Png, TextureFormat::Tga}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        EXPECT_EQ(EncodeImage(fromScreen, format), EncodeImage(fromBatch, format));
+    }
+    const QImage decoded = QImage::fromData(EncodeImage(fromScreen, TextureFormat::Png));
+    EXPECT_EQ(decoded.dotsPerMeterX(), kBmpPixelsPerMetre);
+    EXPECT_EQ(decoded.dotsPerMeterY(), kBmpPixelsPerMetre);
+}
+
 TEST(TextureFormatTest, EndingDecidesTheFormatInAnyCase)
 {
     EXPECT_EQ(TextureFormatForPath("a.bmp"), TextureFormat::Bmp);
@@ -169,8 +190,8 @@ TEST(WriteTextureFileTest, WritesTheEncodedBytesAndReplacesAnEarlierFile)
     const QString path = dir.filePath("tex.bmp");
     ASSERT_TRUE(test::WriteBytes(path, "an older file"));
     const QImage texture = TextureOfSide(64);
-    const FileResult result = WriteTextureFile(texture, path, TextureFormat::Bmp);
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const Result<void> result = WriteTextureFile(texture, path, TextureFormat::Bmp);
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(ReadBytes(path), EncodeBmp24(texture));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"tex.bmp"});
@@ -184,19 +205,19 @@ TEST(WriteTextureFileTest, FailuresNameTheFileAndLeaveNothingBehind)
     const QImage texture = TextureOfSide(64);
 
     const QString folder = dir.filePath("folder.bmp");
-    const FileResult onFolder = WriteTextureFile(texture, folder, TextureFormat::Bmp);
-    EXPECT_EQ(onFolder.error, QStringLiteral("cannot write texture '%1': it is a folder").arg(folder));
+    const Result<void> onFolder = WriteTextureFile(texture, folder, TextureFormat::Bmp);
+    EXPECT_EQ(onFolder.error(), QStringLiteral("cannot write texture '%1': it is a folder").arg(folder));
 
     const QString missing = dir.filePath("no/such/place.bmp");
-    const FileResult inMissing = WriteTextureFile(texture, missing, TextureFormat::Bmp);
-    EXPECT_TRUE(inMissing.error.startsWith(QStringLiteral("cannot write texture '%1': ").arg(missing)))
-        << inMissing.error.toStdString();
+    const Result<void> inMissing = WriteTextureFile(texture, missing, TextureFormat::Bmp);
+    EXPECT_TRUE(inMissing.error().startsWith(QStringLiteral("cannot write texture '%1': ").arg(missing)))
+        << inMissing.error().toStdString();
 
-    const FileResult nothing = WriteTextureFile(QImage(), dir.filePath("empty.bmp"), TextureFormat::Bmp);
+    const Result<void> nothing = WriteTextureFile(QImage(), dir.filePath("empty.bmp"), TextureFormat::Bmp);
     EXPECT_FALSE(nothing.ok());
 
-    const FileResult preview = WritePreviewFile(texture, folder);
-    EXPECT_EQ(preview.error, QStringLiteral("cannot write preview '%1': it is a folder").arg(folder));
+    const Result<void> preview = WritePreviewFile(texture, folder);
+    EXPECT_EQ(preview.error(), QStringLiteral("cannot write preview '%1': it is a folder").arg(folder));
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"folder.bmp"});

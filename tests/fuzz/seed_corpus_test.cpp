@@ -1,12 +1,17 @@
-// The picture fuzzer starts from the committed seed files. They must be what
-// their generator writes today, byte for byte, and each must be what its
-// name says: a whole picture the loader reads, or a broken one it refuses
-// for the reason the name gives. A seed that silently turned into another
-// kind of file would leave the fuzzer exploring less than it seems to.
+// The fuzzers start from the committed seed files in fuzz/corpus, a folder
+// for each fuzzer. They must be what their generator writes today, byte for
+// byte, and each must be what its name says: a whole picture the loader
+// reads, or a broken one it refuses for the reason the name gives; a sculpt
+// map the world builds a shape of, or one it refuses. A seed that silently
+// turned into another kind of file would leave a fuzzer exploring less than
+// it seems to.
 
-#include "files/texture_file.h"
+#include "files/picture_file.h"
+#include "fuzz/mesh_input.h"
+#include "inworld/inworld_shape.h"
 #include "support/generated_folder.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -15,121 +20,265 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 #ifndef VELDRAKE_SEED_CORPUS_DIR
-#error "VELDRAKE_SEED_CORPUS_DIR must name fuzz/corpus/picture"
+#error "VELDRAKE_SEED_CORPUS_DIR must name fuzz/corpus"
 #endif
 
 namespace veldrake {
 namespace {
 
+using test::PrintTo;
 using test::ReadBytes;
 
 struct SeedCase {
-    const char *file;
-    const char *reason; // part of the loader's refusal; null for a picture it reads
+    const char *Name;
+    const char *File;
+    const char *Reason; // part of the refusal; null for a seed that is taken
 };
 
-void PrintTo(const SeedCase &c, std::ostream *os)
+const SeedCase kPictureSeeds[] = {
+    {"WholePng", "whole.png", nullptr},
+    {"WholePalettePng", "whole-palette.png", nullptr},
+    {"WholeJpg", "whole.jpg", nullptr},
+    {"WholeBmp", "whole.bmp", nullptr},
+    {"WholePaletteBmp", "whole-palette.bmp", nullptr},
+    {"WholeRle8Bmp", "whole-rle8.bmp", nullptr},
+    {"WholeRle4Bmp", "whole-rle4.bmp", nullptr},
+    {"WholeGif", "whole.gif", nullptr},
+    {"WholeAnimatedGif", "whole-animated.gif", nullptr},
+    {"WholePpm", "whole.ppm", nullptr},
+    {"WholePgm", "whole.pgm", nullptr},
+    {"WholeXpm", "whole.xpm", nullptr},
+    {"WholeIco", "whole.ico", nullptr},
+    {"CutPng", "cut.png", "damaged or cut short"},
+    {"CutJpg", "cut.jpg", "damaged or cut short"},
+    {"CutBmp", "cut.bmp", "the file is cut short"},
+    {"CutHeadBmp", "cut-head.bmp", "damaged or cut short"},
+    {"CutRle8Bmp", "cut-rle8.bmp", "the file is cut short"},
+    {"CutRle4Bmp", "cut-rle4.bmp", "the file is cut short"},
+    {"CutGif", "cut.gif", "the file is cut short"},
+    {"CutTrailerGif", "cut-trailer.gif", "the file is cut short"},
+    {"UnknownBlockGif", "unknown-block.gif", "the file is damaged (a block of unknown kind"},
+    {"ClaimsHugeGif", "claims-huge.gif", "the picture is too large (30000 x 30000 pixels"},
+    {"SkipsRowsRle8Bmp", "skips-rows-rle8.bmp", "leave some pixels unset"},
+    {"EndsEarlyRle8Bmp", "ends-early-rle8.bmp", "leave some pixels unset"},
+};
+
+const SeedCase kTgaSeeds[] = {
+    {"Whole24", "whole-24.tga", nullptr},
+    {"Whole32TopDown", "whole-32-top-down.tga", nullptr},
+    {"Whole32RightToLeft", "whole-32-right-to-left.tga", nullptr},
+    {"WholeGrey", "whole-grey.tga", nullptr},
+    {"WholeRunLength24", "whole-rle-24.tga", nullptr},
+    {"WholeRunLength32TopDown", "whole-rle-32-top-down.tga", nullptr},
+    {"WholeRunLengthGrey", "whole-rle-grey.tga", nullptr},
+    {"WholeWithIdAndUnusedMap", "whole-id-and-unused-map.tga", nullptr},
+    {"ColourMapped", "colour-mapped.tga", "with a colour map"},
+    {"SixteenBits", "16-bit.tga", "of 16 bits per pixel"},
+    {"UnknownType", "unknown-type.tga", "not a picture in a format this tool reads"},
+    {"NoPixels", "no-pixels.tga", "the picture has no pixels"},
+    {"ClaimsHuge", "claims-huge.tga", "the picture is too large (65535 x 65535 pixels"},
+    {"CutHead", "cut-head.tga", "the file is cut short"},
+    {"Cut", "cut.tga", "the file is cut short"},
+    {"CutRunLength", "cut-rle.tga", "the file is cut short"},
+    {"RunPastTheEnd", "run-past-end.tga", "a run goes past the last pixel"},
+};
+
+const SeedCase kMeshSeeds[] = {
+    {"Hill64", "hill-64.map", nullptr},
+    {"Hill32x16CylinderYUp", "hill-32x16-cylinder-y-up.map", nullptr},
+    {"HillSphereWire", "hill-sphere-wire.map", nullptr},
+    {"CrumpledTorusMirrorInsideOut", "crumpled-torus-mirror-inside-out.map", nullptr},
+    {"HillLevel0", "hill-level-0.map", nullptr},
+    {"CycledLossy160x120", "cycled-lossy-160x120.map", nullptr},
+    {"Corners64", "corners-64.map", nullptr},
+    {"HillEmptyView", "hill-empty-view.map", nullptr},
+    {"TooSmall3x3", "too-small-3x3.map", "too small for a shape"},
+};
+
+// The generator, run once for every seed of every fuzzer.
+const test::GeneratedFolder &Generated()
 {
-    *os << c.file;
+    static const std::unique_ptr<test::GeneratedFolder> generated = [] {
+        auto folder = std::make_unique<test::GeneratedFolder>();
+        folder->Generate(QStringLiteral(VELDRAKE_MAKE_FUZZ_CORPUS_PATH), 60000);
+        return folder;
+    }();
+    return *generated;
 }
 
-const SeedCase kSeeds[] = {
-    {"whole.png", nullptr},
-    {"whole-palette.png", nullptr},
-    {"whole.jpg", nullptr},
-    {"whole.bmp", nullptr},
-    {"whole-palette.bmp", nullptr},
-    {"whole-rle8.bmp", nullptr},
-    {"whole-rle4.bmp", nullptr},
-    {"whole.gif", nullptr},
-    {"whole-animated.gif", nullptr},
-    {"whole.ppm", nullptr},
-    {"whole.pgm", nullptr},
-    {"whole.xpm", nullptr},
-    {"whole.ico", nullptr},
-    {"cut.png", "damaged or cut short"},
-    {"cut.jpg", "damaged or cut short"},
-    {"cut.bmp", "the file is cut short"},
-    {"cut-head.bmp", "damaged or cut short"},
-    {"cut-rle8.bmp", "the file is cut short"},
-    {"cut-rle4.bmp", "the file is cut short"},
-    {"cut.gif", "the file is cut short"},
-    {"cut-trailer.gif", "the file is cut short"},
-    {"unknown-block.gif", "the file is damaged (a block of unknown kind"},
-    {"claims-huge.gif", "the picture is too large (30000 x 30000 pixels"},
-    {"skips-rows-rle8.bmp", "leave some pixels unset"},
-    {"ends-early-rle8.bmp", "leave some pixels unset"},
-};
-
-QString Committed(const char *file)
+QString Committed(const char *set, const char *file)
 {
-    return QStringLiteral(VELDRAKE_SEED_CORPUS_DIR "/") + QLatin1String(file);
+    return QStringLiteral(VELDRAKE_SEED_CORPUS_DIR "/%1/%2").arg(QLatin1String(set), QLatin1String(file));
 }
 
-class SeedCorpus : public testing::TestWithParam<SeedCase> {
-protected:
-    // One run of the generator for every case.
-    static void SetUpTestSuite()
-    {
-        generated_ = std::make_unique<test::GeneratedFolder>();
-        generated_->Generate(QStringLiteral(VELDRAKE_MAKE_FUZZ_CORPUS_PATH), 60000);
-    }
-    static void TearDownTestSuite() { generated_.reset(); }
-
-    static std::unique_ptr<test::GeneratedFolder> generated_;
-};
-
-std::unique_ptr<test::GeneratedFolder> SeedCorpus::generated_;
-
-TEST_F(SeedCorpus, GeneratorAndFolderHoldExactlyTheListedSeeds)
+// The files of a folder, in name order, as one line.
+std::string Listing(const QString &folder)
 {
-    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(' ').toStdString();
+}
+
+template <std::size_t N>
+std::string Listing(const SeedCase (&seeds)[N])
+{
     QStringList listed;
-    for (const SeedCase &seed : kSeeds)
-        listed.append(QLatin1String(seed.file));
+    for (const SeedCase &seed : seeds)
+        listed.append(QLatin1String(seed.File));
     listed.sort();
-    const QDir::Filters files = QDir::Files | QDir::Hidden;
-    EXPECT_EQ(QDir(generated_->folder.path()).entryList(files, QDir::Name).join(' ').toStdString(),
-              listed.join(' ').toStdString());
-    EXPECT_EQ(QDir(QStringLiteral(VELDRAKE_SEED_CORPUS_DIR)).entryList(files, QDir::Name).join(' ').toStdString(),
-              listed.join(' ').toStdString());
+    return listed.join(' ').toStdString();
 }
 
-TEST_P(SeedCorpus, IsWhatTheGeneratorWrites)
+struct SetCase {
+    const char *Name;
+    const char *Folder;
+    std::string Seeds;
+};
+
+class SeedSetTest : public testing::TestWithParam<SetCase> { };
+
+TEST_P(SeedSetTest, GeneratorAndFolderHoldExactlyTheListedSeeds)
 {
-    ASSERT_EQ(generated_->exitCode, 0) << generated_->errors;
-    const QByteArray committed = ReadBytes(Committed(GetParam().file));
-    ASSERT_FALSE(committed.isEmpty()) << "fuzz/corpus/picture/" << GetParam().file << " is missing";
-    EXPECT_TRUE(test::SameBytes(committed, ReadBytes(generated_->FilePath(QLatin1String(GetParam().file)))))
-        << "run veldrake-make-fuzz-corpus on fuzz/corpus/picture and commit what it wrote";
+    const test::GeneratedFolder &generated = Generated();
+    ASSERT_EQ(generated.exitCode, 0) << generated.errors;
+    const QString set = QLatin1String(GetParam().Folder);
+    EXPECT_EQ(Listing(generated.FilePath(set)), GetParam().Seeds);
+    EXPECT_EQ(Listing(QStringLiteral(VELDRAKE_SEED_CORPUS_DIR "/") + set), GetParam().Seeds);
 }
 
-TEST_P(SeedCorpus, IsReadOrRefusedAsItsNameSays)
+INSTANTIATE_TEST_SUITE_P(Fuzzers, SeedSetTest,
+                         testing::Values(SetCase{"Picture", "picture", Listing(kPictureSeeds)},
+                                         SetCase{"Tga", "tga", Listing(kTgaSeeds)},
+                                         SetCase{"Mesh", "mesh", Listing(kMeshSeeds)}),
+                         test::CaseName);
+
+TEST(SeedFolders, AreOneForEachFuzzer)
 {
-    const SeedCase &seed = GetParam();
-    const PictureLoad load = LoadPicture(Committed(seed.file));
-    if (seed.reason == nullptr) {
-        EXPECT_TRUE(load.ok()) << load.error.toStdString();
-        EXPECT_FALSE(load.picture.isNull());
-    } else {
-        EXPECT_FALSE(load.ok());
-        EXPECT_TRUE(load.picture.isNull());
-        EXPECT_TRUE(load.error.contains(QLatin1String(seed.reason))) << load.error.toStdString();
+    const test::GeneratedFolder &generated = Generated();
+    ASSERT_EQ(generated.exitCode, 0) << generated.errors;
+    const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(generated.folder.path()).entryList(folders, QDir::Name).join(' ').toStdString(), "mesh picture tga");
+    EXPECT_EQ(QDir(QStringLiteral(VELDRAKE_SEED_CORPUS_DIR)).entryList(folders, QDir::Name).join(' ').toStdString(),
+              "mesh picture tga");
+}
+
+// Each seed as committed against the generator's, and read as its fuzzer
+// reads it.
+class SeedTest : public testing::TestWithParam<SeedCase> {
+protected:
+    void ExpectWhatTheGeneratorWrites(const char *set) const
+    {
+        const test::GeneratedFolder &generated = Generated();
+        ASSERT_EQ(generated.exitCode, 0) << generated.errors;
+        const QByteArray committed = ReadBytes(Committed(set, GetParam().File));
+        ASSERT_FALSE(committed.isEmpty()) << "fuzz/corpus/" << set << "/" << GetParam().File << " is missing";
+        const QString written = generated.FilePath(QStringLiteral("%1/%2").arg(QLatin1String(set), GetParam().File));
+        EXPECT_TRUE(test::SameBytes(committed, ReadBytes(written)))
+            << "run veldrake-make-fuzz-corpus on fuzz/corpus and commit what it wrote";
     }
+
+    void ExpectTakenOrRefusedAsTheNameSays(bool taken, const QString &error) const
+    {
+        if (GetParam().Reason == nullptr) {
+            EXPECT_TRUE(taken) << error.toStdString();
+        } else {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(error.contains(QLatin1String(GetParam().Reason))) << error.toStdString();
+        }
+    }
+};
+
+class PictureSeedTest : public SeedTest { };
+class TgaSeedTest : public SeedTest { };
+class MeshSeedTest : public SeedTest { };
+
+TEST_P(PictureSeedTest, IsWhatTheGeneratorWrites)
+{
+    ExpectWhatTheGeneratorWrites("picture");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeedCorpus, testing::ValuesIn(kSeeds),
-                         [](const testing::TestParamInfo<SeedCase> &info) {
-                             std::string name = info.param.file;
-                             for (char &c : name)
-                                 if (c == '.' || c == '-')
-                                     c = '_';
-                             return name;
-                         });
+TEST_P(TgaSeedTest, IsWhatTheGeneratorWrites)
+{
+    ExpectWhatTheGeneratorWrites("tga");
+}
+
+TEST_P(MeshSeedTest, IsWhatTheGeneratorWrites)
+{
+    ExpectWhatTheGeneratorWrites("mesh");
+}
+
+TEST_P(PictureSeedTest, IsReadOrRefusedAsItsNameSays)
+{
+    const Result<QImage> load = LoadPicture(Committed("picture", GetParam().File));
+    ExpectTakenOrRefusedAsTheNameSays(load.ok() && !load.value().isNull(), load.ok() ? QString() : load.error());
+}
+
+TEST_P(TgaSeedTest, IsReadOrRefusedAsItsNameSays)
+{
+    const Result<QImage> load = LoadPicture(Committed("tga", GetParam().File));
+    ExpectTakenOrRefusedAsTheNameSays(load.ok() && !load.value().isNull(), load.ok() ? QString() : load.error());
+}
+
+TEST_P(MeshSeedTest, IsBuiltOrRefusedAsItsNameSays)
+{
+    const fuzz::MeshInput input = fuzz::DecodeMeshInput(ReadBytes(Committed("mesh", GetParam().File)));
+    const Result<InWorldShape> built = BuildInWorldShape(input.Map, input.Options);
+    ExpectTakenOrRefusedAsTheNameSays(built.ok(), built.ok() ? QString() : built.error());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PictureSeedTest, testing::ValuesIn(kPictureSeeds), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, TgaSeedTest, testing::ValuesIn(kTgaSeeds), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, MeshSeedTest, testing::ValuesIn(kMeshSeeds), test::CaseName);
+
+// The mesh seeds are what they are made from: the form gives back the map,
+// the options, the view of the size it was written with and the OBJ's up.
+TEST(MeshInput, GivesBackWhatWasWritten)
+{
+    QImage map(5, 4, QImage::Format_RGB32);
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 5; ++x)
+            map.setPixel(x, row, qRgb(x * 50, row * 60, (x + row) * 20));
+    SculptOptions options;
+    options.Level = 2;
+    options.Stitch = Stitching::Sphere;
+    options.InsideOut = true;
+    ShadedView view;
+    view.Wire = true;
+    const fuzz::MeshInput input = fuzz::DecodeMeshInput(
+        fuzz::EncodeMeshInput(map, options, view, QSize(30, 20), UpAxis::Y));
+    EXPECT_EQ(input.Map, map);
+    EXPECT_EQ(input.Options.Level, 2);
+    EXPECT_EQ(input.Options.Stitch, Stitching::Sphere);
+    EXPECT_FALSE(input.Options.Mirror);
+    EXPECT_TRUE(input.Options.InsideOut);
+    EXPECT_TRUE(input.View.Wire);
+    EXPECT_NEAR(input.View.YawDegrees, view.YawDegrees + 360, 360.0 / 256); // a turn on, within a step
+    EXPECT_NEAR(input.View.PitchDegrees, view.PitchDegrees, 180.0 / 255);
+    EXPECT_NEAR(input.View.Zoom, view.Zoom, 0.02);
+    EXPECT_EQ(input.ViewSize, QSize(30, 20));
+    EXPECT_EQ(input.Up, UpAxis::Y);
+}
+
+// A short input still makes a map: its pixels repeat, and none at all is
+// black.
+TEST(MeshInput, RepeatsTheGivenPixelsAndMakesBlackOfNone)
+{
+    QByteArray bytes(fuzz::kMeshInputHeader, '\0');
+    bytes[4] = 2; // 3 pixels wide
+    bytes[6] = 1; // 2 high
+    EXPECT_EQ(fuzz::DecodeMeshInput(bytes).Map.pixel(2, 1), qRgb(0, 0, 0));
+    bytes.append(QByteArray("\x10\x20\x30\x40\x50\x60", 6));
+    const QImage map = fuzz::DecodeMeshInput(bytes).Map;
+    ASSERT_EQ(map.size(), QSize(3, 2));
+    EXPECT_EQ(map.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(map.pixel(1, 0), qRgb(0x40, 0x50, 0x60));
+    EXPECT_EQ(map.pixel(2, 0), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(map.pixel(1, 1), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(fuzz::DecodeMeshInput(QByteArray()).Map.size(), QSize(1, 1));
+}
 
 } // namespace
 } // namespace veldrake

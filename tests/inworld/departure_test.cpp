@@ -1,11 +1,14 @@
 // How far the in-world relief departs from the texture's own heights: cases
-// worked out by hand, real VELDRAKE textures, and a plain search over every
-// triangle for every pixel that the fast measurement is held to.
+// worked out by hand, real VELDRAKE textures, a plain search over every
+// triangle for every pixel that the fast measurement is held to, and the
+// bounds its work keeps on maps drawn to defeat it.
 
+#include "fixtures/sculpt_map_fixtures.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +17,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 
 namespace veldrake::test {
 namespace {
 
+using test::PrintTo;
+
 InWorldShape Shape(const QImage &map, const SculptOptions &options = {})
 {
-    InWorldShapeResult built = BuildInWorldShape(map, options);
-    EXPECT_TRUE(built.ok()) << built.error.toStdString();
-    return std::move(built.shape);
+    Result<InWorldShape> built = BuildInWorldShape(map, options);
+    EXPECT_TRUE(built.ok()) << built.error().toStdString();
+    return built ? std::move(built).value() : InWorldShape{};
 }
 
 // The measurement the slow way: for every pixel, every triangle; the
@@ -210,6 +217,75 @@ TEST(DepartureOfTextures, ReadingTheProfileBackwardsCutsTheCellsTheOtherWay)
 }
 
 // ---------------------------------------------------------------------------
+// Maps drawn to defeat the measurement: all sampled pixels on the corners of
+// the square of places, so that every triangle covers half of it.
+
+// 8 x 8 places spread over the square, each held by some 240 pixels of as
+// many blues.
+QImage ManyBluesUnderCornerTriangles()
+{
+    return fixtures::CornerSampledMap(128, [](std::int64_t i) {
+        return qRgb(static_cast<int>(16 + 32 * (i % 8)), static_cast<int>(16 + 32 * (i / 8 % 8)),
+                    static_cast<int>(i / 64 % 256));
+    });
+}
+
+// Four places and one blue for all the pixels between the sampled ones: the
+// triangles cover the whole square of places, and almost none of it is held.
+QImage FewPlacesUnderCornerTriangles()
+{
+    return fixtures::CornerSampledMap(64, [](std::int64_t i) {
+        return qRgb(i % 2 == 0 ? 64 : 192, i / 2 % 2 == 0 ? 64 : 192, 128);
+    });
+}
+
+[[nodiscard]] std::int64_t OccupiedPlaces(const QImage &map)
+{
+    std::set<std::pair<int, int>> places;
+    for (int row = 0; row < map.height(); ++row)
+        for (int x = 0; x < map.width(); ++x)
+            places.insert({qRed(map.pixel(x, row)), qGreen(map.pixel(x, row))});
+    return static_cast<std::int64_t>(places.size());
+}
+
+struct WorkCase {
+    const char *Name;
+    QImage (*map)();
+};
+
+class DepartureWorkTest : public testing::TestWithParam<WorkCase> { };
+
+// The measurement's work follows the pixels, not the values they hold: no
+// triangle tries a place twice, nor one that no pixel holds, and the surface
+// height a triangle gives a place is weighed against that place's pixels at
+// the cost of a search among the 256 blues a place can hold (9 comparisons),
+// not one comparison for every blue there.
+TEST_P(DepartureWorkTest, StaysWithinTheBoundsThatFollowThePixels)
+{
+    const QImage map = GetParam().map();
+    const SculptMesh mesh = BuiltMesh(map, SculptOptions{});
+    for (const MeshPoint &point : mesh.Points)
+        ASSERT_TRUE(std::abs(point.X) == 0.5f && std::abs(point.Y) == 0.5f)
+            << "the map's sampled pixels do not all lie on the corners of the square";
+
+    DepartureWork work;
+    const ReliefDeparture departure = MeasureDeparture(SculptMapPixels(map), mesh, work);
+    EXPECT_EQ(departure.Measured + departure.Outside, map.width() * map.height());
+
+    const auto triangles = static_cast<std::int64_t>(mesh.Triangles.size());
+    const std::int64_t heightsFound = triangles * OccupiedPlaces(map); // at most
+    const std::int64_t pixels = std::int64_t{map.width()} * map.height();
+    EXPECT_LE(work.PlacesTried, heightsFound) << "places tried that no pixel holds, or tried twice by one triangle";
+    EXPECT_LE(work.HeightComparisons, 9 * heightsFound + 2 * pixels)
+        << "a surface height weighed against every blue of its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, DepartureWorkTest,
+                         testing::Values(WorkCase{"ManyBlues", ManyBluesUnderCornerTriangles},
+                                         WorkCase{"FewPlaces", FewPlacesUnderCornerTriangles}),
+                         test::CaseName);
+
+// ---------------------------------------------------------------------------
 // Against the plain search
 
 struct PlainCase {
@@ -277,7 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"Hill64Sphere", Hill64, With(2, Stitching::Sphere)},
                     PlainCase{"CrumpledLevel3", Crumpled, With(3)},
                     PlainCase{"CrumpledMirrorInsideOut", Crumpled, With(3, Stitching::Torus, true, true)},
-                    PlainCase{"FewPlaces", FewPlaces, With(3)}),
+                    PlainCase{"FewPlaces", FewPlaces, With(3)},
+                    PlainCase{"ManyBluesUnderCornerTriangles", ManyBluesUnderCornerTriangles, With(3)},
+                    PlainCase{"FewPlacesUnderCornerTrianglesMirror", FewPlacesUnderCornerTriangles,
+                              With(3, Stitching::Plane, true)}),
     [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
 
 } // namespace

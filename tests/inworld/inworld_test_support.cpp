@@ -37,8 +37,8 @@ QImage VeldrakeTexture(const QImage &picture, int side)
         return {};
     auto state = std::make_unique<ModelState>(); // the height grid is too large for the stack of a test
     GenerationRequest request;
-    request.preset = *preset;
-    return Generate(*state, picture, request).texture;
+    request.Preset = *preset;
+    return Generate(*state, picture, request).Texture;
 }
 
 QImage DrawnMap(int width, int height, const std::function<QRgb(int, int)> &colour)
@@ -78,10 +78,10 @@ std::string Describe(const SculptOptions &options)
 
 SculptMesh BuiltMesh(const QImage &map, const SculptOptions &options)
 {
-    SculptMeshResult built = BuildSculptMesh(map, options);
+    Result<SculptMesh> built = BuildSculptMesh(map, options);
     EXPECT_TRUE(built.ok()) << "a " << map.width() << " x " << map.height() << " map at " << Describe(options)
-                            << " failed: " << built.error.toStdString();
-    return std::move(built.mesh);
+                            << " failed: " << built.error().toStdString();
+    return built ? std::move(built).value() : SculptMesh{};
 }
 
 } // namespace veldrake::test

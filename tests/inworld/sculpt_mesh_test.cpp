@@ -423,6 +423,23 @@ TEST(LossyMap, HalvingABlockyMapGivesBackTheSmallOne)
     }
 }
 
+// A map already in a 32-bit layout is read where it lies: a map of a
+// gigabyte must not take two. Any other layout is widened once.
+TEST(SculptMapPixelsMemory, AThirtyTwoBitMapIsSharedNotCopied)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage map(40, 30, format);
+        map.fill(qRgb(10, 20, 30));
+        const SculptMapPixels pixels(map);
+        EXPECT_FALSE(map.isDetached()) << "format " << format << ": the pixels were copied";
+        EXPECT_EQ(pixels.At(39, 29) & 0xffffff, qRgb(10, 20, 30) & 0xffffff);
+    }
+    QImage grey(40, 30, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const SculptMapPixels widened(grey);
+    EXPECT_EQ(widened.At(0, 0) & 0xffffff, qRgb(90, 90, 90) & 0xffffff);
+}
+
 // Halving by hand on a 3 x 3 map: each whole 2 x 2 block averaged, halves
 // rounded up (red 2 / 4 gives 1, green 1018 / 4 gives 255); the right column
 // and bottom row, left over, averaged over the pixels they have.
@@ -545,11 +562,10 @@ TEST_P(SculptMeshFailureTest, SaysWhyThereIsNoShape)
     const QImage map = c.map.isEmpty() ? QImage() : CoordinateMap(c.map.width(), c.map.height());
     SculptOptions options;
     options.Level = c.level;
-    const SculptMeshResult built = BuildSculptMesh(map, options);
-    EXPECT_FALSE(built.ok());
-    EXPECT_TRUE(built.error.contains(QLatin1String(c.words)))
-        << "expected \"" << c.words << "\" in \"" << built.error.toStdString() << "\"";
-    EXPECT_TRUE(built.mesh.Points.empty());
+    const Result<SculptMesh> built = BuildSculptMesh(map, options);
+    ASSERT_FALSE(built.ok());
+    EXPECT_TRUE(built.error().contains(QLatin1String(c.words)))
+        << "expected \"" << c.words << "\" in \"" << built.error().toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SculptMeshFailureTest,

@@ -192,9 +192,9 @@ TEST(ShadedView, TurningAndZoomingChangeThePicture)
 {
     const ShadedView start;
     const QImage before = RenderShaded(HillMesh(), start, kViewSize);
-    const ShadedView turned = Dragged(start, QPointF(40, 0));
-    const ShadedView tipped = Dragged(start, QPointF(0, -40));
-    const ShadedView zoomed = Wheeled(start, 240);
+    const ShadedView turned = TurnedByDrag(start, QPointF(40, 0));
+    const ShadedView tipped = TurnedByDrag(start, QPointF(0, -40));
+    const ShadedView zoomed = ZoomedByWheel(start, 240);
     for (const ShadedView &view : {turned, tipped, zoomed})
         EXPECT_FALSE(SamePixels(before, RenderShaded(HillMesh(), view, kViewSize)))
             << "yaw " << view.YawDegrees << ", pitch " << view.PitchDegrees << ", zoom " << view.Zoom;
@@ -212,12 +212,12 @@ struct DragCase {
     double pitch;
 };
 
-class DraggedTest : public testing::TestWithParam<DragCase> { };
+class TurnedByDragTest : public testing::TestWithParam<DragCase> { };
 
-TEST_P(DraggedTest, TurnsWithinItsRange)
+TEST_P(TurnedByDragTest, TurnsWithinItsRange)
 {
     const DragCase &c = GetParam();
-    const ShadedView view = Dragged(c.start, c.drag);
+    const ShadedView view = TurnedByDrag(c.start, c.drag);
     EXPECT_NEAR(view.YawDegrees, c.yaw, 1e-9);
     EXPECT_NEAR(view.PitchDegrees, c.pitch, 1e-9);
     EXPECT_GE(view.YawDegrees, 0.0);
@@ -226,7 +226,7 @@ TEST_P(DraggedTest, TurnsWithinItsRange)
     EXPECT_EQ(view.Wire, c.start.Wire);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, DraggedTest,
+INSTANTIATE_TEST_SUITE_P(Drags, TurnedByDragTest,
                          testing::Values(DragCase{"RightTurnsRight", {10, 0, 1, false}, {20, 0}, 0, 0},
                                          DragCase{"LeftTurnsBack", {10, 0, 1, false}, {-30, 0}, 25, 0},
                                          DragCase{"LeftPastAFullTurnWraps", {350, 0, 1, false}, {-40, 0}, 10, 0},
@@ -239,12 +239,12 @@ INSTANTIATE_TEST_SUITE_P(Drags, DraggedTest,
 TEST(ShadedViewWheel, ZoomsByStepsWithinItsRange)
 {
     const ShadedView start;
-    EXPECT_NEAR(Wheeled(start, 120).Zoom, kZoomPerWheelStep, 1e-12);
-    EXPECT_NEAR(Wheeled(start, -240).Zoom, 1.0 / (kZoomPerWheelStep * kZoomPerWheelStep), 1e-12);
-    EXPECT_NEAR(Wheeled(Wheeled(start, 120), -120).Zoom, 1.0, 1e-12);
-    EXPECT_EQ(Wheeled(start, 120 * 100).Zoom, kMaxZoom);
-    EXPECT_EQ(Wheeled(start, -120 * 100).Zoom, kMinZoom);
-    EXPECT_EQ(Wheeled(start, 120).YawDegrees, start.YawDegrees);
+    EXPECT_NEAR(ZoomedByWheel(start, 120).Zoom, kZoomPerWheelStep, 1e-12);
+    EXPECT_NEAR(ZoomedByWheel(start, -240).Zoom, 1.0 / (kZoomPerWheelStep * kZoomPerWheelStep), 1e-12);
+    EXPECT_NEAR(ZoomedByWheel(ZoomedByWheel(start, 120), -120).Zoom, 1.0, 1e-12);
+    EXPECT_EQ(ZoomedByWheel(start, 120 * 100).Zoom, kMaxZoom);
+    EXPECT_EQ(ZoomedByWheel(start, -120 * 100).Zoom, kMinZoom);
+    EXPECT_EQ(ZoomedByWheel(start, 120).YawDegrees, start.YawDegrees);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,9 +19,9 @@ InWorldShape Shape(const QImage &map, int level = 3)
 {
     SculptOptions options;
     options.Level = level;
-    InWorldShapeResult built = BuildInWorldShape(map, options);
-    EXPECT_TRUE(built.ok()) << built.error.toStdString();
-    return std::move(built.shape);
+    Result<InWorldShape> built = BuildInWorldShape(map, options);
+    EXPECT_TRUE(built.ok()) << built.error().toStdString();
+    return built ? std::move(built).value() : InWorldShape{};
 }
 
 testing::AssertionResult Says(const QString &text, const QString &words)

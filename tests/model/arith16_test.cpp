@@ -44,62 +44,64 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"WholeStaysWhole", 32767.0, 32767.0}, RoundCase{"HugeStaysWhole", 1e300, 1e300}),
     [](const testing::TestParamInfo<RoundCase> &info) { return std::string(info.param.name); });
 
+// One of the two ways a fraction is narrowed into 16 bits, named for the
+// failure message and the case's name.
+struct Narrowing {
+    const char *name;
+    Int16 (*narrow)(double);
+};
+
+constexpr Narrowing kRound16{"Round16", Round16};
+constexpr Narrowing kFloor16{"Floor16", Floor16};
+
 struct NarrowCase {
+    Narrowing narrowing;
     const char *name;
     double value;
     int expected; // ignored when `fails`
     bool fails;
 };
 
-class Round16Test : public testing::TestWithParam<NarrowCase> { };
+class Narrow16Test : public testing::TestWithParam<NarrowCase> { };
 
-TEST_P(Round16Test, RoundsIntoSixteenBitsOrOverflows)
+TEST_P(Narrow16Test, LandsInSixteenBitsOrOverflows)
 {
     const NarrowCase &c = GetParam();
+    const auto narrowed = [&] { return c.narrowing.narrow(c.value); };
     if (c.fails) {
-        EXPECT_TRUE(FailsWith([&] { (void)Round16(c.value); }, "Overflow")) << "Round16(" << c.value << ")";
+        EXPECT_TRUE(FailsWith([&] { (void)narrowed(); }, "Overflow")) << c.narrowing.name << "(" << c.value << ")";
     } else {
-        EXPECT_EQ(Round16(c.value), c.expected) << "Round16(" << c.value << ")";
+        EXPECT_EQ(narrowed(), c.expected) << c.narrowing.name << "(" << c.value << ")";
     }
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Values, Round16Test,
-                         testing::Values(NarrowCase{"HalfToEven", 2.5, 2, false},
-                                         NarrowCase{"NegativeHalfToEven", -2.5, -2, false},
-                                         NarrowCase{"TopJustInside", 32767.4, 32767, false},
-                                         NarrowCase{"TopHalfGoesDownToEven", 32766.5, 32766, false},
+INSTANTIATE_TEST_SUITE_P(Values, Narrow16Test,
+                         testing::Values(NarrowCase{kRound16, "HalfToEven", 2.5, 2, false},
+                                         NarrowCase{kRound16, "NegativeHalfToEven", -2.5, -2, false},
+                                         NarrowCase{kRound16, "TopJustInside", 32767.4, 32767, false},
+                                         NarrowCase{kRound16, "TopHalfGoesDownToEven", 32766.5, 32766, false},
                                          // 32767.5 goes to the even 32768, which no longer fits.
-                                         NarrowCase{"TopHalfGoesUpOutside", 32767.5, 0, true},
-                                         NarrowCase{"BottomHalfGoesToEvenInside", -32768.5, -32768, false},
-                                         NarrowCase{"BelowBottom", -32768.6, 0, true},
-                                         NarrowCase{"FarAbove", 1e9, 0, true}, NarrowCase{"NotANumber", kNaN, 0, true},
-                                         NarrowCase{"Infinite", kInf, 0, true},
-                                         NarrowCase{"MinusInfinite", -kInf, 0, true}),
-                         [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
-
-class Floor16Test : public testing::TestWithParam<NarrowCase> { };
-
-TEST_P(Floor16Test, FloorsIntoSixteenBitsOrOverflows)
-{
-    const NarrowCase &c = GetParam();
-    if (c.fails) {
-        EXPECT_TRUE(FailsWith([&] { (void)Floor16(c.value); }, "Overflow")) << "Floor16(" << c.value << ")";
-    } else {
-        EXPECT_EQ(Floor16(c.value), c.expected) << "Floor16(" << c.value << ")";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, Floor16Test,
-    testing::Values(NarrowCase{"PositiveFractionDown", 266.5, 266, false},
-                    NarrowCase{"NegativeFractionTowardsMinusInfinity", -0.5, -1, false},
-                    NarrowCase{"TopFraction", 32767.99, 32767, false}, NarrowCase{"Bottom", -32768.0, -32768, false},
-                    NarrowCase{"JustBelowBottom", -32768.01, 0, true}, NarrowCase{"AboveTop", 32768.0, 0, true},
-                    NarrowCase{"NotANumber", kNaN, 0, true}, NarrowCase{"Infinite", kInf, 0, true}),
-    [](const testing::TestParamInfo<NarrowCase> &info) { return std::string(info.param.name); });
+                                         NarrowCase{kRound16, "TopHalfGoesUpOutside", 32767.5, 0, true},
+                                         NarrowCase{kRound16, "BottomHalfGoesToEvenInside", -32768.5, -32768, false},
+                                         NarrowCase{kRound16, "BelowBottom", -32768.6, 0, true},
+                                         NarrowCase{kRound16, "FarAbove", 1e9, 0, true},
+                                         NarrowCase{kRound16, "NotANumber", kNaN, 0, true},
+                                         NarrowCase{kRound16, "Infinite", kInf, 0, true},
+                                         NarrowCase{kRound16, "MinusInfinite", -kInf, 0, true},
+                                         NarrowCase{kFloor16, "PositiveFractionDown", 266.5, 266, false},
+                                         NarrowCase{kFloor16, "NegativeFractionTowardsMinusInfinity", -0.5, -1, false},
+                                         NarrowCase{kFloor16, "TopFraction", 32767.99, 32767, false},
+                                         NarrowCase{kFloor16, "Bottom", -32768.0, -32768, false},
+                                         NarrowCase{kFloor16, "JustBelowBottom", -32768.01, 0, true},
+                                         NarrowCase{kFloor16, "AboveTop", 32768.0, 0, true},
+                                         NarrowCase{kFloor16, "NotANumber", kNaN, 0, true},
+                                         NarrowCase{kFloor16, "Infinite", kInf, 0, true}),
+                         [](const testing::TestParamInfo<NarrowCase> &info) {
+                             return std::string(info.param.narrowing.name) + "_" + info.param.name;
+                         });
 
 TEST(Arith16Test, SumsDifferencesAndProductsFailOutsideTheRange)
 {

@@ -47,12 +47,12 @@ private:
 
         std::vector<int> sampled;
         for (int i = 1; i <= N - 1; ++i) {
-            const int first = low.HeightGrid(columns ? i : 1, columns ? 1 : i)
-                + 256 * high.HeightGrid(columns ? i : 1, columns ? 1 : i);
+            const int first = low.Model.HeightGrid(columns ? i : 1, columns ? 1 : i)
+                + 256 * high.Model.HeightGrid(columns ? i : 1, columns ? 1 : i);
             for (int j = 1; j <= N - 1; ++j) {
                 const int x = columns ? i : j;
                 const int y = columns ? j : i;
-                const int here = low.HeightGrid(x, y) + 256 * high.HeightGrid(x, y);
+                const int here = low.Model.HeightGrid(x, y) + 256 * high.Model.HeightGrid(x, y);
                 EXPECT_EQ(here, first) << (columns ? "column" : "row") << " sampled by cell (" << x << ", " << y
                                        << ") differs from the rest of its " << (columns ? "column" : "row");
             }
@@ -116,7 +116,7 @@ TEST(GenModelTest, OnePixelPictureGivesItsGreyToEveryInnerCell)
     SampleAt(state, FilledPicture(1, 1, QColor(90, 90, 90)), 63);
     for (int x = 1; x <= 62; ++x)
         for (int y = 1; y <= 62; ++y)
-            ASSERT_EQ(state.HeightGrid(x, y), 90) << "cell (" << x << ", " << y << ")";
+            ASSERT_EQ(state.Model.HeightGrid(x, y), 90) << "cell (" << x << ", " << y << ")";
 }
 
 struct RingCase {
@@ -138,7 +138,7 @@ TEST_P(RingTest, RingIsZeroAndInnerCellsHoldTheLevel)
     for (int x = 0; x <= N; ++x) {
         for (int y = 0; y <= N; ++y) {
             const bool ring = x == 0 || y == 0 || x == N || y == N;
-            ASSERT_EQ(state.HeightGrid(x, y), ring ? 0 : c.inner)
+            ASSERT_EQ(state.Model.HeightGrid(x, y), ring ? 0 : c.inner)
                 << (ring ? "ring" : "inner") << " cell (" << x << ", " << y << ")";
         }
     }
@@ -160,7 +160,8 @@ TEST(GenModelTest, InvertedHeightIsTheComplementOfTheSamePixel)
     SampleAt(inverted, picture, 127, true);
     for (int x = 1; x <= 126; ++x)
         for (int y = 1; y <= 126; ++y)
-            ASSERT_EQ(inverted.HeightGrid(x, y), 255 - plain.HeightGrid(x, y)) << "cell (" << x << ", " << y << ")";
+            ASSERT_EQ(inverted.Model.HeightGrid(x, y), 255 - plain.Model.HeightGrid(x, y))
+                << "cell (" << x << ", " << y << ")";
 }
 
 TEST(GenModelTest, SmallerGenerationLeavesTheCellsBeyondItsSize)
@@ -180,7 +181,7 @@ TEST(GenModelTest, SmallerGenerationLeavesTheCellsBeyondItsSize)
                 expected = 0; // the ring of the larger generation
             else
                 expected = 255; // its white inner cells
-            ASSERT_EQ(state.HeightGrid(x, y), expected) << "cell (" << x << ", " << y << ")";
+            ASSERT_EQ(state.Model.HeightGrid(x, y), expected) << "cell (" << x << ", " << y << ")";
         }
     }
 }
@@ -190,7 +191,7 @@ TEST(GenModelTest, PictureWithoutPixelsFailsInsteadOfReadingOutside)
     // Sampling never leaves a picture of one pixel or more; an empty one reads
     // -1, which is no colour.
     ModelState state;
-    state.LastIndex = 63;
+    state.Model.LastIndex = 63;
     const QImage none;
     EXPECT_TRUE(FailsWith([&] { GenModel(state, PictureReader(none, test::kWhiteBackground)); }, "Overflow"));
 }
@@ -198,19 +199,19 @@ TEST(GenModelTest, PictureWithoutPixelsFailsInsteadOfReadingOutside)
 TEST(HeightGridTest, IndexOutsideTheGridFails)
 {
     ModelState state;
-    state.HeightGrid(260, 260) = 7;
-    EXPECT_EQ(state.HeightGrid(260, 260), 7);
-    state.HeightGrid(0, 0) = -3;
-    EXPECT_EQ(std::as_const(state).HeightGrid(0, 0), -3);
+    state.Model.HeightGrid(260, 260) = 7;
+    EXPECT_EQ(state.Model.HeightGrid(260, 260), 7);
+    state.Model.HeightGrid(0, 0) = -3;
+    EXPECT_EQ(std::as_const(state).Model.HeightGrid(0, 0), -3);
 
     const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {261, 0}, {0, 261}, {261, 261}, {-1000, 5}};
     for (const std::pair<int, int> &cell : outside) {
         // Plain copies: clang before 16 cannot capture a structured binding.
         const int x = cell.first;
         const int y = cell.second;
-        EXPECT_TRUE(FailsWith([&] { state.HeightGrid(x, y) = 1; }, "Subscript out of range"))
+        EXPECT_TRUE(FailsWith([&] { state.Model.HeightGrid(x, y) = 1; }, "Subscript out of range"))
             << "writing (" << x << ", " << y << ")";
-        EXPECT_TRUE(FailsWith([&] { (void)std::as_const(state).HeightGrid(x, y); }, "Subscript out of range"))
+        EXPECT_TRUE(FailsWith([&] { (void)std::as_const(state).Model.HeightGrid(x, y); }, "Subscript out of range"))
             << "reading (" << x << ", " << y << ")";
     }
 }
@@ -222,10 +223,10 @@ TEST(HeightGridTest, EveryCellHoldsItsOwnValue)
     ModelState state;
     for (int y = 0; y <= 260; ++y)
         for (int x = 0; x <= 260; ++x)
-            state.HeightGrid(x, y) = static_cast<Int16>((x + 261 * y) % 30000);
+            state.Model.HeightGrid(x, y) = static_cast<Int16>((x + 261 * y) % 30000);
     for (int y = 0; y <= 260; ++y)
         for (int x = 0; x <= 260; ++x)
-            ASSERT_EQ(state.HeightGrid(x, y), (x + 261 * y) % 30000) << "cell (" << x << ", " << y << ")";
+            ASSERT_EQ(state.Model.HeightGrid(x, y), (x + 261 * y) % 30000) << "cell (" << x << ", " << y << ")";
 }
 
 TEST(GenModelTest, GridLargerThanTheArrayFailsWithSubscriptOutOfRange)

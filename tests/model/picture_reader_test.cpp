@@ -4,6 +4,7 @@
 
 #include "model/height_sampling.h"
 #include "model_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,10 @@ testing::AssertionResult ReadsLike(const QImage &picture, const QImage &shown, Q
     return testing::AssertionSuccess();
 }
 
+using test::PrintTo;
+
 struct FormatCase {
-    const char *name;
+    const char *Name;
     QImage::Format format;
 };
 
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureFormatTest,
                                          FormatCase{"Rgba64", QImage::Format_RGBA64},
                                          FormatCase{"Bgr888", QImage::Format_BGR888},
                                          FormatCase{"Rgbx8888", QImage::Format_RGBX8888}),
-                         [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(PictureReaderTest, GreyscalePixelIsThatGreyInEveryChannel)
 {

@@ -74,7 +74,7 @@ TEST_P(TextureStepTest, ChannelOfTheWholeColumnOrRow)
 {
     const StepCase &c = GetParam();
     ModelState state;
-    state.LastIndex = c.lastIndex;
+    state.Model.LastIndex = c.lastIndex;
     const QImage texture = MakeTexture(state);
     for (int i = 0; i <= c.lastIndex; ++i) {
         const int x = c.column ? c.index : i;
@@ -111,7 +111,7 @@ TEST_P(TextureStepSizeTest, RedGrowsInRegularStepsAndGreenMirrorsIt)
     const StepSizes &c = GetParam();
     const int N = c.lastIndex;
     ModelState state;
-    state.LastIndex = c.lastIndex;
+    state.Model.LastIndex = c.lastIndex;
     const QImage texture = MakeTexture(state);
     for (int x = 1; x <= N; ++x) {
         const int step = Red(PixelOf(texture, x, 0)) - Red(PixelOf(texture, x - 1, 0));
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TextureStepSizeTest,
 TEST(SculptTextureTest, NoColumnHasRed128AtTheLargestSize)
 {
     ModelState state;
-    state.LastIndex = 255;
+    state.Model.LastIndex = 255;
     for (int x = 0; x <= 255; ++x)
         EXPECT_NE(Red(TexturePixel(state, x, 0)), 128) << "column " << x;
 }
@@ -147,7 +147,7 @@ TEST_P(TextureBlueTest, BlueIsTheHeightOfEveryCell)
     const QImage texture = MakeTexture(state);
     for (int x = 0; x <= 127; ++x)
         for (int y = 0; y <= 127; ++y)
-            ASSERT_EQ(Blue(PixelOf(texture, x, y)), state.HeightGrid(x, y)) << "pixel (" << x << ", " << y << ")";
+            ASSERT_EQ(Blue(PixelOf(texture, x, y)), state.Model.HeightGrid(x, y)) << "pixel (" << x << ", " << y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TextureBlueTest, testing::Values(false, true),

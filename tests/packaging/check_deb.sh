@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The package: its files are exactly the installed files under /usr, and its
-# control record names it, its version and the libraries it runs on.
+# control record names it, its version, the libraries it runs on and the
+# picture plugins it recommends.
 #   check_deb.sh OUT_DIR EXPECTED_LIST VERSION
 set -euo pipefail
 out=$1 expected_list=$2 version=$3
@@ -41,6 +42,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
     status=1
   fi
 done
+# The picture formats beyond Qt's own few, which photographs often come in.
+expect_field Recommends qt6-image-formats-plugins
 if [ "$(basename "$deb")" != "veldrake_${version}_$(dpkg --print-architecture).deb" ]; then
   echo "expected the package file to be named by Debian's rule but got $(basename "$deb")"
   status=1

@@ -1,15 +1,16 @@
 // The fast line routine against the plain one, pixel for pixel, and the
-// promise that it never writes beside the surface.
+// promise that it never writes beside the surface; and the picture box's
+// line operation, which takes its ends in single-precision pixels.
 
 #include "model/arith16.h"
 #include "pixel_checks.h"
 #include "preview/line_raster.h"
 #include "preview/wireframe.h"
+#include "reference/picture_box_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QSize>
 
 #include <algorithm>
 #include <array>
@@ -356,42 +357,49 @@ TEST(LineRaster, ALongLineThroughTheSurfaceMatchesTheReference)
     EXPECT_TRUE(DrawsLikeTheReference(fast, 533, 477, {32767, 470, -32768, 0}));
 }
 
-// The canvas takes its ends as single-precision pixels: fractions round to
-// the nearest pixel, halves away from zero; ends that are no number, or
-// whose pixels lie beyond 16 bits, draw nothing.
-TEST(PreviewCanvasLine, RoundsFractionalEndsLikeTheReference)
+// The picture box's line operation takes its ends as single-precision
+// pixels: fractions round to the nearest pixel, halves away from zero; ends
+// that are no number, or whose pixels lie beyond 16 bits, draw nothing.
+QImage BlackSurface(int width, int height)
+{
+    QImage surface(width, height, QImage::Format_RGB32);
+    surface.fill(kBlack);
+    return surface;
+}
+
+TEST(PictureBoxLine, RoundsFractionalEndsLikeTheReference)
 {
     constexpr int kWidth = 37, kHeight = 29;
     std::mt19937 random(777);
     std::uniform_int_distribution<int> quarter(-80, 4 * kWidth + 80);
-    PreviewCanvas canvas(QSize(kWidth, kHeight));
+    QImage surface = BlackSurface(kWidth, kHeight);
     for (int n = 0; n < 3000; ++n) {
         const float x1 = quarter(random) / 4.0f, y1 = quarter(random) / 4.0f - 8;
         const float x2 = quarter(random) / 4.0f, y2 = quarter(random) / 4.0f - 8;
-        canvas.Clear();
-        canvas.Line(x1, y1, x2, y2, kPreviewLines);
+        surface.fill(kBlack);
+        reference::PictureBoxLine(surface, x1, y1, x2, y2, kPreviewLines);
         PlainSurface expected(kWidth, kHeight, kBlack);
         ReferenceLine(expected, x1, y1, x2, y2, kGreen);
-        ASSERT_TRUE(SamePixels(ToImage(expected), canvas.Image()))
+        ASSERT_TRUE(SamePixels(ToImage(expected), surface))
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
     }
 }
 
-TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
+TEST(PictureBoxLine, WildEndsNeverReachBesideTheSurface)
 {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kMax = std::numeric_limits<float>::max();
-    PreviewCanvas canvas(QSize(40, 30));
-    const QImage black = canvas.Image().copy();
+    QImage surface = BlackSurface(40, 30);
+    const QImage black = surface.copy();
 
     for (const auto &[x1, y1, x2, y2] : std::vector<std::array<float, 4>>{{kNaN, 5, 10, 5},
                                                                           {5, 5, kInf, 5},
                                                                           {-kInf, -kInf, kInf, kInf},
                                                                           {10, kNaN, 10, 10}}) {
-        canvas.Clear();
-        canvas.Line(x1, y1, x2, y2, kPreviewLines);
-        EXPECT_TRUE(SamePixels(black, canvas.Image()))
+        surface.fill(kBlack);
+        reference::PictureBoxLine(surface, x1, y1, x2, y2, kPreviewLines);
+        EXPECT_TRUE(SamePixels(black, surface))
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") should draw nothing";
     }
 
@@ -402,17 +410,17 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
     ReferenceLine(expected, std::int64_t{-1}, 7, 40, 7, kGreen);
     ReferenceLine(expected, std::int64_t{13}, -1, 13, 30, kGreen);
     ReferenceLine(expected, std::int64_t{-1}, -1, 30, 30, kGreen);
-    canvas.Clear();
-    canvas.Line(-32768, 7, 32767, 7, kPreviewLines);
-    canvas.Line(13, -32768.4f, 13, 32767.4f, kPreviewLines);
-    canvas.Line(-32768, -32768, 32767, 32767, kPreviewLines);
-    EXPECT_TRUE(SamePixels(ToImage(expected), canvas.Image()));
+    surface.fill(kBlack);
+    reference::PictureBoxLine(surface, -32768, 7, 32767, 7, kPreviewLines);
+    reference::PictureBoxLine(surface, 13, -32768.4f, 13, 32767.4f, kPreviewLines);
+    reference::PictureBoxLine(surface, -32768, -32768, 32767, 32767, kPreviewLines);
+    EXPECT_TRUE(SamePixels(ToImage(expected), surface));
 
     // Entirely beside the surface, however long: nothing.
-    canvas.Clear();
-    canvas.Line(-32768, -3, 32767, -3, kPreviewLines);
-    canvas.Line(-32768, 32767, 32767, 32766, kPreviewLines);
-    EXPECT_TRUE(SamePixels(black, canvas.Image()));
+    surface.fill(kBlack);
+    reference::PictureBoxLine(surface, -32768, -3, 32767, -3, kPreviewLines);
+    reference::PictureBoxLine(surface, -32768, 32767, 32767, 32766, kPreviewLines);
+    EXPECT_TRUE(SamePixels(black, surface));
 
     // An end whose pixel leaves 16 bits, by a rounded half or by far: the
     // line is not drawn, though it would cross the surface.
@@ -420,9 +428,9 @@ TEST(PreviewCanvasLine, WildEndsNeverReachBesideTheSurface)
                                                                           {20, 7, 32767.5f, 7},
                                                                           {13, -1e12f, 13, 3e20f},
                                                                           {-kMax, 7, kMax, 7}}) {
-        canvas.Clear();
-        canvas.Line(x1, y1, x2, y2, kPreviewLines);
-        EXPECT_TRUE(SamePixels(black, canvas.Image()))
+        surface.fill(kBlack);
+        reference::PictureBoxLine(surface, x1, y1, x2, y2, kPreviewLines);
+        EXPECT_TRUE(SamePixels(black, surface))
             << "line (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") should draw nothing";
     }
 }

@@ -50,7 +50,7 @@ void Fill(ModelState &state, Relief relief)
 {
     std::mt19937 random(77);
     std::uniform_int_distribution<int> grain(-6, 6), wild(-700, 900);
-    const int n = state.LastIndex;
+    const int n = state.Model.LastIndex;
     for (int x = 0; x <= n; ++x)
         for (int y = 0; y <= n; ++y) {
             int h = 0;
@@ -69,7 +69,7 @@ void Fill(ModelState &state, Relief relief)
                 h = wild(random);
                 break;
             }
-            state.HeightGrid(x, y) = static_cast<Int16>(h);
+            state.Model.HeightGrid(x, y) = static_cast<Int16>(h);
         }
 }
 
@@ -77,38 +77,43 @@ std::unique_ptr<ModelState> Relief256(Relief relief, SliderView view, const Gene
 {
     auto state = std::make_unique<ModelState>();
     BeginGenerate(*state, preset.LastIndex);
-    state->MeshSpacing = preset.MeshSpacing;
+    state->View.MeshSpacing = preset.MeshSpacing;
     Fill(*state, relief);
-    state->Yaw = PositionToAngle(view.yaw);
-    state->Pitch = PositionToAngle(view.pitch);
+    state->View.Yaw = PositionToAngle(view.yaw);
+    state->View.Pitch = PositionToAngle(view.pitch);
     return state;
+}
+
+// The centre of `image` as a preview surface.
+ScreenPoint CentreOf(const QImage &image)
+{
+    return PreviewCenter(static_cast<float>(image.width()), static_cast<float>(image.height()));
 }
 
 // The plain redraw: every segment in drawing order through one raster of the
 // whole surface. Returns the failure it stopped with, or an empty text.
-std::string PlainRedraw(ModelState &state, QImage &image)
+std::string PlainRedraw(const ModelState &state, QImage &image)
 {
     image.fill(kBlack);
     const LineRaster raster(reinterpret_cast<QRgb *>(image.bits()), image.bytesPerLine() / 4, image.width(),
                             image.height());
     try {
-        ForEachPlacedSegment(state, static_cast<float>(image.width()), static_cast<float>(image.height()),
-                             [&raster](ScreenPoint from, ScreenPoint to) {
-                                 raster.Line(from.X, from.Y, to.X, to.Y, kGreen);
-                             });
+        ForEachPlacedSegment(state, CentreOf(image), [&raster](ScreenPoint from, ScreenPoint to) {
+            raster.Line(from.X, from.Y, to.X, to.Y, kGreen);
+        });
     } catch (const RuntimeFailure &failure) {
         return failure.what();
     }
     return {};
 }
 
-std::string QuickRedraw(MeshDrawer &drawer, ModelState &state, QImage &image)
+std::string QuickRedraw(MeshDrawer &drawer, const ModelState &state, QImage &image)
 {
     image.fill(kBlack);
     const LineRaster raster(reinterpret_cast<QRgb *>(image.bits()), image.bytesPerLine() / 4, image.width(),
                             image.height());
     try {
-        drawer.Draw(state, raster, static_cast<float>(image.width()), static_cast<float>(image.height()), kGreen);
+        drawer.Draw(state, CentreOf(image), raster, kGreen);
     } catch (const RuntimeFailure &failure) {
         return failure.what();
     }
@@ -119,20 +124,21 @@ std::string QuickRedraw(MeshDrawer &drawer, ModelState &state, QImage &image)
 
 // The terms of column x of `state`, as the drawer hands them over.
 struct ColumnFixture {
-    ColumnFixture(const ModelState &state, int x) : project(state)
+    ColumnFixture(const ModelState &state, int x) : project(state.View)
     {
-        const int n = state.LastIndex;
-        const double s = state.MeshSpacing, k = static_cast<double>(n * state.MeshSpacing) / 256, half = n / 2.0 * s;
+        const int n = state.Model.LastIndex;
+        const double s = state.View.MeshSpacing, k = static_cast<double>(n * state.View.MeshSpacing) / 256,
+                     half = n / 2.0 * s;
         column = project.OfX(x * s - half);
         for (int y = 1; y <= n - 1; ++y) {
             const Projector::Terms row = project.OfY(y * s - half);
-            const Projector::Terms z = project.OfZ(-static_cast<double>(state.HeightGrid(x, y)) * k + 127 * k);
-            rowDepth.push_back(row.depth), rowAcross.push_back(row.across), rowUp.push_back(row.up);
-            heightDepth.push_back(z.depth), heightUp.push_back(z.up);
+            const Projector::Terms z = project.OfZ(-static_cast<double>(state.Model.HeightGrid(x, y)) * k + 127 * k);
+            rowDepth.push_back(row.Depth), rowAcross.push_back(row.Across), rowUp.push_back(row.Up);
+            heightDepth.push_back(z.Depth), heightUp.push_back(z.Up);
         }
-        terms = {column.depth,       column.across,    column.up,
+        terms = {column.Depth,       column.Across,    column.Up,
                  rowDepth.data(),    rowAcross.data(), rowUp.data(),
-                 heightDepth.data(), heightUp.data(),  static_cast<double>(state.ViewDistance)};
+                 heightDepth.data(), heightUp.data(),  static_cast<double>(state.View.ViewDistance)};
     }
 
     // The plain projection of point i, or its failure.
@@ -167,7 +173,7 @@ TEST_P(EachProjectionPath, ProjectsEveryPointLikeTheProjector)
                 const ColumnFixture fixture(*state, x);
                 for (const int count : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 251, 253, 254}) {
                     std::vector<std::int32_t> px(static_cast<std::size_t>(count) + 1, -99999), py(px);
-                    ASSERT_EQ(path.project(fixture.terms, count, px.data(), py.data()), count)
+                    ASSERT_EQ(path.Project(fixture.terms, count, px.data(), py.data()), count)
                         << "column " << x << " view " << view.yaw << "_" << view.pitch;
                     for (int i = 0; i < count; ++i)
                         ASSERT_EQ(std::to_string(px[static_cast<std::size_t>(i)]) + ","
@@ -192,7 +198,7 @@ TEST_P(EachProjectionPath, StopsAtOrBeforeAFailingPoint)
             ColumnFixture fixture(*state, 100);
             const auto at = static_cast<std::size_t>(failing);
             if (kind == 0) {
-                fixture.rowDepth[at] = fixture.column.depth; // the depth becomes exactly 0
+                fixture.rowDepth[at] = fixture.column.Depth; // the depth becomes exactly 0
                 fixture.heightDepth[at] = 5000;
             } else if (kind == 1)
                 fixture.heightDepth[at] = std::numeric_limits<double>::quiet_NaN();
@@ -201,7 +207,7 @@ TEST_P(EachProjectionPath, StopsAtOrBeforeAFailingPoint)
             ASSERT_NE(fixture.Expected(at).find_first_not_of("-0123456789,"), std::string::npos)
                 << "point " << failing << " should fail";
             std::vector<std::int32_t> px(20), py(20);
-            const int done = path.project(fixture.terms, 16, px.data(), py.data());
+            const int done = path.Project(fixture.terms, 16, px.data(), py.data());
             EXPECT_LE(done, failing) << "kind " << kind;
             for (int i = 0; i < done; ++i)
                 ASSERT_EQ(std::to_string(px[static_cast<std::size_t>(i)]) + ","
@@ -213,7 +219,7 @@ TEST_P(EachProjectionPath, StopsAtOrBeforeAFailingPoint)
 INSTANTIATE_TEST_SUITE_P(MeshDrawer, EachProjectionPath,
                          ::testing::ValuesIn(ColumnProjectionPaths().begin(), ColumnProjectionPaths().end()),
                          [](const ::testing::TestParamInfo<ColumnProjectionPath> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 // --- Bands --------------------------------------------------------------------
@@ -258,24 +264,21 @@ struct DrawerCase {
 
 class QuickRedrawOf : public ::testing::TestWithParam<DrawerCase> { };
 
-// Every view and relief, with every projection path: the pixels and
-// ViewCenter of the plain redraw.
+// Every view and relief, with every projection path: the pixels of the plain
+// redraw.
 TEST_P(QuickRedrawOf, PaintsWhatThePlainRedrawPaints)
 {
     const DrawerCase &c = GetParam();
     QImage plain(c.surface, QImage::Format_RGB32), quick(plain);
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
-        MeshDrawer drawer(c.shares, path.project);
+        MeshDrawer drawer(c.shares, path.Project);
         ASSERT_EQ(drawer.Shares(), c.shares);
         for (const Relief relief : {Relief::Slopes, Relief::Grain, Relief::Wild})
             for (const SliderView view : kViews) {
                 const auto state = Relief256(relief, view);
                 ASSERT_EQ(PlainRedraw(*state, plain), "");
-                const ScreenPoint centre = state->ViewCenter;
-                state->ViewCenter = {-1, -1};
                 ASSERT_EQ(QuickRedraw(drawer, *state, quick), "");
-                EXPECT_EQ(state->ViewCenter, centre);
-                ASSERT_TRUE(SamePixels(plain, quick)) << path.name << " view " << view.yaw << "_" << view.pitch;
+                ASSERT_TRUE(SamePixels(plain, quick)) << path.Name << " view " << view.yaw << "_" << view.pitch;
             }
     }
 }
@@ -288,7 +291,7 @@ TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
     const DrawerCase &c = GetParam();
     QImage plain(c.surface, QImage::Format_RGB32), quick(plain);
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
-        MeshDrawer drawer(c.shares, path.project);
+        MeshDrawer drawer(c.shares, path.Project);
         // At 256 on the threads, at 64 on the calling thread alone.
         for (const auto &[preset, x, y] : std::vector<std::tuple<GeneratePreset, int, int>>{{kPreset256, 5, 10},
                                                                                             {kPreset256, 1, 1},
@@ -298,11 +301,11 @@ TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
                                                                                             {kPreset64, 5, 10},
                                                                                             {kPreset64, 40, 17}}) {
             const auto state = Relief256(Relief::Flat, {0, 0}, preset);
-            state->HeightGrid(x, y) = -32768;    // lifted so far that its image leaves 16 bits
-            state->HeightGrid(x + 1, y) = 30000; // and one after it that would fail too
+            state->Model.HeightGrid(x, y) = -32768;    // lifted so far that its image leaves 16 bits
+            state->Model.HeightGrid(x + 1, y) = 30000; // and one after it that would fail too
             ASSERT_EQ(PlainRedraw(*state, plain), kOverflow);
             ASSERT_EQ(QuickRedraw(drawer, *state, quick), kOverflow);
-            ASSERT_TRUE(SamePixels(plain, quick)) << path.name << " failing at (" << x << ", " << y << ")";
+            ASSERT_TRUE(SamePixels(plain, quick)) << path.Name << " failing at (" << x << ", " << y << ")";
         }
     }
 }
@@ -327,7 +330,7 @@ TEST(MeshDrawer, FailsBeforeAnyPointWhereThePlainRedrawFails)
                                                                             {QSize(65000, 2), 10},
                                                                             {QSize(70000, 2), 6}}) {
         const auto state = Relief256(Relief::Flat, {270, 86}, kPreset64);
-        state->MeshSpacing = spacing;
+        state->View.MeshSpacing = spacing;
         QImage plain(size, QImage::Format_RGB32), quick(size, QImage::Format_RGB32);
         ASSERT_EQ(PlainRedraw(*state, plain), kOverflow);
         ASSERT_EQ(QuickRedraw(drawer, *state, quick), kOverflow);
@@ -346,7 +349,7 @@ TEST(MeshDrawer, Draw3DMatchesThePlainRedrawAtEverySize)
         for (const SliderView view : {SliderView{270, 86}, SliderView{45, 30}}) {
             const auto state = Relief256(Relief::Grain, view, preset);
             ASSERT_EQ(PlainRedraw(*state, plain), "");
-            Draw3D(*state, canvas);
+            EXPECT_EQ(Draw3D(*state, canvas), CentreOf(plain));
             EXPECT_TRUE(SamePixels(plain, canvas.Image())) << preset.LastIndex << " x " << preset.MeshSpacing;
         }
 }

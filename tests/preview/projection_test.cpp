@@ -1,9 +1,11 @@
-// The camera of the preview: where single model points land on the screen.
+// The camera of the preview: where single model points land on the screen,
+// through the projector and through the plain projection it is held to.
 
 #include "model/arith16.h"
 #include "model/model_state.h"
 #include "pixel_checks.h"
 #include "preview/projection.h"
+#include "reference/plain_projection.h"
 #include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -20,6 +21,7 @@
 namespace veldrake {
 namespace {
 
+using reference::ProjectPoint;
 using test::FailsWith;
 
 struct View {
@@ -33,13 +35,13 @@ const View kSliders270And86{PositionToAngle(270), PositionToAngle(86), 5000};
 // The eye on the positive X axis: the depth is D - X.
 const View kEyeOnXAxis{0.0, 0.0, 5000};
 
-std::unique_ptr<ModelState> StateWith(const View &view)
+ReliefView ViewOf(const View &view)
 {
-    auto state = std::make_unique<ModelState>();
-    state->Yaw = view.yaw;
-    state->Pitch = view.pitch;
-    state->ViewDistance = view.distance;
-    return state;
+    ReliefView relief;
+    relief.Yaw = view.yaw;
+    relief.Pitch = view.pitch;
+    relief.ViewDistance = view.distance;
+    return relief;
 }
 
 struct ProjectionCase {
@@ -55,9 +57,9 @@ class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> { };
 TEST_P(ProjectPointLands, WhereTheViewPutsIt)
 {
     const ProjectionCase &c = GetParam();
-    const auto state = StateWith(c.view);
-    EXPECT_EQ(ProjectPoint(*state, c.X, c.Y, c.Z), c.expected) << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
-    EXPECT_EQ(Projector(*state)(c.X, c.Y, c.Z), c.expected) << "through the projector of the view";
+    const ReliefView view = ViewOf(c.view);
+    EXPECT_EQ(ProjectPoint(view, c.X, c.Y, c.Z), c.expected) << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
+    EXPECT_EQ(Projector(view)(c.X, c.Y, c.Z), c.expected) << "through the projector of the view";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,9 +104,9 @@ class ProjectPointFails : public ::testing::TestWithParam<FailureCase> { };
 TEST_P(ProjectPointFails, WithTheFailureNamed)
 {
     const FailureCase &c = GetParam();
-    const auto state = StateWith(c.view);
-    EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(*state, c.X, c.Y, c.Z); }, c.failure));
-    EXPECT_TRUE(FailsWith([&] { (void)Projector (*state)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
+    const ReliefView view = ViewOf(c.view);
+    EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(view, c.X, c.Y, c.Z); }, c.failure));
+    EXPECT_TRUE(FailsWith([&] { (void)Projector(view)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
 }
 
 constexpr double kHuge = DBL_MAX;
@@ -158,19 +160,19 @@ TEST(Projector, LandsEveryPointWhereProjectPointDoes)
     std::uniform_real_distribution<double> coordinate(-1320.0, 1320.0);
     std::uniform_int_distribution<int> grid(-1000, 1000);
     for (int view = 0; view < 200; ++view) {
-        auto state = StateWith({PositionToAngle(static_cast<Int16>(position(random))),
-                                PositionToAngle(static_cast<Int16>(position(random))), kGenerateViewDistance});
+        ReliefView turned = ViewOf({PositionToAngle(static_cast<Int16>(position(random))),
+                                    PositionToAngle(static_cast<Int16>(position(random))), kGenerateViewDistance});
         if (view % 3 == 0)
-            state->Pitch = kStartPitch; // the angle a generate leaves when the slider did not move
-        const Projector project(*state);
+            turned.Pitch = kStartPitch; // the angle a generate leaves when the slider did not move
+        const Projector project(turned);
         for (int point = 0; point < 200; ++point) {
             // Half of the points on the half-unit lattice that the mesh uses.
             const bool lattice = point % 2 == 0;
             const double X = lattice ? grid(random) / 2.0 : coordinate(random);
             const double Y = lattice ? grid(random) / 2.0 : coordinate(random);
             const double Z = lattice ? grid(random) * 0.0078125 : coordinate(random) / 5;
-            ASSERT_EQ(project(X, Y, Z), ProjectPoint(*state, X, Y, Z))
-                << "point (" << X << ", " << Y << ", " << Z << ") yaw " << state->Yaw << " pitch " << state->Pitch;
+            ASSERT_EQ(project(X, Y, Z), ProjectPoint(turned, X, Y, Z))
+                << "point (" << X << ", " << Y << ", " << Z << ") yaw " << turned.Yaw << " pitch " << turned.Pitch;
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "preview/generation.h"
 #include "preview/projection.h"
 #include "preview/wireframe.h"
+#include "reference/picture_box_lines.h"
+#include "reference/plain_projection.h"
 #include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
@@ -30,28 +32,36 @@ struct Segment {
     ScreenPoint from, to;
 };
 
-std::vector<Segment> Segments(ModelState &state, QSize size = kPreviewSurfaceSize)
+// The segments of a redraw of `state` on a surface of `size`, in drawing
+// order; `centre`, when given, receives the centre they were placed around.
+std::vector<Segment> Segments(const ModelState &state, QSize size = kPreviewSurfaceSize, ScreenPoint *centre = nullptr)
 {
     std::vector<Segment> segments;
-    ForEachSegment(state, static_cast<float>(size.width()), static_cast<float>(size.height()),
-                   [&segments](float x1, float y1, float x2, float y2) {
-                       segments.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)},
-                                           {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
-                   });
+    const ScreenPoint placed = reference::ForEachSegment(state, static_cast<float>(size.width()),
+                                                         static_cast<float>(size.height()),
+                                                         [&segments](float x1, float y1, float x2, float y2) {
+                                                             segments.push_back(
+                                                                 {{static_cast<Int16>(x1), static_cast<Int16>(y1)},
+                                                                  {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
+                                                         });
+    if (centre != nullptr)
+        *centre = placed;
     return segments;
 }
 
-// The projected mesh, point (x, y) at [x][y] as an offset from ViewCenter,
-// read back from the segments. Reading it checks the drawing order: each
-// column starts with a segment of zero length, every segment along a column
-// runs from the point before, and in every column but the first each point's
-// segment along is followed by its segment across from the previous column.
+// The projected mesh of a redraw of `state` on the preview surface, point
+// (x, y) at [x][y] as an offset from the centre, read back from the
+// segments. Reading it checks the drawing order: each column starts with a
+// segment of zero length, every segment along a column runs from the point
+// before, and in every column but the first each point's segment along is
+// followed by its segment across from the previous column.
 class Mesh {
 public:
-    Mesh(const ModelState &state, const std::vector<Segment> &segments)
-        : n_(state.LastIndex), points_(static_cast<std::size_t>(n_ + 1) * (n_ + 1))
+    explicit Mesh(const ModelState &state)
+        : n_(state.Model.LastIndex), points_(static_cast<std::size_t>(n_ + 1) * (n_ + 1))
     {
-        const ScreenPoint c = state.ViewCenter;
+        ScreenPoint c;
+        const std::vector<Segment> segments = Segments(state, kPreviewSurfaceSize, &c);
         const auto offset = [c](ScreenPoint p) {
             return ScreenPoint{static_cast<Int16>(p.X - c.X), static_cast<Int16>(p.Y - c.Y)};
         };
@@ -90,19 +100,19 @@ private:
 // cells around the grid holds 0, as sampling leaves it.
 void FillRelief(ModelState &state)
 {
-    const int n = state.LastIndex;
+    const int n = state.Model.LastIndex;
     for (int x = 0; x <= n; ++x)
         for (int y = 0; y <= n; ++y) {
             const bool ring = x == 0 || y == 0 || x == n || y == n;
-            state.HeightGrid(x, y) = ring ? 0 : static_cast<Int16>((x * 7 + y * 3 + (x * y) % 23) % 256);
+            state.Model.HeightGrid(x, y) = ring ? 0 : static_cast<Int16>((x * 7 + y * 3 + (x * y) % 23) % 256);
         }
 }
 
 void FillFlat(ModelState &state, Int16 height)
 {
-    for (int x = 1; x < state.LastIndex; ++x)
-        for (int y = 1; y < state.LastIndex; ++y)
-            state.HeightGrid(x, y) = height;
+    for (int x = 1; x < state.Model.LastIndex; ++x)
+        for (int y = 1; y < state.Model.LastIndex; ++y)
+            state.Model.HeightGrid(x, y) = height;
 }
 
 // The state after a generate button, with the sliders where it leaves them.
@@ -110,9 +120,9 @@ std::unique_ptr<ModelState> Generated(const GeneratePreset &preset)
 {
     auto state = std::make_unique<ModelState>();
     BeginGenerate(*state, preset.LastIndex);
-    state->Yaw = PositionToAngle(270);
-    state->Pitch = PositionToAngle(86);
-    state->MeshSpacing = preset.MeshSpacing;
+    state->View.Yaw = PositionToAngle(270);
+    state->View.Pitch = PositionToAngle(86);
+    state->View.MeshSpacing = preset.MeshSpacing;
     return state;
 }
 
@@ -120,16 +130,16 @@ std::unique_ptr<ModelState> Generated(const GeneratePreset &preset)
 std::unique_ptr<ModelState> StartedUp()
 {
     auto state = std::make_unique<ModelState>();
-    state->LastIndex = 63;
-    state->ViewDistance = kStartViewDistance;
-    state->Yaw = PositionToAngle(270);
-    state->Pitch = PositionToAngle(86);
+    state->Model.LastIndex = 63;
+    state->View.ViewDistance = kStartViewDistance;
+    state->View.Yaw = PositionToAngle(270);
+    state->View.Pitch = PositionToAngle(86);
     return state;
 }
 
 // What the preview must show: the segments of the mesh drawn one by one with
 // the plain line routine on black.
-PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSurfaceSize)
+PlainSurface ReferencePicture(const ModelState &state, QSize size = kPreviewSurfaceSize)
 {
     PlainSurface picture(size.width(), size.height(), kBlack);
     for (const Segment &s : Segments(state, size))
@@ -137,10 +147,10 @@ PlainSurface ReferencePicture(ModelState &state, QSize size = kPreviewSurfaceSiz
     return picture;
 }
 
-QImage Drawn(ModelState &state, QSize size = kPreviewSurfaceSize)
+QImage Drawn(const ModelState &state, QSize size = kPreviewSurfaceSize)
 {
     PreviewCanvas canvas(size);
-    Draw3D(state, canvas);
+    (void)Draw3D(state, canvas);
     return canvas.Image().copy();
 }
 
@@ -174,18 +184,18 @@ TEST_P(EachSize, DrawsTheWholeMeshInOrder)
 
     FillRelief(*state);
     ASSERT_EQ(Segments(*state).size(), c.segments);
-    // Every point lands where ProjectPoint puts it, heights that sampling
+    // Every point lands where the plain projection puts it, heights that sampling
     // never stores included.
-    state->HeightGrid(17, 40) = -40;
-    state->HeightGrid(40, 17) = 300;
-    const Mesh mesh(*state, Segments(*state));
+    state->Model.HeightGrid(17, 40) = -40;
+    state->Model.HeightGrid(40, 17) = 300;
+    const Mesh mesh(*state);
     const double half = static_cast<double>(c.preset.LastIndex) / 2 * c.preset.MeshSpacing;
     const double k = static_cast<double>(c.preset.LastIndex * c.preset.MeshSpacing) / 256;
     for (int x = 1; x <= static_cast<int>(n) - 1; ++x)
         for (int y = 1; y <= static_cast<int>(n) - 1; ++y) {
-            const double h = state->HeightGrid(x, y);
-            const ScreenPoint expected = ProjectPoint(*state, x * c.preset.MeshSpacing - half,
-                                                      y * c.preset.MeshSpacing - half, -h * k + 127 * k);
+            const double h = state->Model.HeightGrid(x, y);
+            const ScreenPoint expected = reference::ProjectPoint(state->View, x * c.preset.MeshSpacing - half,
+                                                                 y * c.preset.MeshSpacing - half, -h * k + 127 * k);
             ASSERT_EQ(mesh(x, y), expected) << "point (" << x << ", " << y << ") of height " << h;
         }
 }
@@ -195,8 +205,8 @@ TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
     const SizeCase &c = GetParam();
     const auto state = Generated(c.preset);
     FillRelief(*state);
-    state->Yaw = PositionToAngle(300);
-    state->Pitch = PositionToAngle(35);
+    state->View.Yaw = PositionToAngle(300);
+    state->View.Pitch = PositionToAngle(35);
     const QImage drawn = Drawn(*state);
     EXPECT_TRUE(GreenOnBlack(drawn));
     EXPECT_TRUE(SamePixels(ToImage(ReferencePicture(*state)), drawn));
@@ -211,7 +221,7 @@ TEST(Wireframe, FlatReliefFromAboveKeepsItsCorners)
 {
     const auto state = Generated(kPreset64);
     FillFlat(*state, 127);
-    const Mesh mesh(*state, Segments(*state));
+    const Mesh mesh(*state);
     EXPECT_EQ(mesh(1, 1), (ScreenPoint{-183, -183}));
     EXPECT_EQ(mesh(1, 62), (ScreenPoint{-183, 182}));
     EXPECT_EQ(mesh(62, 1), (ScreenPoint{183, -183}));
@@ -222,9 +232,9 @@ TEST(Wireframe, FlatReliefSeenEdgeOnIsOneRow)
 {
     const auto state = Generated(kPreset64);
     FillFlat(*state, 127);
-    state->Yaw = PositionToAngle(0);
-    state->Pitch = PositionToAngle(0);
-    const Mesh mesh(*state, Segments(*state));
+    state->View.Yaw = PositionToAngle(0);
+    state->View.Pitch = PositionToAngle(0);
+    const Mesh mesh(*state);
     int left = 0, right = 0;
     for (int x = 1; x <= 62; ++x)
         for (int y = 1; y <= 62; ++y) {
@@ -242,15 +252,15 @@ TEST(Wireframe, HeightsOutsideTheInnerGridChangeNothing)
 {
     const auto state = Generated(kPreset64);
     FillRelief(*state);
-    state->Yaw = PositionToAngle(200);
-    state->Pitch = PositionToAngle(40);
+    state->View.Yaw = PositionToAngle(200);
+    state->View.Pitch = PositionToAngle(40);
     const std::vector<Segment> before = Segments(*state);
     const QImage pictureBefore = Drawn(*state);
 
     for (int x = 0; x < HeightArray::kSide; ++x)
         for (int y = 0; y < HeightArray::kSide; ++y)
             if (x == 0 || y == 0 || x >= 63 || y >= 63)
-                state->HeightGrid(x, y) = static_cast<Int16>(x == 63 || y == 63 ? 255 : 200 + (x + y) % 50);
+                state->Model.HeightGrid(x, y) = static_cast<Int16>(x == 63 || y == 63 ? 255 : 200 + (x + y) % 50);
     const std::vector<Segment> after = Segments(*state);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -268,19 +278,23 @@ struct CentreCase {
 class ViewCenterOf : public ::testing::TestWithParam<CentreCase> { };
 
 // Before the first generate the spacing is 0: the whole mesh collapses onto
-// ViewCenter, one green pixel there when the surface has it.
+// the centre the redraw returns, one green pixel there when the surface has
+// it.
 TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
 {
     const CentreCase &c = GetParam();
     const auto state = StartedUp();
-    state->HeightGrid(10, 20) = 255; // a height does not lift a point when the spacing is 0
+    state->Model.HeightGrid(10, 20) = 255; // a height does not lift a point when the spacing is 0
     PreviewCanvas canvas(c.size);
-    ASSERT_NO_THROW(Draw3D(*state, canvas));
-    EXPECT_EQ(state->ViewCenter, c.centre);
+    ScreenPoint centre{-1, -1};
+    ASSERT_NO_THROW(centre = Draw3D(*state, canvas));
+    EXPECT_EQ(centre, c.centre);
 
-    for (const Segment &s : Segments(*state, c.size))
+    ScreenPoint placed{-1, -1};
+    for (const Segment &s : Segments(*state, c.size, &placed))
         ASSERT_TRUE(s.from == c.centre && s.to == c.centre)
             << "expected every end at " << c.centre << " but got " << s.from << " to " << s.to;
+    EXPECT_EQ(placed, c.centre) << "the segments' own centre";
     PlainSurface expected(c.size.width(), c.size.height(), kBlack);
     if (c.centre.X < c.size.width() && c.centre.Y < c.size.height())
         expected.pixels[static_cast<std::size_t>(c.centre.Y) * c.size.width() + c.centre.X] = kGreen;
@@ -315,18 +329,18 @@ TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
     if (c.before.MeshSpacing != 0)
         FillRelief(*state);
     PreviewCanvas canvas(kPreviewSurfaceSize);
-    Draw3D(*state, canvas);
+    (void)Draw3D(*state, canvas);
 
     BeginGenerate(*state, c.after.LastIndex);
-    state->Yaw = PositionToAngle(270);
-    state->Pitch = PositionToAngle(86);
-    ASSERT_NO_THROW(Draw3D(*state, canvas));
+    state->View.Yaw = PositionToAngle(270);
+    state->View.Pitch = PositionToAngle(86);
+    ASSERT_NO_THROW((void)Draw3D(*state, canvas));
     EXPECT_TRUE(GreenOnBlack(canvas.Image()));
     EXPECT_TRUE(SamePixels(ToImage(ReferencePicture(*state)), canvas.Image()));
 
-    state->MeshSpacing = c.after.MeshSpacing;
+    state->View.MeshSpacing = c.after.MeshSpacing;
     FillRelief(*state);
-    Draw3D(*state, canvas);
+    (void)Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(Drawn(*state), canvas.Image()));
 }
 
@@ -338,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Wireframe, NestedRedraw,
                          [](const ::testing::TestParamInfo<NestedCase> &info) { return info.param.name; });
 
 // Every redraw starts from a clear surface: drawing another view in between,
-// or lines and another back colour left by someone else, leaves no trace.
+// or another back colour left by someone else, leaves no trace.
 TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
 {
     const auto state = Generated(kPreset128);
@@ -348,18 +362,17 @@ TEST(Wireframe, RedrawingTheSameStateGivesTheSamePicture)
     PreviewCanvas canvas(kPreviewSurfaceSize);
     canvas.SetBackColor(PackColor(200, 30, 30));
     canvas.Clear();
-    canvas.Line(0, 0, 532, 476, PackColor(255, 255, 255));
-    Draw3D(*state, canvas);
+    (void)Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(first, canvas.Image())) << "over a red surface";
-    EXPECT_TRUE(GreenOnBlack(canvas.Image())) << "after a white line in another colour";
+    EXPECT_TRUE(GreenOnBlack(canvas.Image())) << "over a red surface";
     EXPECT_EQ(canvas.BackColor(), kPreviewBackground);
 
-    const double yaw = state->Yaw;
-    state->Yaw = PositionToAngle(45);
-    Draw3D(*state, canvas);
+    const double yaw = state->View.Yaw;
+    state->View.Yaw = PositionToAngle(45);
+    (void)Draw3D(*state, canvas);
     const QImage turned = canvas.Image().copy();
-    state->Yaw = yaw;
-    Draw3D(*state, canvas);
+    state->View.Yaw = yaw;
+    (void)Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(first, canvas.Image())) << "after another view";
     EXPECT_FALSE(SamePixels(first, turned)) << "the other view should look different";
 }
@@ -371,11 +384,11 @@ TEST(Wireframe, RedrawLeavesEarlierCopiesOfThePictureAlone)
     const auto state = Generated(kPreset64);
     FillRelief(*state);
     PreviewCanvas canvas(kPreviewSurfaceSize);
-    Draw3D(*state, canvas);
+    (void)Draw3D(*state, canvas);
     const QImage shown = canvas.Image(); // shares the pixels until one side writes
     const QImage kept = shown.copy();
-    state->Yaw = PositionToAngle(100);
-    Draw3D(*state, canvas);
+    state->View.Yaw = PositionToAngle(100);
+    (void)Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(kept, shown));
 }
 
@@ -385,14 +398,14 @@ TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
 {
     const auto state = Generated(kPreset64);
     FillFlat(*state, 127);
-    state->Yaw = 0.0;
-    state->Pitch = 0.0;
-    state->HeightGrid(5, 10) = -32768; // lifted so far that its image leaves 16 bits
+    state->View.Yaw = 0.0;
+    state->View.Pitch = 0.0;
+    state->Model.HeightGrid(5, 10) = -32768; // lifted so far that its image leaves 16 bits
 
     std::vector<Segment> drawn;
     EXPECT_TRUE(FailsWith(
         [&] {
-            ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
+            reference::ForEachSegment(*state, 533, 477, [&drawn](float x1, float y1, float x2, float y2) {
                 drawn.push_back({{static_cast<Int16>(x1), static_cast<Int16>(y1)},
                                  {static_cast<Int16>(x2), static_cast<Int16>(y2)}});
             });
@@ -402,14 +415,14 @@ TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
     // two segments each.
     EXPECT_EQ(drawn.size(), 62u + 3 * 124 + 9 * 2);
 
-    state->HeightGrid(5, 10) = 127;
+    state->Model.HeightGrid(5, 10) = 127;
     const std::vector<Segment> whole = Segments(*state);
     ASSERT_GE(whole.size(), drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i)
         ASSERT_TRUE(drawn[i].from == whole[i].from && drawn[i].to == whole[i].to) << "segment " << i;
 }
 
-// The spacing product, the halves stored into ViewCenter and the sums that
+// The spacing product, the halves that make the centre and the sums that
 // place the segment ends are 16-bit values; leaving the range is a failure,
 // never a wrapped line across the preview.
 struct OverflowCase {
@@ -425,16 +438,16 @@ TEST_P(SixteenBitOverflow, FailsTheRedraw)
 {
     const OverflowCase &c = GetParam();
     const auto state = Generated(kPreset64);
-    state->MeshSpacing = c.spacing;
+    state->View.MeshSpacing = c.spacing;
     FillFlat(*state, 127);
     PreviewCanvas canvas(c.size);
-    EXPECT_TRUE(FailsWith([&] { Draw3D(*state, canvas); }, kOverflow));
+    EXPECT_TRUE(FailsWith([&] { (void)Draw3D(*state, canvas); }, kOverflow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wireframe, SixteenBitOverflow,
                          ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSurfaceSize, 521}, // 63 x 521 = 32823
                                            OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},       // 32500 + 305
-                                           OverflowCase{"ViewCenterHalf", QSize(70000, 2), 6}),      // 35000
+                                           OverflowCase{"CentreHalf", QSize(70000, 2), 6}),          // 35000
                          [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
 
 } // namespace

@@ -3,8 +3,8 @@
 // must show a failed write left no temporary file behind, or that a refused
 // run left everything as it found it.
 
-#include "support/image_files.h"
 #include "support/file_kinds.h"
+#include "support/image_files.h"
 
 #include <QDir>
 #include <QFileInfo>

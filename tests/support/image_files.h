@@ -106,7 +106,7 @@ inline QByteArray PngClaiming(int width, int height)
 inline QImage ExpectedTexture(const QImage &picture, int side, bool invert)
 {
     ModelState state;
-    return Generate(state, picture, {.preset = PresetForSide(side).value(), .invert = invert}).texture;
+    return Generate(state, picture, {.Preset = PresetForSide(side).value(), .Invert = invert}).Texture;
 }
 
 // The preview after that generation, with the sliders left alone or moved
@@ -114,13 +114,13 @@ inline QImage ExpectedTexture(const QImage &picture, int side, bool invert)
 inline QImage ExpectedPreview(const QImage &picture, int side, bool invert, std::optional<int> yaw,
                               std::optional<int> pitch)
 {
-    GenerationRequest request{.preset = PresetForSide(side).value(), .invert = invert, .preview = true};
+    GenerationRequest request{.Preset = PresetForSide(side).value(), .Invert = invert, .Preview = true};
     if (yaw)
-        request.yaw = Int16(*yaw);
+        request.Yaw = Int16(*yaw);
     if (pitch)
-        request.pitch = Int16(*pitch);
+        request.Pitch = Int16(*pitch);
     ModelState state;
-    return Generate(state, picture, request).preview;
+    return Generate(state, picture, request).Preview;
 }
 
 // A picture with something different in every pixel: grey levels that

@@ -18,8 +18,8 @@ inline const QColor kWhiteBackground{255, 255, 255};
 // Fills the grid 0..N x 0..N of `state` from `picture`.
 inline void SampleAt(ModelState &state, const QImage &picture, Int16 lastIndex, bool invert = false)
 {
-    state.LastIndex = lastIndex;
-    state.InvertHeights = invert;
+    state.Model.LastIndex = lastIndex;
+    state.Model.InvertHeights = invert;
     GenModel(state, PictureReader(picture, kWhiteBackground));
 }
 

@@ -1,0 +1,210 @@
+#include "height_field.h"
+
+#include "upload/upload_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+
+namespace veldrake {
+
+namespace {
+
+// For each of `pixels` pixels along one side, the point whose cell holds it:
+// the point nearest the pixel's centre when `points` points are spread from
+// the first pixel's outer edge to the last one's, (p + 1/2) / pixels x
+// (points - 1) rounded, in integers so that no pixel is ever counted twice.
+std::vector<int> CellsAlong(int pixels, int points)
+{
+    std::vector<int> cells(static_cast<std::size_t>(pixels));
+    const std::int64_t gaps = points - 1;
+    for (int p = 0; p < pixels; ++p)
+        cells[static_cast<std::size_t>(p)] = static_cast<int>(((2 * static_cast<std::int64_t>(p) + 1) * gaps + pixels)
+                                                              / (2 * std::int64_t{pixels}));
+    return cells;
+}
+
+// The pixel a point lies on, along one side: for a point whose cell holds no
+// pixel centre, when the field is finer than the picture.
+int PixelUnder(int point, int pixels, int points)
+{
+    const std::int64_t p = static_cast<std::int64_t>(point) * pixels / (points - 1);
+    return static_cast<int>(std::min<std::int64_t>(p, pixels - 1));
+}
+
+// Sampling a large photograph is shared among up to this many threads, each
+// given at least this many pixels: fewer would cost more to start than they
+// save.
+constexpr int kMaxSamplingThreads = 8;
+constexpr std::int64_t kPixelsPerThread = 1 << 18;
+
+int GreyAt(const PictureReader &picture, int x, int y)
+{
+    return GreyLevel(SplitColor(picture.ReadPixel(static_cast<float>(x), static_cast<float>(y))));
+}
+
+// The grey levels of the colours met lately. Neighbouring pixels of a
+// photograph mostly repeat colours, and working a grey level out costs
+// several times what looking it up does; a colour not held is worked out
+// the texture's own way and takes its slot.
+class GreyMemo {
+public:
+    GreyMemo() : colours_(kSlots, kNone), greys_(kSlots, 0) { }
+
+    int At(const PictureReader &picture, int x, int y)
+    {
+        const ColorValue colour = picture.ReadPixel(static_cast<float>(x), static_cast<float>(y));
+        // Runs of one colour, as in a sky or a sign, skip even the lookup.
+        if (colour == lastColour_)
+            return lastGrey_;
+        lastColour_ = colour;
+        lastGrey_ = Lookup(colour);
+        return lastGrey_;
+    }
+
+private:
+    int Lookup(ColorValue colour)
+    {
+        const std::uint32_t slot = (static_cast<std::uint32_t>(colour) * 2654435761u) >> (32 - kSlotBits);
+        if (colours_[slot] != static_cast<std::uint32_t>(colour)) {
+            colours_[slot] = static_cast<std::uint32_t>(colour);
+            greys_[slot] = static_cast<std::uint8_t>(GreyLevel(SplitColor(colour)));
+        }
+        return greys_[slot];
+    }
+
+    static constexpr int kSlotBits = 16;
+    static constexpr std::uint32_t kSlots = 1u << kSlotBits;
+    static constexpr std::uint32_t kNone = 0xffffffffu; // no colour: colours have 24 bits
+    std::vector<std::uint32_t> colours_;
+    std::vector<std::uint8_t> greys_;
+    ColorValue lastColour_ = -1; // no colour
+    int lastGrey_ = 0;
+};
+
+} // namespace
+
+Result<FieldSize> FieldSizeFor(QSize picture, std::optional<int> grid)
+{
+    if (picture.isEmpty())
+        return ErrorText{UploadText::tr("the picture has no pixels")};
+    const int longSide = std::max(picture.width(), picture.height());
+    const int shortSide = std::min(picture.width(), picture.height());
+    if (grid && (*grid < kMinFieldPoints || *grid > kMaxFieldPoints))
+        return ErrorText{UploadText::tr("the grid must have %1 to %2 points on the long side, not %3")
+                             .arg(kMinFieldPoints)
+                             .arg(kMaxFieldPoints)
+                             .arg(*grid)};
+    const int along = grid ? *grid : std::clamp(longSide, kMinFieldPoints, kDefaultMaxFieldPoints);
+    const int across = std::max(kMinFieldPoints,
+                                static_cast<int>(std::lround(static_cast<double>(along) * static_cast<double>(shortSide)
+                                                             / longSide)));
+    if (picture.width() >= picture.height())
+        return FieldSize{along, across};
+    return FieldSize{across, along};
+}
+
+HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool invert)
+{
+    const int width = static_cast<int>(picture.InnerWidth());
+    const int height = static_cast<int>(picture.InnerHeight());
+    const std::vector<int> columnCell = CellsAlong(width, size.Columns);
+    const std::vector<int> rowCell = CellsAlong(height, size.Rows);
+    const auto cells = static_cast<std::size_t>(size.Columns) * static_cast<std::size_t>(size.Rows);
+
+    // Sums of grey levels and pixel counts per cell. The ring stays zero
+    // whatever its pixels show, so they are never read.
+    std::vector<std::uint64_t> sum(cells, 0);
+    std::vector<std::uint32_t> columnPixels(static_cast<std::size_t>(size.Columns), 0);
+    std::vector<std::uint32_t> rowPixels(static_cast<std::size_t>(size.Rows), 0);
+    for (int x = 0; x < width; ++x)
+        ++columnPixels[static_cast<std::size_t>(columnCell[static_cast<std::size_t>(x)])];
+    for (int y = 0; y < height; ++y)
+        ++rowPixels[static_cast<std::size_t>(rowCell[static_cast<std::size_t>(y)])];
+
+    // The picture row by row, so that each scan line is read once, in order;
+    // a photograph has millions of pixels, so bands of field rows go to
+    // several threads, each band's pixels rows of their own.
+    const int lastColumn = size.Columns - 1;
+    const auto sampleRows = [&](int fromRow, int toRow) {
+        GreyMemo grey;
+        for (int y = 0; y < height; ++y) {
+            const int row = rowCell[static_cast<std::size_t>(y)];
+            if (row < fromRow || row >= toRow)
+                continue;
+            std::uint64_t *sums = sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns);
+            for (int x = 0; x < width; ++x) {
+                const int column = columnCell[static_cast<std::size_t>(x)];
+                if (column == 0 || column == lastColumn)
+                    continue;
+                sums[column] += static_cast<std::uint64_t>(grey.At(picture, x, y));
+            }
+        }
+    };
+    const int innerRows = size.Rows - 2;
+    const auto pixels = static_cast<std::int64_t>(width) * height;
+    const int threads = static_cast<int>(
+        std::clamp<std::int64_t>(std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
+                                 std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
+    std::vector<std::thread> workers;
+    for (int i = 1; i < threads; ++i)
+        workers.emplace_back(sampleRows, 1 + innerRows * i / threads, 1 + innerRows * (i + 1) / threads);
+    sampleRows(1, 1 + innerRows / threads);
+    for (std::thread &worker : workers)
+        worker.join();
+
+    HeightField field{size.Columns, size.Rows, std::vector<float>(cells, 0.0f)};
+    for (int j = 1; j < size.Rows - 1; ++j) {
+        for (int i = 1; i < size.Columns - 1; ++i) {
+            const std::size_t cell = static_cast<std::size_t>(j) * static_cast<std::size_t>(size.Columns)
+                + static_cast<std::size_t>(i);
+            const std::uint64_t pixels = std::uint64_t{columnPixels[static_cast<std::size_t>(i)]}
+                * rowPixels[static_cast<std::size_t>(j)];
+            const double mean = pixels > 0
+                ? static_cast<double>(sum[cell]) / static_cast<double>(pixels)
+                : GreyAt(picture, PixelUnder(i, width, size.Columns), PixelUnder(j, height, size.Rows));
+            const double level = mean / 255.0;
+            field.Heights[cell] = static_cast<float>(invert ? 1.0 - level : level);
+        }
+    }
+    return field;
+}
+
+QByteArray EncodeHeightFieldPgm(const HeightField &field)
+{
+    QByteArray pgm = QByteArrayLiteral("P5\n") + QByteArray::number(field.Columns) + ' '
+        + QByteArray::number(field.Rows) + QByteArrayLiteral("\n65535\n");
+    const qsizetype header = pgm.size();
+    pgm.resize(header + static_cast<qsizetype>(2 * field.Heights.size()));
+    char *out = pgm.data() + header;
+    for (const float h : field.Heights) {
+        const auto level = static_cast<std::uint16_t>(
+            std::lround(std::clamp(static_cast<double>(h), 0.0, 1.0) * 65535.0));
+        *out++ = static_cast<char>(level >> 8);
+        *out++ = static_cast<char>(level & 0xff);
+    }
+    return pgm;
+}
+
+ReliefSize ReliefSizeFor(QSize picture, double longSide, double depth)
+{
+    const double w = picture.width();
+    const double h = picture.height();
+    if (w >= h)
+        return {longSide, longSide * h / w, depth};
+    return {longSide * w / h, longSide, depth};
+}
+
+double PointX(const ReliefSize &relief, FieldSize field, int column)
+{
+    // The last point lands exactly on the edge: W x 1 - W/2.
+    return -relief.Width / 2 + relief.Width * (static_cast<double>(column) / (field.Columns - 1));
+}
+
+double PointY(const ReliefSize &relief, FieldSize field, int row)
+{
+    return relief.Height / 2 - relief.Height * (static_cast<double>(row) / (field.Rows - 1));
+}
+
+} // namespace veldrake
