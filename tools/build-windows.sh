@@ -209,6 +209,17 @@ if [ ! -d "$build/wine" ]; then
         wineboot --init
     echo "Wine prefix: $(seconds "$start")"
 fi
+# One Wine server for the whole run, with Wine's own background programs
+# started once, their output nowhere (all stopped with Xvfb). Left to
+# itself the server ends a few seconds after the last program, and the
+# next one starts it and the background programs again, which then hold
+# that program's output open until they end: a test lister at build time
+# waits for them, and a test that starts while the server goes can end at
+# once, with nothing said. (The server that made the prefix is let go
+# first: a second one does not start beside it.)
+WINEPREFIX="$build/wine" wineserver -w
+WINEPREFIX="$build/wine" wineserver -p
+"$build/wine-run" wineboot </dev/null >/dev/null 2>&1
 
 start=$SECONDS
 # Optimised as the Linux build is (-O2), without its debugging records.
