@@ -269,22 +269,33 @@ Result<UploadFileNames> UploadFileNamesFor(const QString &meshPath)
     return names;
 }
 
+std::vector<UploadFile> UploadFilesNamed(const UploadFileNames &names, const QString &heightFieldPath)
+{
+    std::vector<UploadFile> files;
+    for (const QString &level : names.Levels)
+        files.push_back({level, UploadText::tr("mesh"), {}});
+    files.push_back({names.Physics, UploadText::tr("mesh"), {}});
+    files.push_back({names.FaceTexture, UploadText::tr("face texture"), {}});
+    if (!heightFieldPath.isEmpty())
+        files.push_back({heightFieldPath, UploadText::tr("height field"), {}});
+    return files;
+}
+
 std::vector<UploadFile> UploadFiles(const UploadModel &model, const UploadFileNames &names, const QDateTime &created,
                                     const QString &heightFieldPath)
 {
     static const std::array<const char *, 4> suffixes{"", "_LOD2", "_LOD1", "_LOD0"};
     const QString texture = QFileInfo(names.FaceTexture).fileName();
-    std::vector<UploadFile> files;
+    std::vector<UploadFile> files = UploadFilesNamed(names, heightFieldPath);
     for (const Level level : kLevels) {
         const auto i = static_cast<std::size_t>(level);
         const ColladaDocument document{names.Stem + QLatin1String(suffixes[i]), texture, created};
-        files.push_back({names.Levels[i], UploadText::tr("mesh"), ColladaText(model.At(level).Mesh, document)});
+        files[i].Bytes = ColladaText(model.At(level).Mesh, document);
     }
-    files.push_back({names.Physics, UploadText::tr("mesh"),
-                     ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created})});
-    files.push_back({names.FaceTexture, UploadText::tr("face texture"), model.FaceTexturePng});
+    files[4].Bytes = ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created});
+    files[5].Bytes = model.FaceTexturePng;
     if (!heightFieldPath.isEmpty())
-        files.push_back({heightFieldPath, UploadText::tr("height field"), EncodeHeightFieldPgm(model.Heights)});
+        files[6].Bytes = EncodeHeightFieldPgm(model.Heights);
     return files;
 }
 

@@ -6,10 +6,10 @@
 // or not at all.
 
 #include "bench/photograph.h"
+#include "files/written_together.h"
 #include "upload/download_weight.h"
 #include "upload/face_texture.h"
 #include "upload/upload_package.h"
-#include "upload/upload_writer.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
@@ -405,7 +405,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     const QString mesh = folder.filePath(QStringLiteral("relief.dae"));
     Result<UploadPackage> made = MakeUpload(Photograph(60, 40), kWhite, mesh, Options(300, 0));
     ASSERT_TRUE(made.ok());
-    const Result<void> written = WriteUploadFiles(made->Files);
+    const Result<void> written = WriteTogether(made->Files);
     ASSERT_TRUE(written.ok()) << written.error().toStdString();
     for (const UploadFile &file : made->Files) {
         QFile f(file.Path);
@@ -421,7 +421,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     std::vector<UploadFile> changed = made->Files;
     for (UploadFile &file : changed)
         file.Bytes += "changed";
-    const Result<void> refused = WriteUploadFiles(changed);
+    const Result<void> refused = WriteTogether(changed);
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error().contains(QStringLiteral("relief_LOD1.dae"))) << refused.error().toStdString();
     QFile high(mesh);
@@ -432,7 +432,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     // Two files under one name are refused before anything is written.
     std::vector<UploadFile> twice = made->Files;
     twice.push_back({made->Files[0].Path, QStringLiteral("height field"), QByteArray("P5")});
-    const Result<void> clash = WriteUploadFiles(twice);
+    const Result<void> clash = WriteTogether(twice);
     EXPECT_FALSE(clash.ok());
     QFile again(mesh);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
