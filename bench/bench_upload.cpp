@@ -54,7 +54,7 @@ const HeightField &PhotographField(int points)
     if (it == fields.end()) {
         const QImage picture = bench::MakePhotograph(points, (points * 2 + 2) / 3);
         const FieldSize size = FieldSizeFor(picture.size(), points).value();
-        it = fields.emplace(points, SampleHeightField(PictureReader(picture, kWhite), size, false)).first;
+        it = fields.emplace(points, SampleHeightField(picture, kWhite, size, false)).first;
     }
     return it->second;
 }
@@ -79,7 +79,7 @@ void SamplePhotograph(benchmark::State &state)
     const QImage &picture = Photograph12();
     const FieldSize size = FieldSizeFor(picture.size(), std::nullopt).value();
     for (auto _ : state) {
-        HeightField field = SampleHeightField(PictureReader(picture, kWhite), size, false);
+        HeightField field = SampleHeightField(picture, kWhite, size, false);
         benchmark::DoNotOptimize(field.Heights.data());
     }
     state.SetItemsProcessed(state.iterations() * picture.width() * picture.height());

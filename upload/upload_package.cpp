@@ -205,7 +205,7 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     UploadModel model;
     model.Field = size.value();
     model.Size = ReliefSizeFor(picture.size(), options.Width, options.Depth);
-    model.Heights = SampleHeightField(PictureReader(picture, background), model.Field, options.Invert);
+    model.Heights = SampleHeightField(picture, background, model.Field, options.Invert);
 
     // The face texture does not depend on the relief: it is scaled and
     // encoded on a thread of its own while the field is triangulated (the
