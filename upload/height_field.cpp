@@ -59,30 +59,42 @@ int FastGrey(int r, int g, int b)
     return GreyLevel({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)});
 }
 
-// The sum of the grey levels of the pixels first..end - 1 of scan line `y`:
-// an opaque 32-bit pixel is read where it lies, any other through the
-// picture reader, which lays it over the background as the texture does.
-std::uint64_t GreySum(const QImage &picture, const PictureReader &reader, int y, int first, int end)
+// Adds the grey levels of scan line `y` to the sums of the inner cells of
+// its field row, cell i taking the pixels firstPixel[i] to
+// firstPixel[i + 1] - 1: an opaque 32-bit pixel is read where it lies, any
+// other through the picture reader, which lays it over the background as the
+// texture does.
+void AddRow(const QImage &picture, const PictureReader &reader, int y, const std::vector<int> &firstPixel,
+            std::uint64_t *sums)
 {
-    std::uint64_t sum = 0;
+    const int innerEnd = static_cast<int>(firstPixel.size()) - 2; // the last column is the ring's
     const QImage::Format format = picture.format();
     const bool rgb32 = format == QImage::Format_RGB32;
     if (rgb32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = first; x < end; ++x) {
-            const QRgb p = line[x];
-            if (rgb32 || qAlpha(p) == 255)
-                sum += static_cast<std::uint64_t>(FastGrey(qRed(p), qGreen(p), qBlue(p)));
-            else
-                sum += static_cast<std::uint64_t>(GreyAt(reader, x, y));
+        for (int i = 1; i < innerEnd; ++i) {
+            std::uint32_t sum = 0;
+            const int end = firstPixel[static_cast<std::size_t>(i) + 1];
+            for (int x = firstPixel[static_cast<std::size_t>(i)]; x < end; ++x) {
+                const QRgb p = line[x];
+                if (rgb32 || qAlpha(p) == 255) [[likely]]
+                    sum += static_cast<std::uint32_t>(FastGrey(qRed(p), qGreen(p), qBlue(p)));
+                else
+                    sum += static_cast<std::uint32_t>(GreyAt(reader, x, y));
+            }
+            sums[i] += sum;
         }
-        return sum;
+        return;
     }
-    for (int x = first; x < end; ++x) {
-        const RgbTriple rgb = SplitColor(reader.ReadPixel(static_cast<float>(x), static_cast<float>(y)));
-        sum += static_cast<std::uint64_t>(FastGrey(rgb.R, rgb.G, rgb.B));
+    for (int i = 1; i < innerEnd; ++i) {
+        std::uint32_t sum = 0;
+        const int end = firstPixel[static_cast<std::size_t>(i) + 1];
+        for (int x = firstPixel[static_cast<std::size_t>(i)]; x < end; ++x) {
+            const RgbTriple rgb = SplitColor(reader.ReadPixel(static_cast<float>(x), static_cast<float>(y)));
+            sum += static_cast<std::uint32_t>(FastGrey(rgb.R, rgb.G, rgb.B));
+        }
+        sums[i] += sum;
     }
-    return sum;
 }
 
 } // namespace
@@ -139,10 +151,8 @@ HeightField SampleHeightField(const QImage &picture, QColor background, FieldSiz
             const int row = rowCell[static_cast<std::size_t>(y)];
             if (row < fromRow || row >= toRow)
                 continue;
-            std::uint64_t *sums = sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns);
-            for (int i = 1; i < size.Columns - 1; ++i)
-                sums[i] += GreySum(picture, reader, y, firstPixel[static_cast<std::size_t>(i)],
-                                   firstPixel[static_cast<std::size_t>(i) + 1]);
+            AddRow(picture, reader, y, firstPixel,
+                   sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns));
         }
     };
     const int innerRows = size.Rows - 2;

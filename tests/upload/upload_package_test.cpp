@@ -7,6 +7,7 @@
 
 #include "bench/photograph.h"
 #include "files/written_together.h"
+#include "support/named_cases.h"
 #include "upload/download_weight.h"
 #include "upload/face_texture.h"
 #include "upload/upload_package.h"
@@ -32,6 +33,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 const QColor kWhite(255, 255, 255);
 const QDateTime kCreated(QDate(2024, 5, 17), QTime(9, 30, 5), Qt::UTC);
@@ -329,6 +332,33 @@ TEST(FaceTextureTest, LinesUpWithTheTextureCoordinates)
     EXPECT_EQ(face.pixel(500, 10) & 0xffffff, 0x00ff00u); // transparent: the background
     EXPECT_EQ(face.pixel(10, 250) & 0xffffff, 0x00ff00u);
 }
+
+// The face texture's PNG holds every pixel as it is, read back by another
+// decoder: a texture of fewer rows than bands, one of a single pixel, and a
+// photograph whose rows are compressed in several bands joined into one
+// stream.
+struct FacePngCase {
+    const char *Name;
+    QSize size;
+};
+
+class FaceTexturePngTest : public testing::TestWithParam<FacePngCase> { };
+
+TEST_P(FaceTexturePngTest, ReadsBackPixelForPixel)
+{
+    const QSize size = GetParam().size;
+    const QImage texture = Photograph(size.width(), size.height()).convertToFormat(QImage::Format_RGB32);
+    const QByteArray png = EncodeFaceTexture(texture);
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(png, "PNG"));
+    ASSERT_EQ(read.size(), size);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, FaceTexturePngTest,
+                         testing::Values(FacePngCase{"OnePixel", {1, 1}}, FacePngCase{"FewerRowsThanBands", {8, 3}},
+                                         FacePngCase{"Photograph", {1024, 512}}),
+                         test::CaseName);
 
 // ---------------------------------------------------------------------------
 // Figures
