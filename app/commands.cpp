@@ -115,9 +115,10 @@ const QColor kSavedColor(0, 150, 0);
 
 // A save dialog whose chosen filter gives a typed name its ending, so that
 // "hill" saved under "PNG picture" becomes "hill.png".
-[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &proposed, const QString &filters)
+[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &title, const QString &proposed,
+                                     const QString &filters)
 {
-    QFileDialog dialog(parent, MainWindow::tr("Save Texture As"));
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList offered = filters.split(QStringLiteral(";;"));
@@ -134,14 +135,6 @@ const QColor kSavedColor(0, 150, 0);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
-}
-
-// Where the Open and Save As dialogs start: the folder last chosen in that
-// dialog, else the working folder, where "Save Texture" writes.
-[[nodiscard]] QString StartingFolder(FolderOf which)
-{
-    const QString remembered = RememberedFolder(which);
-    return remembered.isEmpty() ? QDir::currentPath() : remembered;
 }
 
 // Whether a drop of `data` would bring a picture: picture data, or a local
@@ -215,7 +208,18 @@ Services DefaultServices()
         [](QWidget *parent, const QString &folder, const QString &filter) {
             return QFileDialog::getOpenFileName(parent, MainWindow::tr("Open picture"), folder, filter);
         },
-        AskWhereToSave,
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, MainWindow::tr("Save Texture As"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, InWorldWindow::tr("Export Mesh"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, InWorldWindow::tr("Save Face Texture"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &question) {
+            return QMessageBox::question(parent, QString::fromLatin1(kProgramName), question) == QMessageBox::Yes;
+        },
     };
 }
 

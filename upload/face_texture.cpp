@@ -116,6 +116,39 @@ QImage FaceTexture(const QImage &picture, QColor background)
     return face;
 }
 
+QImage SculptFaceTexture(const QImage &picture, QColor background, int textureSide)
+{
+    const int longer = std::max(picture.width(), picture.height());
+    int side = textureSide;
+    while (side < kMaxFaceTextureSide
+           && static_cast<std::int64_t>(side) * (textureSide - 2) < static_cast<std::int64_t>(longer) * textureSide)
+        side *= 2;
+    const int frame = side / textureSide;
+    const int inner = side - 2 * frame;
+    QImage face(side, side, QImage::Format_RGB32);
+    face.fill(background);
+    if (picture.isNull())
+        return face;
+    {
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(frame, frame, inner, inner),
+                          picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    // The frame: each row's edge pixels carried out to the sides, then the
+    // top and bottom inner rows carried up and down.
+    for (int y = frame; y < frame + inner; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(face.scanLine(y));
+        std::fill(line, line + frame, line[frame]);
+        std::fill(line + frame + inner, line + side, line[frame + inner - 1]);
+    }
+    for (int y = 0; y < frame; ++y) {
+        std::copy_n(face.constScanLine(frame), face.bytesPerLine(), face.scanLine(y));
+        std::copy_n(face.constScanLine(frame + inner - 1), face.bytesPerLine(), face.scanLine(side - 1 - y));
+    }
+    return face;
+}
+
 QByteArray EncodeFaceTexture(const QImage &texture)
 {
     if (texture.isNull())
