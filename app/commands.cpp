@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "app/busy_cursor.h"
 #include "app/remembered_settings.h"
 #include "files/picture_file.h"
 #include "files/texture_file.h"
@@ -148,15 +149,6 @@ const QColor kSavedColor(0, 150, 0);
     const std::optional<QString> file = CopiedFile(data);
     return file && NamedOrMadeLikePicture(*file);
 }
-
-// The wait cursor over the program's windows for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 // Opens the picture named at start once the window is first in view and
 // painted, so that the builder sees the window, under the busy cursor,

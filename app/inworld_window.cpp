@@ -1,5 +1,6 @@
 #include "inworld_window.h"
 
+#include "app/busy_cursor.h"
 #include "app/focus_ring.h"
 #include "app/readable_palette.h"
 #include "app/remembered_settings.h"
@@ -66,15 +67,6 @@ constexpr int kFocusFrame = 2;
     return InWorldWindow::tr("No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the "
                              "shape the world builds from the texture appears here.");
 }
-
-// The wait cursor over the program's windows for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 // The status line of one level of the mesh to upload, each a whole sentence
 // for the translators.
