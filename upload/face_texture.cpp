@@ -1,6 +1,7 @@
 #include "face_texture.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <zlib.h>
 
@@ -157,7 +158,9 @@ QByteArray EncodeFaceTexture(const QImage &texture)
         ? texture
         : texture.convertToFormat(QImage::Format_RGB32);
     const int height = rgb.height();
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, height));
+    // One band for each processor the process may use (taskset and a
+    // container's limit count), at most eight.
+    const int bands = std::clamp(QThread::idealThreadCount(), 1, std::min(8, height));
     std::vector<Band> made(static_cast<std::size_t>(bands));
     {
         std::vector<std::thread> workers;

@@ -2,6 +2,8 @@
 
 #include "upload/upload_text.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,9 +35,9 @@ int PixelUnder(int point, int pixels, int points)
     return static_cast<int>(std::min<std::int64_t>(p, pixels - 1));
 }
 
-// Sampling a large photograph is shared among up to this many threads, each
-// given at least this many pixels: fewer would cost more to start than they
-// save.
+// Sampling a large photograph is shared among up to this many threads, one
+// for each processor the process may use, each given at least this many
+// pixels: fewer would cost more to start than they save.
 constexpr int kMaxSamplingThreads = 8;
 constexpr std::int64_t kPixelsPerThread = 1 << 18;
 
@@ -158,7 +160,7 @@ HeightField SampleHeightField(const QImage &picture, QColor background, FieldSiz
     const int innerRows = size.Rows - 2;
     const auto pixels = static_cast<std::int64_t>(width) * height;
     const int threads = static_cast<int>(
-        std::clamp<std::int64_t>(std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
+        std::clamp<std::int64_t>(std::min<std::int64_t>(QThread::idealThreadCount(), kMaxSamplingThreads), 1,
                                  std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
