@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <new>
 #include <utility>
 
 namespace veldrake {
@@ -74,7 +75,7 @@ constexpr int kFocusFrame = 2;
 {
     const QString weight = QString::number(model.DownloadWeight, 'f', 2);
     if (choice == InWorldWindow::kPhysicsChoice)
-        //: %1 is the estimated download weight of the whole mesh, such as 0.33.
+        //: %1 is the box's triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.
         return InWorldWindow::tr("Physics shape: a box of %1 triangles over the mesh. Estimated download weight of "
                                  "the whole mesh %2; the world decides, and counts an unscripted mesh as at least "
                                  "0.5.")
@@ -82,20 +83,23 @@ constexpr int kFocusFrame = 2;
             .arg(weight);
     const UploadLevel &level = model.Levels[static_cast<std::size_t>(choice)];
     const QString error = QString::number(level.LargestError * 100.0, 'f', 2);
-    //: %1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the estimated download weight.
     const char *const lines[] = {
+        //: %1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.
         QT_TRANSLATE_NOOP("veldrake::InWorldWindow",
                           "High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated "
                           "download weight of the whole mesh %4; the world decides, and counts an unscripted mesh "
                           "as at least 0.5."),
+        //: %1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.
         QT_TRANSLATE_NOOP("veldrake::InWorldWindow",
                           "Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated "
                           "download weight of the whole mesh %4; the world decides, and counts an unscripted mesh "
                           "as at least 0.5."),
+        //: %1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.
         QT_TRANSLATE_NOOP("veldrake::InWorldWindow",
                           "Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated "
                           "download weight of the whole mesh %4; the world decides, and counts an unscripted mesh "
                           "as at least 0.5."),
+        //: %1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.
         QT_TRANSLATE_NOOP("veldrake::InWorldWindow",
                           "Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated "
                           "download weight of the whole mesh %4; the world decides, and counts an unscripted mesh "
@@ -607,8 +611,13 @@ void InWorldWindow::StartUpload()
     // A copy of the picture shares its pixels, which nothing changes; the
     // making reads them on a thread of the pool, and a newer generation
     // only sets its result aside.
-    watcher_->setFuture(QtConcurrent::run([picture = picture_, options] {
-        return std::make_shared<const Result<UploadModel>>(BuildUploadModel(picture, kPictureBoxBackground, options));
+    watcher_->setFuture(QtConcurrent::run([picture = picture_, options]() -> BuiltUpload {
+        try {
+            return std::make_shared<const Result<UploadModel>>(
+                BuildUploadModel(picture, kPictureBoxBackground, options));
+        } catch (const std::bad_alloc &) {
+            return std::make_shared<const Result<UploadModel>>(ErrorText{tr("there is not enough memory")});
+        }
     }));
 }
 
@@ -716,9 +725,11 @@ void InWorldWindow::ExportMesh()
     if (texture_.isNull() || picture_.isNull())
         return;
     const QDateTime now = services_.Now();
-    const QString proposed = QDir(StartingFolder(FolderOf::ExportMesh)).filePath(NamedLikeTheTexture(now, ".dae"));
+    const QString proposed =
+        QDir(StartingFolder(FolderOf::ExportMesh)).filePath(NamedLikeTheTexture(now, QStringLiteral(".dae")));
     //: A save dialog's filter; %1 is the pattern of the ending, "*.dae".
-    const QString chosen = services_.ChooseMeshFile(this, proposed, tr("COLLADA mesh (%1)").arg("*.dae"));
+    const QString chosen = services_.ChooseMeshFile(this, proposed,
+                                                    tr("COLLADA mesh (%1)").arg(QStringLiteral("*.dae")));
     if (chosen.isEmpty())
         return;
     RememberFolder(FolderOf::ExportMesh, QFileInfo(chosen).absolutePath());
@@ -760,10 +771,11 @@ void InWorldWindow::SaveFaceTexture()
 {
     if (texture_.isNull() || picture_.isNull())
         return;
-    const QString proposed =
-        QDir(StartingFolder(FolderOf::SaveFaceTexture)).filePath(NamedLikeTheTexture(services_.Now(), "_face.png"));
+    const QString proposed = QDir(StartingFolder(FolderOf::SaveFaceTexture))
+                                 .filePath(NamedLikeTheTexture(services_.Now(), QStringLiteral("_face.png")));
     //: A save dialog's filter; %1 is the pattern of the ending, "*.png".
-    const QString chosen = services_.ChooseFaceTextureFile(this, proposed, tr("PNG picture (%1)").arg("*.png"));
+    const QString chosen = services_.ChooseFaceTextureFile(this, proposed,
+                                                           tr("PNG picture (%1)").arg(QStringLiteral("*.png")));
     if (chosen.isEmpty())
         return;
     RememberFolder(FolderOf::SaveFaceTexture, QFileInfo(chosen).absolutePath());
