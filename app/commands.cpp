@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "app/busy_cursor.h"
 #include "app/remembered_settings.h"
 #include "files/picture_file.h"
 #include "files/texture_file.h"
@@ -115,9 +116,10 @@ const QColor kSavedColor(0, 150, 0);
 
 // A save dialog whose chosen filter gives a typed name its ending, so that
 // "hill" saved under "PNG picture" becomes "hill.png".
-[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &proposed, const QString &filters)
+[[nodiscard]] QString AskWhereToSave(QWidget *parent, const QString &title, const QString &proposed,
+                                     const QString &filters)
 {
-    QFileDialog dialog(parent, MainWindow::tr("Save Texture As"));
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList offered = filters.split(QStringLiteral(";;"));
@@ -134,14 +136,6 @@ const QColor kSavedColor(0, 150, 0);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
-}
-
-// Where the Open and Save As dialogs start: the folder last chosen in that
-// dialog, else the working folder, where "Save Texture" writes.
-[[nodiscard]] QString StartingFolder(FolderOf which)
-{
-    const QString remembered = RememberedFolder(which);
-    return remembered.isEmpty() ? QDir::currentPath() : remembered;
 }
 
 // The first local file of a drop that is named or made like a picture: a
@@ -195,15 +189,6 @@ const QColor kSavedColor(0, 150, 0);
     return data->hasImage() || DroppedPictureFile(data);
 }
 
-// The wait cursor over the program's windows for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
 // Opens the picture named at start once the window is first in view and
 // painted, so that the builder sees the window, under the busy cursor,
 // while a large picture loads; opening it earlier would keep the window
@@ -254,7 +239,18 @@ Services DefaultServices()
         [](QWidget *parent, const QString &folder, const QString &filter) {
             return QFileDialog::getOpenFileName(parent, MainWindow::tr("Open picture"), folder, filter);
         },
-        AskWhereToSave,
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, MainWindow::tr("Save Texture As"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, InWorldWindow::tr("Export Mesh"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &proposed, const QString &filters) {
+            return AskWhereToSave(parent, InWorldWindow::tr("Save Face Texture"), proposed, filters);
+        },
+        [](QWidget *parent, const QString &question) {
+            return QMessageBox::question(parent, QString::fromLatin1(kProgramName), question) == QMessageBox::Yes;
+        },
     };
 }
 

@@ -203,7 +203,8 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 } // namespace
 
 MainWindow::MainWindow(ModelState &state, Services services)
-    : QWidget(nullptr), state_(state), services_(std::move(services)), inWorld_(std::make_unique<InWorldWindow>())
+    : QWidget(nullptr), state_(state), services_(std::move(services)),
+      inWorld_(std::make_unique<InWorldWindow>(services_))
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
@@ -524,9 +525,12 @@ void MainWindow::ConnectControls()
     connect(newKey, &QShortcut::activated, this, &MainWindow::OnNewClicked);
     connect(quitKey, &QShortcut::activated, this, &MainWindow::OnQuitClicked);
 
-    // The in-world window follows every texture, and is emptied when the
-    // results go out of view. F3 lives on the results area, as Ctrl+S does.
-    connect(this, &MainWindow::TextureDrawn, inWorld_.get(), &InWorldWindow::ShowTexture);
+    // The in-world window follows every texture, with the picture and the
+    // "invert" it was made with, and is emptied when the results go out of
+    // view. F3 lives on the results area, as Ctrl+S does.
+    connect(this, &MainWindow::TextureDrawn, inWorld_.get(), [this](const QImage &texture) {
+        inWorld_->ShowGeneration(texture, pictureBox->Image(), state_.Model.InvertHeights);
+    });
     connect(this, &MainWindow::ResultsPutAway, inWorld_.get(), &InWorldWindow::Withdraw);
     inWorldKey = new QShortcut(QKeySequence(Qt::Key_F3), resultsArea);
     inWorldKey->setAutoRepeat(false);

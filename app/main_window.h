@@ -12,12 +12,14 @@
 // DrawTexture also emits TextureDrawn, connected to the in-world window's
 // ShowTexture, which builds the world's mesh of the new texture and gives
 // its shaded image to its own picture in the same way. "Open picture..." and
-// "Save Texture As..." ask the builder through the dialogs in Services, so
-// that tests answer in their place; the folders chosen there are remembered
-// between runs (remembered_settings.h).
+// "Save Texture As..." ask the builder through the dialogs in Services
+// (services.h), so that tests answer in their place; the folders chosen
+// there are remembered between runs (remembered_settings.h). DrawTexture
+// hands the in-world window the picture too, for the mesh to upload.
 
 #include "app/inworld_window.h"
 #include "app/picture_surface.h"
+#include "app/services.h"
 #include "model/model_state.h"
 #include "model/result.h"
 #include "preview/generation.h"
@@ -51,27 +53,6 @@ inline constexpr const char *kProgramName = "VELDRAKE";
 
 // "VELDRAKE 1.0": the window's title and its two credit lines.
 [[nodiscard]] QString ProgramTitle();
-
-// What the commands need from outside the window. Tests replace each one.
-struct Services {
-    std::function<QDateTime()> Now;                                 // one reading of the clock
-    std::function<void(int status)> EndProgram;                     // ends the program at once with this exit status
-    std::function<void(QWidget *, const QString &)> TellBuilder;    // a message box
-    std::function<Result<QImage>(const QString &path)> ReadPicture; // a picture file, pasted, dropped or named at start
-    // A file dialog for the picture to open, starting in `folder` and
-    // offering `filter` (Qt's form, "Pictures (*.png ...);;..."): the file
-    // chosen, or empty when the builder cancels.
-    std::function<QString(QWidget *, const QString &folder, const QString &filter)> ChoosePictureFile;
-    // A save dialog for the texture, proposing `proposed` (a folder and a
-    // name) and offering `filters`, each with its ending; the name typed
-    // without an ending takes the chosen filter's. The path, or empty when
-    // the builder cancels. The dialog asks before replacing a file.
-    std::function<QString(QWidget *, const QString &proposed, const QString &filters)> ChooseTextureFile;
-};
-
-// The clock, QCoreApplication::exit, a QMessageBox, LoadPicture and the
-// desktop's file dialogs.
-[[nodiscard]] Services DefaultServices();
 
 // The program's one window: the input area placed directly on the window
 // and the results area above it, which hides the input area while it is

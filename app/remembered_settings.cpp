@@ -2,7 +2,9 @@
 
 #include "inworld/sculpt_mesh.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLatin1String>
 #include <QSettings>
 #include <QVariant>
 
@@ -14,8 +16,17 @@ namespace {
 
 [[nodiscard]] QString FolderKey(FolderOf which)
 {
-    return which == FolderOf::OpenPicture ? QStringLiteral("folders/openPicture")
-                                          : QStringLiteral("folders/saveTextureAs");
+    switch (which) {
+    case FolderOf::OpenPicture:
+        return QStringLiteral("folders/openPicture");
+    case FolderOf::SaveTextureAs:
+        return QStringLiteral("folders/saveTextureAs");
+    case FolderOf::ExportMesh:
+        return QStringLiteral("folders/exportMesh");
+    case FolderOf::SaveFaceTexture:
+        return QStringLiteral("folders/saveFaceTexture");
+    }
+    return {};
 }
 
 const QString kGeometry = QStringLiteral("inWorld/geometry");
@@ -24,6 +35,9 @@ const QString kWire = QStringLiteral("inWorld/wire");
 const QString kYaw = QStringLiteral("inWorld/yawDegrees");
 const QString kPitch = QStringLiteral("inWorld/pitchDegrees");
 const QString kZoom = QStringLiteral("inWorld/zoom");
+const QString kShape = QStringLiteral("inWorld/shape"); // "sculpt" or "mesh"
+const QString kMeshLevel = QStringLiteral("inWorld/meshLevel");
+const QString kPicture = QStringLiteral("inWorld/picture");
 
 // A number stored under `key`, or nothing when it is missing, not a number
 // or outside `least`..`most`.
@@ -48,6 +62,12 @@ QString RememberedFolder(FolderOf which)
 void RememberFolder(FolderOf which, const QString &folder)
 {
     QSettings().setValue(FolderKey(which), folder);
+}
+
+QString StartingFolder(FolderOf which)
+{
+    const QString remembered = RememberedFolder(which);
+    return remembered.isEmpty() ? QDir::currentPath() : remembered;
 }
 
 InWorldChoices RememberedInWorldChoices()
@@ -77,6 +97,29 @@ void RememberInWorldChoices(const QByteArray &geometry, int level, const ShadedV
     settings.setValue(kYaw, view.YawDegrees);
     settings.setValue(kPitch, view.PitchDegrees);
     settings.setValue(kZoom, view.Zoom);
+}
+
+InWorldShowing RememberedInWorldShowing()
+{
+    const QSettings settings;
+    InWorldShowing showing;
+    const QString shape = settings.value(kShape).toString();
+    if (shape == QLatin1String("mesh") || shape == QLatin1String("sculpt"))
+        showing.Mesh = shape == QLatin1String("mesh");
+    if (const std::optional<double> level = StoredNumber(settings, kMeshLevel, 0, kMeshLevelChoices - 1);
+        level && *level == std::floor(*level))
+        showing.MeshLevel = static_cast<int>(*level);
+    if (const QVariant picture = settings.value(kPicture); picture.isValid())
+        showing.Picture = picture.toBool();
+    return showing;
+}
+
+void RememberInWorldShowing(bool mesh, int meshLevel, bool picture)
+{
+    QSettings settings;
+    settings.setValue(kShape, mesh ? QStringLiteral("mesh") : QStringLiteral("sculpt"));
+    settings.setValue(kMeshLevel, meshLevel);
+    settings.setValue(kPicture, picture);
 }
 
 } // namespace veldrake

@@ -1,10 +1,11 @@
 // Speed of the upload mesh on a photograph: the triangulation of its field
 // (Triangulate/<points on the long side>/<largest error>), at the default
-// budget and densely, the sampling of a 12-megapixel photograph, and the
-// whole upload of it at the defaults, decoding included, as the batch
-// command makes it.
+// budget and densely, the sampling of a 12-megapixel photograph, the face
+// texture's PNG, and the whole upload of it at the defaults, decoding
+// included, as the batch command makes it.
 
 #include "bench/photograph.h"
+#include "upload/face_texture.h"
 #include "upload/greedy_triangulation.h"
 #include "upload/height_field.h"
 #include "upload/upload_package.h"
@@ -54,7 +55,7 @@ const HeightField &PhotographField(int points)
     if (it == fields.end()) {
         const QImage picture = bench::MakePhotograph(points, (points * 2 + 2) / 3);
         const FieldSize size = FieldSizeFor(picture.size(), points).value();
-        it = fields.emplace(points, SampleHeightField(PictureReader(picture, kWhite), size, false)).first;
+        it = fields.emplace(points, SampleHeightField(picture, kWhite, size, false)).first;
     }
     return it->second;
 }
@@ -79,7 +80,7 @@ void SamplePhotograph(benchmark::State &state)
     const QImage &picture = Photograph12();
     const FieldSize size = FieldSizeFor(picture.size(), std::nullopt).value();
     for (auto _ : state) {
-        HeightField field = SampleHeightField(PictureReader(picture, kWhite), size, false);
+        HeightField field = SampleHeightField(picture, kWhite, size, false);
         benchmark::DoNotOptimize(field.Heights.data());
     }
     state.SetItemsProcessed(state.iterations() * picture.width() * picture.height());
@@ -101,6 +102,19 @@ void UploadFromJpeg(benchmark::State &state)
         benchmark::DoNotOptimize(made->Files.data());
     }
     state.counters["download_weight"] = weight;
+}
+
+// The photograph's face texture, 1024 x 1024, encoded as its file holds it.
+void EncodeFacePng(benchmark::State &state)
+{
+    const QImage face = FaceTexture(Photograph12(), kWhite);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray png = EncodeFaceTexture(face);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 // The decoding alone: what the sculpt texture of the same file mostly costs.
@@ -128,6 +142,9 @@ void DecodeJpeg(benchmark::State &state)
         Triangulate(s, 4097, 0.002, 10000);
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SamplePhotograph/4000x3000", SamplePhotograph)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("EncodeFacePng/1024x1024", EncodeFacePng)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("DecodeJpeg/4000x3000", DecodeJpeg)->Unit(benchmark::kMillisecond);

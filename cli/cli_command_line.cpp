@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace veldrake::cli {
@@ -17,6 +19,9 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "       veldrake-cli [options] --output-dir DIR INPUT...\n"
                           "       veldrake-cli mesh [--lod 0|1|2|3] [--stitch plane|sphere|torus|cylinder]\n"
                           "                         [--mirror] [--inside-out] [--up z|y] MAP OUTPUT.obj\n"
+                          "       veldrake-cli dae [--invert] [--grid G] [--max-error E] [--triangles N]\n"
+                          "                        [--width M] [--depth M] [--base M]\n"
+                          "                        [--heightfield FILE.pgm] [--json] PICTURE NAME.dae\n"
                           "\n"
                           "Turns the picture INPUT into a Second Life sculpt texture and writes it to OUTPUT:\n"
                           "red = position across, green = position up, blue = height (the grey level).\n"
@@ -54,9 +59,31 @@ const char *const kHelp = "Usage: veldrake-cli [options] INPUT OUTPUT\n"
                           "the map's columns, v up its rows), smooth normals and the triangles, in the\n"
                           "prim's own units.\n"
                           "\n"
+                          "dae turns PICTURE into a mesh to upload instead of a sculpt: error-bounded\n"
+                          "triangles in four levels of detail and a physics box, as COLLADA, with the\n"
+                          "picture as the face texture. It writes NAME.dae (high), NAME_LOD2.dae\n"
+                          "(medium), NAME_LOD1.dae (low), NAME_LOD0.dae (lowest), NAME_PHYS.dae (physics)\n"
+                          "and NAME.png (the face texture), all together or none:\n"
+                          "\n"
+                          "  --invert            dark parts high instead of light parts\n"
+                          "  --grid G            points on the picture's long side, 3..4097 (default: its\n"
+                          "                      pixels, at most 1025)\n"
+                          "  --max-error E       largest height error allowed, as a fraction of the depth\n"
+                          "                      (default 0.002)\n"
+                          "  --triangles N       most triangles of the high level (default 10000)\n"
+                          "  --width M           metres on the picture's long side (default 1.0)\n"
+                          "  --depth M           metres from black to white (default 0.1)\n"
+                          "  --base M            metres of solid below the relief (default 0: none)\n"
+                          "  --heightfield FILE.pgm  also write the height field as a 16-bit PGM\n"
+                          "  --json              print the figures as one JSON object\n"
+                          "\n"
+                          "It prints each level's triangles, vertices and largest error, and the download\n"
+                          "weight the viewer will estimate (the world decides). In the viewer's uploader\n"
+                          "load each level \"from file\" and the physics \"from file\" with NAME_PHYS.dae.\n"
+                          "\n"
                           "Exit status: 0 when everything asked for is written, 1 when a file cannot be\n"
                           "read or written (with --output-dir: when any picture fails), 2 when the\n"
-                          "command line cannot be followed.\n";
+                          "command line cannot be followed or a file written would replace one read.\n";
 
 // A slider position: whole degrees written in plain digits, within 0..max.
 std::optional<Int16> ParseDegrees(const QString &text, int max)
@@ -163,6 +190,99 @@ CliCommand ReadMesh(const QStringList &arguments)
     CliCommand command;
     command.Asked = CliCommand::Kind::Mesh;
     command.Mesh = options;
+    return command;
+}
+
+// A whole number written in plain digits, as --grid and --triangles take
+// it; the library says which are in range.
+int ParseWhole(const QCommandLineOption &option, const QString &text, const char *what)
+{
+    bool whole = text.size() <= 9 && !text.isEmpty();
+    for (const QChar c : text)
+        whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!whole)
+        throw UsageError{QStringLiteral("--%1 takes a whole number of %2, not '%3'")
+                             .arg(option.names().constFirst(), QLatin1String(what), text)};
+    return text.toInt();
+}
+
+// A decimal number such as 0.5 or 1e-3, with a full stop whatever the
+// locale; the library says which are in range.
+double ParseNumber(const QCommandLineOption &option, const QString &text, const char *what, const char *example)
+{
+    // Digits, a point, an exponent and signs only: no "inf", "nan" or hex.
+    bool number = !text.isEmpty();
+    for (const QChar c : text)
+        number = number
+            && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E')
+                || c == QLatin1Char('-') || c == QLatin1Char('+'));
+    const double value = number ? QLocale::c().toDouble(text, &number) : 0.0;
+    if (!number || !std::isfinite(value))
+        throw UsageError{QStringLiteral("--%1 takes %2, a number such as %3, not '%4'")
+                             .arg(option.names().constFirst(), QLatin1String(what), QLatin1String(example), text)};
+    return value;
+}
+
+// `veldrake-cli dae ...`, `arguments` beginning with the program's path and
+// the word "dae".
+CliCommand ReadDae(const QStringList &arguments)
+{
+    const QCommandLineOption invert = Option("invert");
+    const QCommandLineOption grid = Option("grid", "G");
+    const QCommandLineOption maxError = Option("max-error", "E");
+    const QCommandLineOption triangles = Option("triangles", "N");
+    const QCommandLineOption width = Option("width", "M");
+    const QCommandLineOption depth = Option("depth", "M");
+    const QCommandLineOption base = Option("base", "M");
+    const QCommandLineOption heightField = Option("heightfield", "FILE.pgm");
+    const QCommandLineOption json = Option("json");
+    CommandFront front({invert, grid, maxError, triangles, width, depth, base, heightField, json});
+    front.Read(arguments.mid(1)); // "dae" stands where the program's path is expected
+    if (std::optional<CliCommand> answer = FrontAnswer(front))
+        return *answer;
+    front.RefuseWhatWasNotUnderstood();
+
+    DaeOptions options;
+    UploadOptions &upload = options.Upload;
+    upload.Invert = front.IsSet(invert);
+    options.Json = front.IsSet(json);
+    if (const std::optional<QString> value = front.OneValue(grid))
+        upload.Grid = ParseWhole(grid, *value, "points");
+    if (const std::optional<QString> value = front.OneValue(triangles))
+        upload.Triangles = ParseWhole(triangles, *value, "triangles");
+    if (const std::optional<QString> value = front.OneValue(maxError))
+        upload.MaxError = ParseNumber(maxError, *value, "a fraction of the depth", "0.002");
+    if (const std::optional<QString> value = front.OneValue(width))
+        upload.Width = ParseNumber(width, *value, "metres", "0.5");
+    if (const std::optional<QString> value = front.OneValue(depth))
+        upload.Depth = ParseNumber(depth, *value, "metres", "0.5");
+    if (const std::optional<QString> value = front.OneValue(base))
+        upload.Base = ParseNumber(base, *value, "metres", "0.5");
+    if (const Result<void> checked = CheckUploadOptions(upload); !checked.ok())
+        throw UsageError{checked.error()};
+    if (const std::optional<QString> name = front.OneValue(heightField)) {
+        if (!name->endsWith(QLatin1String(".pgm"), Qt::CaseInsensitive) || QFileInfo(*name).fileName().size() <= 4)
+            throw UsageError{QStringLiteral("the height field is written as PGM; its name must end in .pgm, not '%1'")
+                                 .arg(QFileInfo(*name).fileName())};
+        upload.HeightFieldPath = *name;
+    }
+
+    const QStringList names = front.Names();
+    if (names.size() != 2)
+        throw UsageError{names.size() < 2
+                             ? QStringLiteral("dae needs PICTURE and NAME.dae")
+                             : QStringLiteral("dae takes only PICTURE and NAME.dae, not '%1'").arg(names[2])};
+    options.Picture = names[0];
+    options.Output = names[1];
+    if (options.Picture.isEmpty())
+        throw UsageError{QStringLiteral("the PICTURE's name is empty")};
+    if (!UploadFileNamesFor(options.Output).ok())
+        throw UsageError{
+            QStringLiteral("the mesh is written as COLLADA; its name must end in .dae after a name, not '%1'")
+                .arg(QFileInfo(options.Output).fileName())};
+    CliCommand command;
+    command.Asked = CliCommand::Kind::Dae;
+    command.Dae = options;
     return command;
 }
 
@@ -302,7 +422,7 @@ QString HelpText()
 QString UsageLine()
 {
     return QStringLiteral("Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT... | mesh "
-                          "[options] MAP OUTPUT.obj");
+                          "[options] MAP OUTPUT.obj | dae [options] PICTURE NAME.dae");
 }
 
 QString MeshUsageLine()
@@ -310,15 +430,25 @@ QString MeshUsageLine()
     return QStringLiteral("Usage: veldrake-cli mesh [options] MAP OUTPUT.obj");
 }
 
+QString DaeUsageLine()
+{
+    return QStringLiteral("Usage: veldrake-cli dae [options] PICTURE NAME.dae");
+}
+
 CliCommand ReadCliCommandLine(const QStringList &arguments)
 {
-    const bool mesh = arguments.size() > 1 && arguments[1] == QLatin1String("mesh");
+    const QString first = arguments.size() > 1 ? arguments[1] : QString();
+    const bool mesh = first == QLatin1String("mesh");
+    const bool dae = first == QLatin1String("dae");
     try {
-        return mesh ? ReadMesh(arguments) : Read(arguments);
+        return mesh ? ReadMesh(arguments) : dae ? ReadDae(arguments) : Read(arguments);
     } catch (const UsageError &error) {
         CliCommand refused;
         refused.Asked = CliCommand::Kind::Refuse;
-        refused.Text = RefusalText(QLatin1String(kCommandName), error.Reason, mesh ? MeshUsageLine() : UsageLine());
+        refused.Text = RefusalText(QLatin1String(kCommandName), error.Reason,
+                                   mesh      ? MeshUsageLine()
+                                       : dae ? DaeUsageLine()
+                                             : UsageLine());
         return refused;
     }
 }

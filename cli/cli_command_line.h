@@ -10,6 +10,7 @@
 #include "inworld/sculpt_mesh.h"
 #include "model/arith16.h"
 #include "preview/generation.h"
+#include "upload/upload_package.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,11 +53,21 @@ struct MeshOptions {
     UpAxis Up = UpAxis::Z;
 };
 
+// `veldrake-cli dae`: a picture in, the mesh to upload out: four levels, the
+// physics shape and the face texture, named after `Output`.
+struct DaeOptions {
+    UploadOptions Upload; // Created left invalid: the documents take the time they are made
+    QString Picture;
+    QString Output; // NAME.dae
+    bool Json = false;
+};
+
 struct CliCommand {
     enum class Kind {
         Convert,     // `convert`
         Batch,       // `batch`
         Mesh,        // `mesh`
+        Dae,         // `dae`
         ShowHelp,    // print `Text` on standard output, end with kExitOk
         ShowVersion, // print `Text` on standard output, end with kExitOk
         Refuse,      // print `Text` on standard error, end with kExitUsage
@@ -65,21 +76,23 @@ struct CliCommand {
     ConvertOptions Convert;
     BatchOptions Batch;
     MeshOptions Mesh;
+    DaeOptions Dae;
     QString Text; // ends with a newline
 };
 
 // The --help text.
 [[nodiscard]] QString HelpText();
 
-// The one-line usages a refusal repeats: of the whole command, and of
-// `veldrake-cli mesh`.
+// The one-line usages a refusal repeats: of the whole command, of
+// `veldrake-cli mesh` and of `veldrake-cli dae`.
 [[nodiscard]] QString UsageLine();
 [[nodiscard]] QString MeshUsageLine();
+[[nodiscard]] QString DaeUsageLine();
 
 // `arguments` begins with the program's path, as argv does, and is read as
 // the front reads every command line (CommandFront): options anywhere among
 // the file names, "--" ending them, -h/--help and -v/--version winning over
-// every mistake. "mesh" as the first word starts the mesh command, with
+// every mistake. "mesh" or "dae" as the first word starts that command, with
 // options of its own (a picture named "mesh" is given as "./mesh" or after
 // "--"). A refusal is the front's three lines, with the usage line of the
 // command refused.

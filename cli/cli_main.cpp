@@ -1,7 +1,8 @@
 // veldrake-cli: the batch command. Turns a picture file into the sculpt
 // texture the window makes of the same picture, and on request the
 // wireframe preview the window shows beside it and the mesh the world
-// builds from it; or the mesh of any sculpt map; or many pictures at once
+// builds from it; or the mesh of any sculpt map; or a mesh to upload, in
+// levels of detail, made from the picture itself; or many pictures at once
 // into one folder. Needs no display.
 
 #include "cli/cli_command_line.h"
@@ -41,6 +42,10 @@ int main(int argc, char *argv[])
             const StandardErrorAside aside;
             const EndingOnSignals ending;
             return RunMesh(command.Mesh, aside.Stream());
+        }
+        case CliCommand::Kind::Dae: {
+            const StandardErrorAside aside;
+            return RunDae(command.Dae, aside.Stream(), stdout);
         }
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;

@@ -1,8 +1,8 @@
 #pragma once
 // The batch command's work once its command line is read: one picture, the
-// mesh of a sculpt map, or many pictures at once on every core. Each returns
-// the exit status and writes its sentences ("veldrake-cli: ...", one line
-// each) to `messages`.
+// mesh of a sculpt map, the mesh to upload of a picture, or many pictures at
+// once on every core. Each returns the exit status and writes its sentences
+// ("veldrake-cli: ...", one line each) to `messages`.
 
 #include "cli/cli_command_line.h"
 
@@ -18,6 +18,12 @@ namespace veldrake::cli {
 
 // The mesh of a sculpt map, with the same warnings.
 [[nodiscard]] int RunMesh(const MeshOptions &options, std::FILE *messages);
+
+// The mesh to upload of one picture: every file of it written together or
+// none, then its figures on `report` (standard output), in lines or as one
+// JSON object. Refused with kExitUsage before the picture is read when any
+// file would land on the picture or two on one file.
+[[nodiscard]] int RunDae(const DaeOptions &options, std::FILE *messages, std::FILE *report);
 
 // Every input to its own texture in the output folder, as many at once as
 // there are cores. Refused with kExitUsage before anything is read when a

@@ -5,8 +5,8 @@
 #include "cli/file_clashes.h"
 #include "cli/messages.h"
 #include "cli/picture_texture.h"
-#include "cli/written_together.h"
 #include "files/texture_file.h"
+#include "files/written_together.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/obj_text.h"
 

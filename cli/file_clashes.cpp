@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <map>
 
 namespace veldrake::cli {
@@ -59,6 +60,19 @@ std::optional<QString> MeshClash(const MeshOptions &options)
     if (SameFile(options.Map, options.Output))
         return QStringLiteral("the mesh '%1' is the sculpt map '%2' itself; writing it would destroy the map")
             .arg(options.Output, options.Map);
+    return std::nullopt;
+}
+
+std::optional<QString> DaeClash(const QString &picture, const std::vector<OutFile> &outputs)
+{
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (SameFile(picture, outputs[i].Path))
+            return DestroysThePicture(outputs[i].What, outputs[i].Path, picture);
+        for (std::size_t j = 0; j < i; ++j)
+            if (SameFile(outputs[j].Path, outputs[i].Path))
+                return QStringLiteral("the %1 '%2' and the %3 '%4' are the same file")
+                    .arg(outputs[j].What, outputs[j].Path, outputs[i].What, outputs[i].Path);
+    }
     return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 
 #include "cli/file_clashes.h"
 #include "cli/messages.h"
-#include "cli/written_together.h"
 #include "files/picture_file.h"
+#include "files/written_together.h"
 #include "inworld/inworld_shape.h"
 #include "inworld/obj_text.h"
 

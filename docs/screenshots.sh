@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the dark theme and of double scale, each
-# in an Xvfb display of its own, the way a builder sees the windows:
+# Takes the README's screenshots of the dark theme, of double scale and of
+# the in-world window's mesh to upload and picture on the shape, each in an
+# Xvfb display of its own, the way a builder sees the windows:
 #   docs/screenshots.sh [BUILD_DIR]     (default: build)
 # The dark theme is GNOME's Adwaita-dark through Qt's GTK platform theme
 # (Debian's qt6-gtk-platformtheme). The picture is a stand-in photograph of
 # 4000 x 3000 pixels that the script paints, so that the window has to show
 # it scaled down. Writes docs/screenshot-dark-picture.png,
-# docs/screenshot-dark-results.png, docs/screenshot-scale2.png and
-# docs/screenshot-scale2-inworld.png.
+# docs/screenshot-dark-results.png, docs/screenshot-scale2.png,
+# docs/screenshot-scale2-inworld.png, docs/screenshot-inworld-mesh.png and
+# docs/screenshot-inworld-picture.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -169,4 +171,25 @@ grab docs/screenshot-scale2.png "$x" "$y" "$w" "$h"
 read -r x y w h <<<"$(geometry 'In-world shape')"
 grab docs/screenshot-scale2-inworld.png "$x" "$y" "$w" "$h"
 stop
-echo "written: docs/screenshot-dark-picture.png docs/screenshot-dark-results.png docs/screenshot-scale2.png docs/screenshot-scale2-inworld.png"
+# The desktop's light theme: the in-world window showing the mesh to upload
+# with the picture laid on it, then the sculpt with the picture, each turned
+# a little further round.
+start 1600 1000
+xdotool mousemove --window "$window" 64 388 click 1 # "Generate 128 X 128"
+sleep 1
+xdotool key F3
+sleep 2
+read -r x y w h <<<"$(geometry 'In-world shape')"
+xdotool mousemove $((x + w / 2)) $((y + h / 3)) mousedown 1 mousemove_relative -- 24 -12 mouseup 1
+xdotool key alt+m # "Mesh to upload", made on a thread of its own
+sleep 4
+xdotool key alt+p # "Show the picture"
+sleep 1
+xdotool mousemove 1590 990
+sleep 0.5
+grab docs/screenshot-inworld-mesh.png "$x" "$y" "$w" "$h"
+xdotool key alt+s # "Sculpt"
+sleep 1
+grab docs/screenshot-inworld-picture.png "$x" "$y" "$w" "$h"
+stop
+echo "written: docs/screenshot-dark-picture.png docs/screenshot-dark-results.png docs/screenshot-scale2.png docs/screenshot-scale2-inworld.png docs/screenshot-inworld-mesh.png docs/screenshot-inworld-picture.png"

@@ -79,6 +79,23 @@ struct DepthPlane {
     }
 };
 
+// The picture laid on one face: where on the picture each pixel of the face
+// lies, u and v changing linearly across the screen as the depth does, and
+// the light the face receives, in 256ths.
+struct FacePicture {
+    DepthPlane U;
+    DepthPlane V;
+    int Light;
+};
+
+// The picture's pixels as the faces read them.
+struct PicturePixels {
+    const QRgb *Bits = nullptr;
+    qsizetype PerLine = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // Flat triangles and one-pixel lines written straight into the scan lines
 // of a 32-bit image, each pixel kept only where it is nearer than what the
 // pixel shows already. The image is drawn one band of rows at a time, each
@@ -113,6 +130,9 @@ public:
 
     [[nodiscard]] int Bands() const { return (height_ + kBandRows - 1) / kBandRows; }
 
+    // The picture the faces prepared with one read their pixels from.
+    void LayPicture(const PicturePixels &picture) { picture_ = picture; }
+
     // A face made ready to fill: its corners top to bottom, its edges'
     // slopes, its depth plane, the rows it covers and the columns it may
     // touch, all worked out once however many bands it reaches.
@@ -126,10 +146,11 @@ public:
         int FirstColumn, EndColumn; // no pixel of the face or its outline lies outside
         QRgb Colour;
         std::uint32_t Face;
+        const FacePicture *Picture; // the picture laid on the face, or none
     };
 
-    [[nodiscard]] Prepared Prepare(ScreenCorner p, ScreenCorner q, ScreenCorner r, QRgb colour,
-                                   std::uint32_t face) const
+    [[nodiscard]] Prepared Prepare(ScreenCorner p, ScreenCorner q, ScreenCorner r, QRgb colour, std::uint32_t face,
+                                   const FacePicture *picture = nullptr) const
     {
         const DepthPlane plane(p, q, r);
         // Top to bottom, ties left to right: the same order for an edge in
@@ -154,7 +175,7 @@ public:
                           // Each edge's slope is taken once, from its ends in the order above.
                           Slope(p, r), Slope(p, q), Slope(q, r), plane, false, lowest >= 0.5 && highest <= width_ - 0.5,
                           0, 0, 0, finite ? std::max(0, column(lowest) - 1) : 0,
-                          finite ? std::min(width_, column(highest) + 2) : width_, colour, face};
+                          finite ? std::min(width_, column(highest) + 2) : width_, colour, face, picture};
         if (!(p.Y < r.Y))
             return prepared; // no height, or no number at all: no rows
         // Whether the middle corner lies left of the long edge, which then
@@ -201,11 +222,22 @@ public:
             // The depth at the centre of the row's pixel x is atRow + x * perX.
             const double atRow = f.Plane.Depth0 + (row + 0.5 - f.Plane.Y0) * f.Plane.PerY
                 + (0.5 - f.Plane.X0) * f.Plane.PerX;
-            if (faces == nullptr)
+            if (f.Picture != nullptr) {
+                const FacePicture &picture = *f.Picture;
+                const auto at = [row](const DepthPlane &plane) {
+                    return plane.Depth0 + (row + 0.5 - plane.Y0) * plane.PerY + (0.5 - plane.X0) * plane.PerX;
+                };
+                SpanWithPicture(line, depths, first, end, atRow, f.Plane, at(picture.U), at(picture.V), picture,
+                                [faces, face = f.Face](int x) {
+                                    if (faces != nullptr)
+                                        faces[x] = face;
+                                });
+            } else if (faces == nullptr) {
                 SpanWithDepth(line, depths, first, end, atRow, f.Plane, f.Colour, [](int) {});
-            else
+            } else {
                 SpanWithDepth(line, depths, first, end, atRow, f.Plane, f.Colour,
                               [faces, face = f.Face](int x) { faces[x] = face; });
+            }
         };
         for (int row = firstRow; row < middleRow; ++row) {
             const double centre = row + 0.5;
@@ -303,6 +335,33 @@ private:
         }
     }
 
+    // The same for a face with a picture on it: each pixel the picture's
+    // pixel under its centre (the nearest, the edges carried on outside),
+    // lit as the face is.
+    template <typename Mark>
+    void SpanWithPicture(QRgb *line, float *depths, int first, int end, double atRow, const DepthPlane &plane,
+                         double uAtRow, double vAtRow, const FacePicture &face, const Mark &mark) const
+    {
+        const double perX = plane.PerX, farthest = plane.Farthest, nearest = plane.Nearest;
+        const PicturePixels pixels = picture_;
+        const int light = face.Light;
+        double column = first;
+        for (int x = first; x < end; ++x, column += 1.0) {
+            const auto depth = static_cast<float>(std::clamp(atRow + column * perX, farthest, nearest));
+            if (!(depth > depths[x]))
+                continue;
+            depths[x] = depth;
+            const double u = std::clamp(uAtRow + column * face.U.PerX, face.U.Farthest, face.U.Nearest);
+            const double v = std::clamp(vAtRow + column * face.V.PerX, face.V.Farthest, face.V.Nearest);
+            const int px = std::clamp(static_cast<int>(u * pixels.Width), 0, pixels.Width - 1);
+            const int py = std::clamp(static_cast<int>((1.0 - v) * pixels.Height), 0, pixels.Height - 1);
+            const QRgb texel = pixels.Bits[static_cast<qsizetype>(py) * pixels.PerLine + px];
+            const auto lit = [light](int channel) { return std::min(255, (channel * light + 128) >> 8); };
+            line[x] = qRgb(lit(qRed(texel)), lit(qGreen(texel)), lit(qBlue(texel)));
+            mark(x);
+        }
+    }
+
     // How far the edge from a to b (a above b) runs across per row; an edge
     // with no height is never asked for a crossing.
     [[nodiscard]] static double Slope(const ScreenCorner &a, const ScreenCorner &b)
@@ -375,12 +434,14 @@ private:
     int bandEnd_ = 0;
     std::vector<float> depths_;        // per pixel of the band, the depth of what it shows
     std::vector<std::uint32_t> faces_; // per pixel of the band, the face it shows, kept only for the wire
+    PicturePixels picture_;            // the picture laid on the faces, if any
 };
 
 struct Face {
     double Depth; // sum of the corners' distances towards the eye: larger is nearer
     std::uint32_t Triangle;
     QRgb Colour;
+    int Picture; // its FacePicture, or -1
 };
 
 } // namespace
@@ -406,8 +467,15 @@ ShadedView ZoomedByWheel(const ShadedView &view, int angleDelta)
 
 QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
 {
+    return RenderShaded(mesh, view, size, SurfacePicture{});
+}
+
+QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size, const SurfacePicture &surface)
+{
     if (size.isEmpty())
         return {};
+    const bool pictured = !surface.Picture.isNull() && surface.Coordinates.size() == mesh.Points.size();
+    const QImage picture = pictured ? surface.Picture.convertToFormat(QImage::Format_RGB32) : QImage();
     QImage image(size, QImage::Format_RGB32);
     image.fill(kShadedBackground);
 
@@ -439,6 +507,9 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
 
     std::vector<Face> faces;
     faces.reserve(mesh.Triangles.size());
+    std::vector<FacePicture> pictures;
+    if (pictured)
+        pictures.reserve(mesh.Triangles.size());
     for (std::size_t i = 0; i < mesh.Triangles.size(); ++i) {
         const MeshTriangle &t = mesh.Triangles[i];
         const Vec3 a = Of(mesh.Points[t.A]);
@@ -450,8 +521,19 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
         const double sign = facing >= 0 ? 1.0 : -1.0; // the side the eye sees
         const double diffuse = std::max(0.0, sign * Dot(normal, light) / length);
         const QRgb base = facing >= 0 ? kShadedFront : kShadedBack;
+        const double lightness = kAmbientLight + (1.0 - kAmbientLight) * diffuse;
+        int laid = -1;
+        if (pictured && facing >= 0) {
+            const auto corner = [&](std::uint32_t point, std::size_t k) {
+                return ScreenCorner{screen[point].X, screen[point].Y, surface.Coordinates[point][k]};
+            };
+            laid = static_cast<int>(pictures.size());
+            pictures.push_back({DepthPlane(corner(t.A, 0), corner(t.B, 0), corner(t.C, 0)),
+                                DepthPlane(corner(t.A, 1), corner(t.B, 1), corner(t.C, 1)),
+                                static_cast<int>(std::lround(lightness * 256))});
+        }
         faces.push_back({screen[t.A].Depth + screen[t.B].Depth + screen[t.C].Depth, static_cast<std::uint32_t>(i),
-                         Lit(base, kAmbientLight + (1.0 - kAmbientLight) * diffuse)});
+                         Lit(base, lightness), laid});
     }
     // Nearest first: the depth test decides every pixel, and this order
     // spares most of the writes a hidden face would make, and settles a tie
@@ -461,6 +543,10 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     // Which faces reach into each band of rows, nearest first in each: the
     // rows a face fills and those its outline's steps may touch.
     FaceRaster raster(image, view.Wire);
+    if (pictured)
+        raster.LayPicture({reinterpret_cast<const QRgb *>(picture.constBits()),
+                           picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), picture.width(),
+                           picture.height()});
     const int bands = raster.Bands();
     std::vector<FaceRaster::Prepared> prepared;
     prepared.reserve(faces.size());
@@ -469,7 +555,9 @@ QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size)
     std::vector<std::uint32_t> bandStart(static_cast<std::size_t>(bands) + 1, 0);
     for (const Face &face : faces) {
         const MeshTriangle &t = mesh.Triangles[face.Triangle];
-        prepared.push_back(raster.Prepare(screen[t.A], screen[t.B], screen[t.C], face.Colour, face.Triangle));
+        prepared.push_back(
+            raster.Prepare(screen[t.A], screen[t.B], screen[t.C], face.Colour, face.Triangle,
+                           face.Picture >= 0 ? &pictures[static_cast<std::size_t>(face.Picture)] : nullptr));
         const double top = std::min({screen[t.A].Y, screen[t.B].Y, screen[t.C].Y});
         const double bottom = std::max({screen[t.A].Y, screen[t.B].Y, screen[t.C].Y});
         std::pair<int, int> reach{0, bands - 1}; // no number: drawn nowhere, but let the raster say so

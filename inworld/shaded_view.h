@@ -11,6 +11,9 @@
 #include <QRgb>
 #include <QSize>
 
+#include <array>
+#include <span>
+
 namespace veldrake {
 
 // Where the view looks from. The eye circles the prim's centre: at yaw 0 and
@@ -68,5 +71,23 @@ inline constexpr double kAmbientLight = 0.3;
 // Nothing is antialiased: every pixel is the background, the wire or the
 // colour of one face. An empty size gives a null image.
 [[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size);
+
+// Where a point lies on a picture laid on the shape: u across the picture
+// from its left edge, v up it from its bottom edge, each 0 to 1.
+using PictureCoordinate = std::array<float, 2>;
+
+// A picture laid on the shape, as the world lays a face texture on it.
+struct SurfacePicture {
+    QImage Picture;
+    std::span<const PictureCoordinate> Coordinates; // one for each point of the mesh
+};
+
+// RenderShaded with `surface` laid on the outside of every face: each pixel
+// of an outside face the picture's pixel under the pixel's centre (the
+// nearest; u and v outside 0..1 take the edge), lit as the face is; faces
+// seen from inside stay kShadedBack. Without a picture, or with a
+// coordinate missing for a point, the faces are as RenderShaded draws them.
+[[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size,
+                                  const SurfacePicture &surface);
 
 } // namespace veldrake

@@ -24,8 +24,9 @@ packages=(
   clang libclang-rt-14-dev llvm
   # the upload mesh's tests: the COLLADA 1.4.1 schema (opencollada-tools),
   # the W3C xml.xsd it imports (python3-collada), the validator that reads
-  # both offline (libxml2-utils), a second COLLADA reader (assimp-utils),
-  # and zlib for a separate count of the compressed levels
+  # both offline (libxml2-utils), a second COLLADA reader (assimp-utils);
+  # and zlib, which the face texture's PNG is compressed with and the tests
+  # count the compressed levels with apart from the library
   opencollada-tools python3-collada libxml2-utils assimp-utils zlib1g-dev
 )
 if [ "${1:-}" = windows ]; then

@@ -35,7 +35,7 @@ constexpr int Prev(int k)
 // lattice points on an edge are always inside and no row needs a division.
 class EdgeWalk {
 public:
-    EdgeWalk(int x0, int y0, int x1, int y1) : whole_(x0), rem_(0), dy_(y1 - y0)
+    EdgeWalk(int x0, int y0, int x1, int y1) : whole_(x0), rem_(0), dy_(y1 - y0), row_(y0)
     {
         // Most edges of a fine triangulation are steeper than 45 degrees,
         // with a step of less than one column: no division for them.
@@ -48,8 +48,8 @@ public:
             stepWhole_ = dx >= 0 ? dx / dy_ : -((-dx + dy_ - 1) / dy_);
         stepRem_ = dx - stepWhole_ * dy_;
     }
-    // A horizontal edge's end: x on its row.
-    explicit EdgeWalk(int x) : whole_(x), rem_(0), stepWhole_(0), stepRem_(0), dy_(1) { }
+    // A horizontal edge's end: x on row y.
+    EdgeWalk(int x, int y) : whole_(x), rem_(0), stepWhole_(0), stepRem_(0), dy_(1), row_(y) { }
 
     void Step()
     {
@@ -59,12 +59,14 @@ public:
             rem_ -= dy_;
             ++whole_;
         }
+        ++row_;
     }
     [[nodiscard]] int Floor() const { return whole_; }
     [[nodiscard]] int Ceil() const { return whole_ + (rem_ > 0 ? 1 : 0); }
+    [[nodiscard]] int Row() const { return row_; }
 
 private:
-    int whole_, rem_, stepWhole_, stepRem_, dy_;
+    int whole_, rem_, stepWhole_, stepRem_, dy_, row_;
 };
 
 // The point of largest error in a triangle is found in single precision,
@@ -78,173 +80,144 @@ private:
 // that the bound holds for every point.
 constexpr double kScanSlack = 1e-6;
 
-// Rows at least this long take LargestGap's long way, which is faster per
-// point but has more to do for each row.
-constexpr int kLongRow = 16;
-
-// The error at point k of a row whose plane is `base` at its first point and
-// rises by `slope` a point, in single precision: the lanes below compute
-// exactly this, so that every pass finds the same value for the same point.
-inline float RowGap(const float *line, int k, float base, float slope)
-{
-    return std::fabs(line[k] - (base + slope * static_cast<float>(k)));
-}
+// The field's heights are read four points at a time, up to three past the
+// end of a row: the last row's are padded.
+constexpr int kPadding = 3;
 
 // The largest single-precision error over the rows of one triangle and the
-// field index where it lies, kept lane by lane, four points at a time.
+// field index where it lies: each row's largest error first, eight points a
+// step where the row is long, and only at the end the point itself, in the
+// row that holds the largest, found the same way. Of equal errors the one of
+// the smallest field index wins: the rows come bottom up, so a later row of
+// the same error is lower in index, and within a row the first is.
 class LargestGap {
 public:
-    // `end` is the end of the field's heights: four points are read
-    // together only before it.
-    LargestGap(const float *heights, int end, float slope) : heights_(heights), end_(end), slope_(slope)
-    {
 #ifdef VELDRAKE_UPLOAD_SSE2
-        rise_ = _mm_set1_ps(slope);
-        most_ = _mm_setzero_ps();
-        where_ = _mm_set1_epi32(-1);
+    LargestGap(const float *heights, float slope) : rise_(_mm_set1_ps(slope)), heights_(heights) { }
+#else
+    LargestGap(const float *heights, float slope) : slope_(slope), heights_(heights) { }
 #endif
-    }
 
     // A row of `count` points from field index `first`, the plane's height
     // `base` at the first.
     void Row(int first, int count, float base)
     {
-        const float *line = heights_ + first;
-        int k = 0;
-#ifdef VELDRAKE_UPLOAD_SSE2
-        if (first + ((count + 3) & ~3) <= end_) {
-            if (count >= kLongRow) {
-                LongRow(first, count, base);
-                return;
-            }
-            const __m128 start = _mm_set1_ps(base);
-            __m128 at = _mm_setr_ps(0, 1, 2, 3);
-            __m128i index = _mm_add_epi32(_mm_set1_epi32(first), _mm_setr_epi32(0, 1, 2, 3));
-            for (; k + 4 <= count; k += 4) {
-                Block(_mm_loadu_ps(line + k), start, at, index, AllLanes());
-                at = _mm_add_ps(at, _mm_set1_ps(4));
-                index = _mm_add_epi32(index, _mm_set1_epi32(4));
-            }
-            if (k < count)
-                Block(_mm_loadu_ps(line + k), start, at, index, LanesBelow(count - k));
-            return;
-        }
-#endif
-        for (; k < count; ++k) {
-            const float gap = RowGap(line, k, base, slope_);
-            if (gap > scalarMost_) {
-                scalarMost_ = gap;
-                scalarWhere_ = first + k;
-            }
+        const float most = RowMost(heights_ + first, count, base);
+        if (most > 0 && most >= most_) {
+            most_ = most;
+            first_ = first;
+            count_ = count;
+            base_ = base;
         }
     }
 
-    // The field index of the largest error, or -1 where every error is zero;
-    // of equal errors, the one of the smallest index.
-    [[nodiscard]] int Where()
+    // The field index of the largest error, or -1 where every error is zero.
+    [[nodiscard]] int Where() const
     {
-        float most = scalarMost_;
-        int where = scalarWhere_;
+        if (first_ < 0)
+            return -1;
+        const float *line = heights_ + first_;
 #ifdef VELDRAKE_UPLOAD_SSE2
-        alignas(16) float lanesMost[4];
-        alignas(16) int lanesWhere[4];
-        _mm_store_ps(lanesMost, most_);
-        _mm_store_si128(reinterpret_cast<__m128i *>(lanesWhere), where_);
-        for (int lane = 0; lane < 4; ++lane)
-            if (lanesWhere[lane] >= 0
-                && (lanesMost[lane] > most || (lanesMost[lane] == most && lanesWhere[lane] < where))) {
-                most = lanesMost[lane];
-                where = lanesWhere[lane];
-            }
+        const __m128 start = _mm_set1_ps(base_);
+        const __m128 target = _mm_set1_ps(most_);
+        __m128 at = _mm_setr_ps(0, 1, 2, 3);
+        for (int k = 0; k < count_; k += 4) {
+            const int hits = _mm_movemask_ps(_mm_cmpeq_ps(GapAt(line + k, start, at), target))
+                & (count_ - k >= 4 ? 0xf : (1 << (count_ - k)) - 1);
+            if (hits != 0)
+                return first_ + k + __builtin_ctz(static_cast<unsigned>(hits));
+            at = _mm_add_ps(at, _mm_set1_ps(4));
+        }
+#else
+        for (int k = 0; k < count_; ++k)
+            if (ScalarGap(line, k, base_) == most_)
+                return first_ + k;
 #endif
-        return where;
+        return first_; // not reached: the same arithmetic finds the same error
     }
 
 private:
 #ifdef VELDRAKE_UPLOAD_SSE2
-    // A long row, as the large triangles of the first insertions have: its
-    // largest error alone first, eight points a step, and only where that
-    // may beat the best so far, the point where it lies.
-    void LongRow(int first, int count, float base)
+    // The errors of four points from `line`, the first `at` points along the
+    // row; a NaN where a vertex stands.
+    [[nodiscard]] __m128 GapAt(const float *line, __m128 start, __m128 at) const
     {
-        const float *line = heights_ + first;
         const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        const __m128 start = _mm_set1_ps(base);
-        const __m128 four = _mm_set1_ps(4);
-        const auto gapAt = [&](int k, __m128 at) {
-            return _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(line + k), _mm_add_ps(start, _mm_mul_ps(rise_, at))), signless);
-        };
-        __m128 at = _mm_setr_ps(0, 1, 2, 3);
-        const __m128 eight = _mm_set1_ps(8);
-        __m128 most0 = _mm_setzero_ps(), most1 = _mm_setzero_ps();
-        int k = 0;
-        // maxps gives its second operand where either is a NaN.
-        for (; k + 8 <= count; k += 8) {
-            most0 = _mm_max_ps(gapAt(k, at), most0);
-            most1 = _mm_max_ps(gapAt(k + 4, _mm_add_ps(at, four)), most1);
-            at = _mm_add_ps(at, eight);
-        }
-        for (; k < count; k += 4) {
-            const __m128 lanes = k + 4 <= count ? AllLanes() : LanesBelow(count - k);
-            most0 = _mm_max_ps(_mm_and_ps(gapAt(k, at), lanes), most0);
-            at = _mm_add_ps(at, four);
-        }
-        alignas(16) float lanesMost[4];
-        _mm_store_ps(lanesMost, _mm_max_ps(most0, most1));
-        const float most = std::max(std::max(lanesMost[0], lanesMost[1]), std::max(lanesMost[2], lanesMost[3]));
-        if (!(most > 0) || most < scalarMost_)
-            return;
-        // The first point of that error, found the same way.
-        const __m128 target = _mm_set1_ps(most);
-        at = _mm_setr_ps(0, 1, 2, 3);
-        for (k = 0; k < count; k += 4) {
-            const __m128 lanes = k + 4 <= count ? AllLanes() : LanesBelow(count - k);
-            const int hits = _mm_movemask_ps(_mm_cmpeq_ps(_mm_and_ps(gapAt(k, at), lanes), target));
-            if (hits != 0) {
-                int lane = 0;
-                while (!(hits & (1 << lane)))
-                    ++lane;
-                const int where = first + k + lane;
-                if (most > scalarMost_ || where < scalarWhere_) {
-                    scalarMost_ = most;
-                    scalarWhere_ = where;
-                }
-                return;
-            }
-            at = _mm_add_ps(at, four);
-        }
+        return _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(line), _mm_add_ps(start, _mm_mul_ps(rise_, at))), signless);
     }
 
-    static __m128 AllLanes()
-    {
-        return _mm_castsi128_ps(_mm_set1_epi32(-1));
-    }
-    // The lanes below n of four, n = 1..3.
+    // The lanes below n of four, n = 1..4.
     static __m128 LanesBelow(int n)
     {
         return _mm_castsi128_ps(_mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(n)));
     }
 
-    void Block(__m128 heights, __m128 start, __m128 at, __m128i index, __m128 lanes)
+    // maxps gives its second operand where either is a NaN, so a vertex's
+    // NaN never counts.
+    [[nodiscard]] float RowMost(const float *line, int count, float base) const
     {
-        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        const __m128 plane = _mm_add_ps(start, _mm_mul_ps(rise_, at));
-        const __m128 gap = _mm_and_ps(_mm_and_ps(_mm_sub_ps(heights, plane), signless), lanes);
-        const __m128i beats = _mm_castps_si128(_mm_cmpgt_ps(gap, most_));
-        // maxps gives its second operand where either is a NaN.
-        most_ = _mm_max_ps(gap, most_);
-        where_ = _mm_or_si128(_mm_and_si128(beats, index), _mm_andnot_si128(beats, where_));
+        const __m128 start = _mm_set1_ps(base);
+        // Most rows of a fine triangulation are short: one or two steps.
+        if (count <= 8) {
+            const __m128 none = _mm_setzero_ps();
+            const __m128 most = _mm_max_ps(GapAt(line, start, _mm_setr_ps(0, 1, 2, 3)), none);
+            if (count <= 4)
+                return Largest(_mm_and_ps(most, LanesBelow(count)));
+            const __m128 more = _mm_max_ps(GapAt(line + 4, start, _mm_setr_ps(4, 5, 6, 7)), none);
+            return Largest(_mm_max_ps(_mm_and_ps(more, LanesBelow(count - 4)), most));
+        }
+        const __m128 four = _mm_set1_ps(4);
+        __m128 at = _mm_setr_ps(0, 1, 2, 3);
+        __m128 most0 = _mm_setzero_ps(), most1 = _mm_setzero_ps();
+        int k = 0;
+        for (; k + 8 <= count; k += 8) {
+            most0 = _mm_max_ps(GapAt(line + k, start, at), most0);
+            most1 = _mm_max_ps(GapAt(line + k + 4, start, _mm_add_ps(at, four)), most1);
+            at = _mm_add_ps(at, _mm_set1_ps(8));
+        }
+        if (k + 4 <= count) {
+            most0 = _mm_max_ps(GapAt(line + k, start, at), most0);
+            at = _mm_add_ps(at, four);
+            k += 4;
+        }
+        if (k < count)
+            most1 = _mm_max_ps(_mm_and_ps(GapAt(line + k, start, at), LanesBelow(count - k)), most1);
+        return Largest(_mm_max_ps(most0, most1));
+    }
+
+    // The largest of four errors, none of them a NaN.
+    [[nodiscard]] static float Largest(__m128 most)
+    {
+        most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+        most = _mm_max_ss(most, _mm_shuffle_ps(most, most, 1));
+        return _mm_cvtss_f32(most);
     }
 
     __m128 rise_;
-    __m128 most_;
-    __m128i where_;
+#else
+    float slope_;
+
+    [[nodiscard]] float ScalarGap(const float *line, int k, float base) const
+    {
+        return std::fabs(line[k] - (base + slope_ * static_cast<float>(k)));
+    }
+
+    [[nodiscard]] float RowMost(const float *line, int count, float base) const
+    {
+        float most = 0;
+        for (int k = 0; k < count; ++k) {
+            const float gap = ScalarGap(line, k, base);
+            if (gap > most)
+                most = gap;
+        }
+        return most;
+    }
 #endif
     const float *heights_;
-    int end_;
-    float slope_;
-    float scalarMost_ = 0;
-    int scalarWhere_ = -1;
+    float most_ = 0;
+    int first_ = -1;
+    int count_ = 0;
+    float base_ = 0;
 };
 
 } // namespace
@@ -424,6 +397,7 @@ void GreedyTriangulation::Topology::Legalise(std::vector<int> &changed)
 GreedyTriangulation::GreedyTriangulation(const HeightField &field)
     : field_(field), topology_(field), open_(field.Heights)
 {
+    open_.resize(field.Heights.size() + kPadding, std::numeric_limits<float>::quiet_NaN());
     assert(field.Columns >= 2 && field.Rows >= 2);
     for (const Vertex &v : topology_.vertices)
         open_[static_cast<std::size_t>(FieldIndex(v))] = std::numeric_limits<float>::quiet_NaN();
@@ -433,7 +407,7 @@ GreedyTriangulation::GreedyTriangulation(const HeightField &field)
         HeapPush(t);
     }
     triangleCount_.push_back(topology_.triangles.size());
-    largestError_.push_back(tally_[static_cast<std::size_t>(heap_.front().Triangle)].Error);
+    largestError_.push_back(tally_[static_cast<std::size_t>(heapTriangles_.front())].Error);
 }
 
 int GreedyTriangulation::FieldIndex(const Vertex &v) const
@@ -447,17 +421,18 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
     const int rows = field_.Rows;
     // Room for the triangles the budget allows, as far as the field can make
     // them and within reason, so that little is moved as the run grows.
-    const std::size_t most = std::min({maxTriangles, 2 * open_.size(), std::size_t{1} << 20});
+    const std::size_t most = std::min({maxTriangles, 2 * field_.Heights.size(), std::size_t{1} << 20});
     topology_.triangles.reserve(most);
     topology_.vertices.reserve(most / 2 + 4);
     tally_.reserve(most);
-    heap_.reserve(most);
+    heapTriangles_.reserve(most);
+    heapErrors_.reserve(most + kHeapPadding);
     steps_.reserve(most / 2);
     triangleCount_.reserve(most / 2 + 1);
     largestError_.reserve(most / 2 + 1);
-    while (!heap_.empty()) {
-        const HeapEntry top = heap_.front();
-        const Tally &worst = tally_[static_cast<std::size_t>(top.Triangle)];
+    while (!heapTriangles_.empty()) {
+        const int topTriangle = heapTriangles_.front();
+        const Tally &worst = tally_[static_cast<std::size_t>(topTriangle)];
         const int point = worst.Candidate;
         if (point < 0 || !(worst.Error > maxError - kScanSlack))
             break;
@@ -469,12 +444,11 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
         if (topology_.triangles.size() + (border ? 1 : 2) > maxTriangles)
             break;
 
-        steps_.push_back({point, top.Triangle});
+        steps_.push_back({point, topTriangle});
         open_[static_cast<std::size_t>(point)] = std::numeric_limits<float>::quiet_NaN();
-        const int v = topology_.AddVertex(column, rows - 1 - row,
-                                          tally_[static_cast<std::size_t>(top.Triangle)].Height);
+        const int v = topology_.AddVertex(column, rows - 1 - row, tally_[static_cast<std::size_t>(topTriangle)].Height);
         changed_.clear();
-        topology_.Insert(top.Triangle, v, changed_);
+        topology_.Insert(topTriangle, v, changed_);
         tally_.resize(topology_.triangles.size());
 
         // A triangle may change several times in one insertion (split, then
@@ -492,7 +466,7 @@ void GreedyTriangulation::Refine(double maxError, std::size_t maxTriangles)
                 HeapUpdate(t);
         }
         triangleCount_.push_back(topology_.triangles.size());
-        largestError_.push_back(tally_[static_cast<std::size_t>(heap_.front().Triangle)].Error);
+        largestError_.push_back(tally_[static_cast<std::size_t>(heapTriangles_.front())].Error);
     }
 }
 
@@ -502,7 +476,6 @@ void GreedyTriangulation::Scan(int t)
     const int columns = field_.Columns;
     const int rows = field_.Rows;
     const float *heights = open_.data();
-    const int end = columns * rows;
 
     struct Corner {
         int X, Y;
@@ -516,9 +489,9 @@ void GreedyTriangulation::Scan(int t)
     // The plane z = z0 + A (x - x0) + B (y - y0) through the corners.
     const double e1x = c[1].X - c[0].X, e1y = c[1].Y - c[0].Y, e1z = c[1].Z - c[0].Z;
     const double e2x = c[2].X - c[0].X, e2y = c[2].Y - c[0].Y, e2z = c[2].Z - c[0].Z;
-    const double area2 = e1x * e2y - e2x * e1y;
-    const double A = (e1z * e2y - e2z * e1y) / area2;
-    const double B = (e1x * e2z - e2x * e1z) / area2;
+    const double perArea = 1.0 / (e1x * e2y - e2x * e1y);
+    const double A = (e1z * e2y - e2z * e1y) * perArea;
+    const double B = (e1x * e2z - e2x * e1z) * perArea;
 
     // Lowest, middle, highest row.
     if (c[1].Y < c[0].Y)
@@ -533,26 +506,37 @@ void GreedyTriangulation::Scan(int t)
     const auto planeAt = [&](int x, int y) { return lo.Z + A * (x - lo.X) + B * (y - lo.Y); };
 
     // The rows of lattice points in the triangle, edges included, found
-    // exactly by walking its edges.
+    // exactly by walking its edges: below the middle corner between the
+    // long edge and the lower one, from it up between the long edge and the
+    // upper one. The plane's height along each row is worked out in single
+    // precision for the search, a row's start a row further each time; the
+    // candidate's error is measured as planeAt has it below.
+    LargestGap gap(heights, static_cast<float>(A));
     const bool midOnLeft = std::int64_t{hi.X - lo.X} * (mid.Y - lo.Y) - std::int64_t{hi.Y - lo.Y} * (mid.X - lo.X) > 0;
-    const auto eachRow = [&](auto &&row) {
-        EdgeWalk along(lo.X, lo.Y, hi.X, hi.Y);
-        EdgeWalk lower = lo.Y < mid.Y ? EdgeWalk(lo.X, lo.Y, mid.X, mid.Y) : EdgeWalk(mid.X);
-        for (int y = lo.Y; y <= hi.Y; ++y) {
-            if (y == mid.Y)
-                lower = mid.Y < hi.Y ? EdgeWalk(mid.X, mid.Y, hi.X, hi.Y) : EdgeWalk(mid.X);
-            const int left = midOnLeft ? lower.Ceil() : along.Ceil();
-            const int right = midOnLeft ? along.Floor() : lower.Floor();
-            along.Step();
-            lower.Step();
-            if (left <= right)
-                row(left, right, y);
+    int rowIndex = (rows - 1 - lo.Y) * columns;
+    double rowBase = lo.Z - A * lo.X;
+    const auto half = [&](int yEnd, EdgeWalk &left, EdgeWalk &right) {
+        for (int y = left.Row(); y < yEnd; ++y) {
+            const int first = left.Ceil();
+            const int last = right.Floor();
+            left.Step();
+            right.Step();
+            if (first <= last)
+                gap.Row(rowIndex + first, last - first + 1, static_cast<float>(rowBase + A * first));
+            rowIndex -= columns;
+            rowBase += B;
         }
     };
-    LargestGap gap(heights, end, static_cast<float>(A));
-    eachRow([&](int left, int right, int y) {
-        gap.Row((rows - 1 - y) * columns + left, right - left + 1, static_cast<float>(planeAt(left, y)));
-    });
+    EdgeWalk along(lo.X, lo.Y, hi.X, hi.Y);
+    EdgeWalk lower = lo.Y < mid.Y ? EdgeWalk(lo.X, lo.Y, mid.X, mid.Y) : EdgeWalk(mid.X, mid.Y);
+    EdgeWalk upper = mid.Y < hi.Y ? EdgeWalk(mid.X, mid.Y, hi.X, hi.Y) : EdgeWalk(mid.X, mid.Y);
+    if (midOnLeft) {
+        half(mid.Y, lower, along);
+        half(hi.Y + 1, upper, along);
+    } else {
+        half(mid.Y, along, lower);
+        half(hi.Y + 1, along, upper);
+    }
     Tally &tally = tally_[static_cast<std::size_t>(t)];
     tally.Candidate = gap.Where();
     tally.Error = 0;
@@ -569,64 +553,92 @@ void GreedyTriangulation::Scan(int t)
 
 // ---------------------------------------------------------------- heap
 
+namespace {
+
+// The first of the eight errors from `errors` that is the largest of them,
+// none of them a NaN.
+int LargestOfEight(const float *errors)
+{
+#ifdef VELDRAKE_UPLOAD_SSE2
+    const __m128 low = _mm_loadu_ps(errors);
+    const __m128 high = _mm_loadu_ps(errors + 4);
+    __m128 most = _mm_max_ps(low, high);
+    most = _mm_max_ps(most, _mm_shuffle_ps(most, most, _MM_SHUFFLE(1, 0, 3, 2)));
+    most = _mm_max_ps(most, _mm_shuffle_ps(most, most, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int hits = _mm_movemask_ps(_mm_cmpeq_ps(low, most)) | (_mm_movemask_ps(_mm_cmpeq_ps(high, most)) << 4);
+    return __builtin_ctz(static_cast<unsigned>(hits));
+#else
+    int largest = 0;
+    for (int k = 1; k < 8; ++k)
+        if (errors[k] > errors[largest])
+            largest = k;
+    return largest;
+#endif
+}
+
+} // namespace
+
 void GreedyTriangulation::HeapPush(int t)
 {
-    heap_.push_back({static_cast<float>(tally_[static_cast<std::size_t>(t)].Error), t});
-    SiftUp(heap_.size() - 1);
+    const std::size_t at = heapTriangles_.size();
+    heapTriangles_.push_back(t);
+    if (heapErrors_.size() < at + kHeapPadding)
+        heapErrors_.resize(at + kHeapPadding, -std::numeric_limits<float>::infinity());
+    HeapError(at) = static_cast<float>(tally_[static_cast<std::size_t>(t)].Error);
+    SiftUp(at);
 }
 
 void GreedyTriangulation::HeapUpdate(int t)
 {
     const Tally &tally = tally_[static_cast<std::size_t>(t)];
     const auto at = static_cast<std::size_t>(tally.HeapIndex);
-    const float before = heap_[at].Error;
-    heap_[at].Error = static_cast<float>(tally.Error);
+    const float before = HeapError(at);
+    HeapError(at) = static_cast<float>(tally.Error);
     if (tally.Error > before)
         SiftUp(at);
     else
         SiftDown(at);
 }
 
-// The heap has eight children to a node: a third of the levels of a binary
-// heap, and the children of a node share one cache line.
-constexpr std::size_t kHeapArity = 8;
-
 void GreedyTriangulation::SiftUp(std::size_t at)
 {
-    const HeapEntry entry = heap_[at];
+    const float error = HeapError(at);
+    const int triangle = heapTriangles_[at];
     while (at > 0) {
         const std::size_t parent = (at - 1) / kHeapArity;
-        if (!(entry.Error > heap_[parent].Error))
+        if (!(error > HeapError(parent)))
             break;
-        heap_[at] = heap_[parent];
-        tally_[static_cast<std::size_t>(heap_[at].Triangle)].HeapIndex = static_cast<int>(at);
+        HeapError(at) = HeapError(parent);
+        heapTriangles_[at] = heapTriangles_[parent];
+        tally_[static_cast<std::size_t>(heapTriangles_[at])].HeapIndex = static_cast<int>(at);
         at = parent;
     }
-    heap_[at] = entry;
-    tally_[static_cast<std::size_t>(entry.Triangle)].HeapIndex = static_cast<int>(at);
+    HeapError(at) = error;
+    heapTriangles_[at] = triangle;
+    tally_[static_cast<std::size_t>(triangle)].HeapIndex = static_cast<int>(at);
 }
 
 void GreedyTriangulation::SiftDown(std::size_t at)
 {
-    const HeapEntry entry = heap_[at];
-    const std::size_t size = heap_.size();
+    const float error = HeapError(at);
+    const int triangle = heapTriangles_[at];
+    const std::size_t size = heapTriangles_.size();
     for (;;) {
         const std::size_t first = kHeapArity * at + 1;
         if (first >= size)
             break;
-        std::size_t child = first;
-        const std::size_t last = std::min(first + kHeapArity, size);
-        for (std::size_t c = first + 1; c < last; ++c)
-            if (heap_[c].Error > heap_[child].Error)
-                child = c;
-        if (!(heap_[child].Error > entry.Error))
+        // Children past the end hold minus infinity.
+        const std::size_t child = first + static_cast<std::size_t>(LargestOfEight(&HeapError(first)));
+        if (!(HeapError(child) > error))
             break;
-        heap_[at] = heap_[child];
-        tally_[static_cast<std::size_t>(heap_[at].Triangle)].HeapIndex = static_cast<int>(at);
+        HeapError(at) = HeapError(child);
+        heapTriangles_[at] = heapTriangles_[child];
+        tally_[static_cast<std::size_t>(heapTriangles_[at])].HeapIndex = static_cast<int>(at);
         at = child;
     }
-    heap_[at] = entry;
-    tally_[static_cast<std::size_t>(entry.Triangle)].HeapIndex = static_cast<int>(at);
+    HeapError(at) = error;
+    heapTriangles_[at] = triangle;
+    tally_[static_cast<std::size_t>(triangle)].HeapIndex = static_cast<int>(at);
 }
 
 // ---------------------------------------------------------------- prefixes

@@ -111,8 +111,7 @@ private:
     };
 
     // What the run keeps of each triangle: its point of largest error (-1
-    // for none) and that error, where it stands in the heap, and the last
-    // insertion that scanned it.
+    // for none) and that error, and the last insertion that scanned it.
     struct Tally {
         double Error = 0;
         int Candidate = -1;
@@ -120,15 +119,20 @@ private:
         int HeapIndex = -1;
         int Stamp = 0;
     };
-    // The heap orders by the error in single precision: eight entries fill
-    // a cache line, one node's children.
-    struct HeapEntry {
-        float Error;
-        int Triangle;
-    };
+    // The heap has eight children to a node, a third of the levels of a
+    // binary heap: it orders by the error in single precision, the errors
+    // kept apart from the triangles so that a node's eight children lie
+    // together and are compared at once.
+    static constexpr std::size_t kHeapArity = 8;
+    // The errors are stored this far along, so that every node's children
+    // begin on a multiple of eight; after the last, minus infinity fills
+    // the rest of the last node's children.
+    static constexpr std::size_t kHeapOffset = kHeapArity - 1;
+    static constexpr std::size_t kHeapPadding = kHeapOffset + kHeapArity;
 
     [[nodiscard]] int FieldIndex(const Vertex &v) const;
     void Scan(int t);
+    [[nodiscard]] float &HeapError(std::size_t at) { return heapErrors_[at + kHeapOffset]; }
     void HeapPush(int t);
     void HeapUpdate(int t);
     void SiftUp(std::size_t at);
@@ -137,11 +141,14 @@ private:
     const HeightField &field_;
     Topology topology_;
     // The field's heights with every vertex's replaced by a NaN: a NaN never
-    // compares larger, so no scan ever picks a point already inserted.
+    // compares larger, so no scan ever picks a point already inserted. A few
+    // NaNs follow the last row, for the scans that read four points at once.
     std::vector<float> open_;
     std::vector<Tally> tally_;
-    // A max-heap of triangles by error.
-    std::vector<HeapEntry> heap_;
+    // A max-heap of triangles by error: the triangle at each place and,
+    // kHeapOffset further along, its error.
+    std::vector<int> heapTriangles_;
+    std::vector<float> heapErrors_;
     std::vector<int> changed_;
     int round_ = 0;
 

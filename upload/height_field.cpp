@@ -2,6 +2,8 @@
 
 #include "upload/upload_text.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,9 +35,9 @@ int PixelUnder(int point, int pixels, int points)
     return static_cast<int>(std::min<std::int64_t>(p, pixels - 1));
 }
 
-// Sampling a large photograph is shared among up to this many threads, each
-// given at least this many pixels: fewer would cost more to start than they
-// save.
+// Sampling a large photograph is shared among up to this many threads, one
+// for each processor the process may use, each given at least this many
+// pixels: fewer would cost more to start than they save.
 constexpr int kMaxSamplingThreads = 8;
 constexpr std::int64_t kPixelsPerThread = 1 << 18;
 
@@ -44,44 +46,58 @@ int GreyAt(const PictureReader &picture, int x, int y)
     return GreyLevel(SplitColor(picture.ReadPixel(static_cast<float>(x), static_cast<float>(y))));
 }
 
-// The grey levels of the colours met lately. Neighbouring pixels of a
-// photograph mostly repeat colours, and working a grey level out costs
-// several times what looking it up does; a colour not held is worked out
-// the texture's own way and takes its slot.
-class GreyMemo {
-public:
-    GreyMemo() : colours_(kSlots, kNone), greys_(kSlots, 0) { }
+// The texture's grey level of (r, g, b) without its floating point: the
+// weighted sum is 59 g + 30 r + 11 b hundredths, and floating point can only
+// round it the other way where it lies exactly on a half, which the
+// texture's own arithmetic then decides. Elsewhere the half is at least a
+// hundredth away, far beyond any rounding of three products.
+int FastGrey(int r, int g, int b)
+{
+    const int hundredths = 59 * g + 30 * r + 11 * b;
+    const int whole = hundredths / 100;
+    const int rest = hundredths - 100 * whole;
+    if (rest != 50)
+        return whole + (rest > 50 ? 1 : 0);
+    return GreyLevel({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)});
+}
 
-    int At(const PictureReader &picture, int x, int y)
-    {
-        const ColorValue colour = picture.ReadPixel(static_cast<float>(x), static_cast<float>(y));
-        // Runs of one colour, as in a sky or a sign, skip even the lookup.
-        if (colour == lastColour_)
-            return lastGrey_;
-        lastColour_ = colour;
-        lastGrey_ = Lookup(colour);
-        return lastGrey_;
-    }
-
-private:
-    int Lookup(ColorValue colour)
-    {
-        const std::uint32_t slot = (static_cast<std::uint32_t>(colour) * 2654435761u) >> (32 - kSlotBits);
-        if (colours_[slot] != static_cast<std::uint32_t>(colour)) {
-            colours_[slot] = static_cast<std::uint32_t>(colour);
-            greys_[slot] = static_cast<std::uint8_t>(GreyLevel(SplitColor(colour)));
+// Adds the grey levels of scan line `y` to the sums of the inner cells of
+// its field row, cell i taking the pixels firstPixel[i] to
+// firstPixel[i + 1] - 1: an opaque 32-bit pixel is read where it lies, any
+// other through the picture reader, which lays it over the background as the
+// texture does.
+void AddRow(const QImage &picture, const PictureReader &reader, int y, const std::vector<int> &firstPixel,
+            std::uint64_t *sums)
+{
+    const int innerEnd = static_cast<int>(firstPixel.size()) - 2; // the last column is the ring's
+    const QImage::Format format = picture.format();
+    const bool rgb32 = format == QImage::Format_RGB32;
+    if (rgb32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int i = 1; i < innerEnd; ++i) {
+            std::uint32_t sum = 0;
+            const int end = firstPixel[static_cast<std::size_t>(i) + 1];
+            for (int x = firstPixel[static_cast<std::size_t>(i)]; x < end; ++x) {
+                const QRgb p = line[x];
+                if (rgb32 || qAlpha(p) == 255) [[likely]]
+                    sum += static_cast<std::uint32_t>(FastGrey(qRed(p), qGreen(p), qBlue(p)));
+                else
+                    sum += static_cast<std::uint32_t>(GreyAt(reader, x, y));
+            }
+            sums[i] += sum;
         }
-        return greys_[slot];
+        return;
     }
-
-    static constexpr int kSlotBits = 16;
-    static constexpr std::uint32_t kSlots = 1u << kSlotBits;
-    static constexpr std::uint32_t kNone = 0xffffffffu; // no colour: colours have 24 bits
-    std::vector<std::uint32_t> colours_;
-    std::vector<std::uint8_t> greys_;
-    ColorValue lastColour_ = -1; // no colour
-    int lastGrey_ = 0;
-};
+    for (int i = 1; i < innerEnd; ++i) {
+        std::uint32_t sum = 0;
+        const int end = firstPixel[static_cast<std::size_t>(i) + 1];
+        for (int x = firstPixel[static_cast<std::size_t>(i)]; x < end; ++x) {
+            const RgbTriple rgb = SplitColor(reader.ReadPixel(static_cast<float>(x), static_cast<float>(y)));
+            sum += static_cast<std::uint32_t>(FastGrey(rgb.R, rgb.G, rgb.B));
+        }
+        sums[i] += sum;
+    }
+}
 
 } // namespace
 
@@ -105,47 +121,46 @@ Result<FieldSize> FieldSizeFor(QSize picture, std::optional<int> grid)
     return FieldSize{across, along};
 }
 
-HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool invert)
+HeightField SampleHeightField(const QImage &picture, QColor background, FieldSize size, bool invert)
 {
-    const int width = static_cast<int>(picture.InnerWidth());
-    const int height = static_cast<int>(picture.InnerHeight());
+    const PictureReader reader(picture, background);
+    const int width = picture.width();
+    const int height = picture.height();
     const std::vector<int> columnCell = CellsAlong(width, size.Columns);
     const std::vector<int> rowCell = CellsAlong(height, size.Rows);
     const auto cells = static_cast<std::size_t>(size.Columns) * static_cast<std::size_t>(size.Rows);
 
-    // Sums of grey levels and pixel counts per cell. The ring stays zero
-    // whatever its pixels show, so they are never read.
-    std::vector<std::uint64_t> sum(cells, 0);
-    std::vector<std::uint32_t> columnPixels(static_cast<std::size_t>(size.Columns), 0);
+    // Each column's pixels are a run: the first pixel of column i's cell is
+    // firstPixel[i], the last before firstPixel[i + 1].
+    std::vector<int> firstPixel(static_cast<std::size_t>(size.Columns) + 1, width);
+    for (int x = width - 1; x >= 0; --x)
+        firstPixel[static_cast<std::size_t>(columnCell[static_cast<std::size_t>(x)])] = x;
+    for (int i = size.Columns - 1; i >= 0; --i)
+        firstPixel[static_cast<std::size_t>(i)] = std::min(firstPixel[static_cast<std::size_t>(i)],
+                                                           firstPixel[static_cast<std::size_t>(i) + 1]);
     std::vector<std::uint32_t> rowPixels(static_cast<std::size_t>(size.Rows), 0);
-    for (int x = 0; x < width; ++x)
-        ++columnPixels[static_cast<std::size_t>(columnCell[static_cast<std::size_t>(x)])];
     for (int y = 0; y < height; ++y)
         ++rowPixels[static_cast<std::size_t>(rowCell[static_cast<std::size_t>(y)])];
 
-    // The picture row by row, so that each scan line is read once, in order;
-    // a photograph has millions of pixels, so bands of field rows go to
-    // several threads, each band's pixels rows of their own.
-    const int lastColumn = size.Columns - 1;
+    // Sums of grey levels per cell. The ring stays zero whatever its pixels
+    // show, so they are never read. The picture is read row by row, so that
+    // each scan line is read once, in order; a photograph has millions of
+    // pixels, so bands of field rows go to several threads, each band's
+    // pixels rows of their own.
+    std::vector<std::uint64_t> sum(cells, 0);
     const auto sampleRows = [&](int fromRow, int toRow) {
-        GreyMemo grey;
         for (int y = 0; y < height; ++y) {
             const int row = rowCell[static_cast<std::size_t>(y)];
             if (row < fromRow || row >= toRow)
                 continue;
-            std::uint64_t *sums = sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns);
-            for (int x = 0; x < width; ++x) {
-                const int column = columnCell[static_cast<std::size_t>(x)];
-                if (column == 0 || column == lastColumn)
-                    continue;
-                sums[column] += static_cast<std::uint64_t>(grey.At(picture, x, y));
-            }
+            AddRow(picture, reader, y, firstPixel,
+                   sum.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(size.Columns));
         }
     };
     const int innerRows = size.Rows - 2;
     const auto pixels = static_cast<std::int64_t>(width) * height;
     const int threads = static_cast<int>(
-        std::clamp<std::int64_t>(std::min<std::int64_t>(std::thread::hardware_concurrency(), kMaxSamplingThreads), 1,
+        std::clamp<std::int64_t>(std::min<std::int64_t>(QThread::idealThreadCount(), kMaxSamplingThreads), 1,
                                  std::min<std::int64_t>(innerRows, pixels / kPixelsPerThread + 1)));
     std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i)
@@ -159,11 +174,12 @@ HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool
         for (int i = 1; i < size.Columns - 1; ++i) {
             const std::size_t cell = static_cast<std::size_t>(j) * static_cast<std::size_t>(size.Columns)
                 + static_cast<std::size_t>(i);
-            const std::uint64_t pixels = std::uint64_t{columnPixels[static_cast<std::size_t>(i)]}
+            const std::uint64_t pixels = static_cast<std::uint64_t>(firstPixel[static_cast<std::size_t>(i) + 1]
+                                                                    - firstPixel[static_cast<std::size_t>(i)])
                 * rowPixels[static_cast<std::size_t>(j)];
             const double mean = pixels > 0
                 ? static_cast<double>(sum[cell]) / static_cast<double>(pixels)
-                : GreyAt(picture, PixelUnder(i, width, size.Columns), PixelUnder(j, height, size.Rows));
+                : GreyAt(reader, PixelUnder(i, width, size.Columns), PixelUnder(j, height, size.Rows));
             const double level = mean / 255.0;
             field.Heights[cell] = static_cast<float>(invert ? 1.0 - level : level);
         }

@@ -10,6 +10,8 @@
 #include "model/result.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QSize>
 
 #include <cstddef>
@@ -60,8 +62,9 @@ struct HeightField {
 // its borders (the way the face texture lies on the mesh), so that with one
 // point per pixel each point is its own pixel. Its height is the mean grey
 // level of those pixels over 255, or 1 minus that when `invert`; a point
-// finer than the pixels takes the pixel it lies on.
-[[nodiscard]] HeightField SampleHeightField(const PictureReader &picture, FieldSize size, bool invert);
+// finer than the pixels takes the pixel it lies on. Transparent parts are
+// seen over `background`, as the sculpt texture sees them.
+[[nodiscard]] HeightField SampleHeightField(const QImage &picture, QColor background, FieldSize size, bool invert);
 
 // The field as a binary 16-bit PGM: "P5", the size, maxval 65535, then each
 // height times 65535, rounded, two bytes, most significant first, rows from

@@ -6,10 +6,8 @@
 #include "upload/greedy_triangulation.h"
 #include "upload/upload_text.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -128,20 +126,6 @@ std::array<int, 4> ChooseLevels(const GreedyTriangulation &run, std::size_t base
     return chosen;
 }
 
-QByteArray EncodePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Lossless whatever the setting; a light compression takes a tenth of
-    // the time of the default for a file a quarter larger, and the uploader
-    // recompresses the texture anyway.
-    writer.setQuality(80);
-    writer.write(image);
-    return bytes;
-}
-
 QString Percent(double fraction)
 {
     return QString::number(fraction * 100.0, 'f', 2);
@@ -205,20 +189,20 @@ Result<UploadModel> BuildUploadModel(const QImage &picture, QColor background, c
     UploadModel model;
     model.Field = size.value();
     model.Size = ReliefSizeFor(picture.size(), options.Width, options.Depth);
-    model.Heights = SampleHeightField(PictureReader(picture, background), model.Field, options.Invert);
 
     // The face texture does not depend on the relief: it is scaled and
-    // encoded on a thread of its own while the field is triangulated (the
-    // sampling has the processors to itself).
+    // encoded on a thread of its own from the start, and its encoding, the
+    // longest single step, is done by the time the levels are.
     struct Face {
         QImage Texture;
         QByteArray Png;
     };
     std::future<Face> face = std::async(std::launch::async, [&picture, background] {
         Face made{FaceTexture(picture, background), {}};
-        made.Png = EncodePng(made.Texture);
+        made.Png = EncodeFaceTexture(made.Texture);
         return made;
     });
+    model.Heights = SampleHeightField(picture, background, model.Field, options.Invert);
 
     // A zero ring keeps the outline at the four corners: its points lie on
     // the corners' triangles exactly and are never inserted.
@@ -269,22 +253,33 @@ Result<UploadFileNames> UploadFileNamesFor(const QString &meshPath)
     return names;
 }
 
+std::vector<UploadFile> UploadFilesNamed(const UploadFileNames &names, const QString &heightFieldPath)
+{
+    std::vector<UploadFile> files;
+    for (const QString &level : names.Levels)
+        files.push_back({level, UploadText::tr("mesh"), {}});
+    files.push_back({names.Physics, UploadText::tr("mesh"), {}});
+    files.push_back({names.FaceTexture, UploadText::tr("face texture"), {}});
+    if (!heightFieldPath.isEmpty())
+        files.push_back({heightFieldPath, UploadText::tr("height field"), {}});
+    return files;
+}
+
 std::vector<UploadFile> UploadFiles(const UploadModel &model, const UploadFileNames &names, const QDateTime &created,
                                     const QString &heightFieldPath)
 {
     static const std::array<const char *, 4> suffixes{"", "_LOD2", "_LOD1", "_LOD0"};
     const QString texture = QFileInfo(names.FaceTexture).fileName();
-    std::vector<UploadFile> files;
+    std::vector<UploadFile> files = UploadFilesNamed(names, heightFieldPath);
     for (const Level level : kLevels) {
         const auto i = static_cast<std::size_t>(level);
         const ColladaDocument document{names.Stem + QLatin1String(suffixes[i]), texture, created};
-        files.push_back({names.Levels[i], UploadText::tr("mesh"), ColladaText(model.At(level).Mesh, document)});
+        files[i].Bytes = ColladaText(model.At(level).Mesh, document);
     }
-    files.push_back({names.Physics, UploadText::tr("mesh"),
-                     ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created})});
-    files.push_back({names.FaceTexture, UploadText::tr("face texture"), model.FaceTexturePng});
+    files[4].Bytes = ColladaText(model.Physics, {names.Stem + QStringLiteral("_PHYS"), texture, created});
+    files[5].Bytes = model.FaceTexturePng;
     if (!heightFieldPath.isEmpty())
-        files.push_back({heightFieldPath, UploadText::tr("height field"), EncodeHeightFieldPgm(model.Heights)});
+        files[6].Bytes = EncodeHeightFieldPgm(model.Heights);
     return files;
 }
 

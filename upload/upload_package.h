@@ -9,7 +9,8 @@
 // (medium), NAME_LOD1.dae (low), NAME_LOD0.dae (lowest), NAME_PHYS.dae
 // (physics) and NAME.png (the face texture), and the height field when asked
 // for. The uploader loads each level "from file" and matches the models by
-// these suffixes on the node names.
+// these suffixes on the node names. The batch command and the window both
+// make them with MakeUpload and write them with WriteTogether.
 //
 // The levels are prefixes of one greedy run, so each has a subset of the
 // points of the level above and all four share one bounding box. The high
@@ -18,6 +19,7 @@
 // takes no more of the download weight than the level above it, which keeps
 // a 1 m relief at the defaults well under 1.
 
+#include "files/written_together.h"
 #include "model/result.h"
 #include "upload/height_field.h"
 #include "upload/relief_mesh.h"
@@ -114,14 +116,21 @@ struct UploadFileNames {
 // a name of at least one character; the other files lie in its folder.
 [[nodiscard]] Result<UploadFileNames> UploadFileNamesFor(const QString &meshPath);
 
-struct UploadFile {
-    QString Path;
-    QString What; // for messages: "mesh", "face texture", "height field"
-    QByteArray Bytes;
-};
+// A file of the upload and its bytes; What is "mesh", "face texture" or
+// "height field", as a failure to write it says. WriteTogether puts them in
+// place together or not at all.
+using UploadFile = OutFile;
+
+// The files of an upload under `names`, high level first, then the physics
+// shape, the face texture and, when `heightFieldPath` is not empty, the
+// height field, each with its What and no bytes yet: what a command checks
+// before it reads the picture.
+[[nodiscard]] std::vector<UploadFile> UploadFilesNamed(const UploadFileNames &names,
+                                                       const QString &heightFieldPath = {});
 
 // The six files of `model` under `names` (and the height field when
-// `heightFieldPath` is not empty), documents made at `created`.
+// `heightFieldPath` is not empty), documents made at `created`, in the order
+// of UploadFilesNamed.
 [[nodiscard]] std::vector<UploadFile> UploadFiles(const UploadModel &model, const UploadFileNames &names,
                                                   const QDateTime &created, const QString &heightFieldPath = {});
 

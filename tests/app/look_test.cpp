@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QList>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -204,8 +206,11 @@ void ExpectEveryTextReads(InWorldWindow &view, const char *theme)
             roles = {{QPalette::ButtonText, QPalette::Button},
                      {QPalette::Text, QPalette::Base},
                      {QPalette::HighlightedText, QPalette::Highlight}};
-        } else if (qobject_cast<QLabel *>(control) != nullptr || qobject_cast<QCheckBox *>(control) != nullptr) {
+        } else if (qobject_cast<QLabel *>(control) != nullptr || qobject_cast<QCheckBox *>(control) != nullptr
+                   || qobject_cast<QRadioButton *>(control) != nullptr) {
             roles = {{control->foregroundRole(), control->parentWidget()->backgroundRole()}};
+        } else if (qobject_cast<QPushButton *>(control) != nullptr) {
+            roles = {{QPalette::ButtonText, QPalette::Button}};
         } else {
             continue;
         }
@@ -219,7 +224,8 @@ void ExpectEveryTextReads(InWorldWindow &view, const char *theme)
             }
         ++checked;
     }
-    EXPECT_EQ(checked, 4) << "the level's label and box, the wire box and the status line";
+    EXPECT_EQ(checked, 9) << "the sculpt and mesh choices, the level's label and box, the wire and picture boxes, "
+                             "the two buttons and the status line";
 }
 
 TEST_P(InWorldTheme, EveryTextReadsAtAtLeast4Point5To1AndFollowsTheTheme)

@@ -95,6 +95,9 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
                                    services.ReadPicture,
                                    services.ChoosePictureFile,
                                    services.ChooseTextureFile,
+                                   services.ChooseMeshFile,
+                                   services.ChooseFaceTextureFile,
+                                   services.Confirm,
                                });
     tickingForm->generate64Button->click();
     tickingForm->saveButton->click();

@@ -1,7 +1,8 @@
 #pragma once
 // A started window with every outside service replaced: the clock reads a
-// fixed time, ending the program and message boxes are only recorded, and
-// picture files are read through a hook a test may replace; the same
+// fixed time, ending the program and message boxes are only recorded, the
+// dialogs answer what the test set and questions are answered as it says,
+// and picture files are read through a hook a test may replace; the same
 // window working in a folder of its own; and the check of the names a screen
 // reader says.
 
@@ -44,12 +45,19 @@ struct Recorder {
     // each dialog was shown with.
     QString pictureToOpen;
     QString textureToSave;
+    QString meshToSave;        // "Export mesh..."
+    QString faceTextureToSave; // "Save face texture..."
     struct Asked {
         QString folder; // where the dialog started, or the name it proposed
         QString filter;
     };
     std::vector<Asked> openDialogs;
     std::vector<Asked> saveDialogs;
+    std::vector<Asked> meshDialogs;
+    std::vector<Asked> faceTextureDialogs;
+    // The questions asked, and the answer to give them.
+    QStringList questions;
+    bool answer = true;
 
     Services MakeServices()
     {
@@ -71,6 +79,18 @@ struct Recorder {
             [this](QWidget *, const QString &proposed, const QString &filters) {
                 saveDialogs.push_back({proposed, filters});
                 return textureToSave;
+            },
+            [this](QWidget *, const QString &proposed, const QString &filters) {
+                meshDialogs.push_back({proposed, filters});
+                return meshToSave;
+            },
+            [this](QWidget *, const QString &proposed, const QString &filters) {
+                faceTextureDialogs.push_back({proposed, filters});
+                return faceTextureToSave;
+            },
+            [this](QWidget *, const QString &question) {
+                questions << question;
+                return answer;
             },
         };
     }

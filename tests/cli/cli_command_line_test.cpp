@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -195,10 +196,99 @@ TEST(CliCommandLine, MeshIsACommandOnlyAsTheFirstWord)
     EXPECT_EQ(batch.Batch.Inputs, QStringList{"mesh"});
 }
 
+// ---- the mesh to upload ----------------------------------------------------
+
+struct DaeLineCase {
+    const char *Name;
+    QStringList args; // after "dae"
+    DaeOptions expected;
+};
+
+// The defaults, with what a row changes.
+DaeOptions Dae(const char *picture, const char *output, const std::function<void(DaeOptions &)> &change = {})
+{
+    DaeOptions options;
+    options.Picture = QString::fromUtf8(picture);
+    options.Output = QString::fromUtf8(output);
+    if (change)
+        change(options);
+    return options;
+}
+
+class CliDaeLine : public testing::TestWithParam<DaeLineCase> { };
+
+TEST_P(CliDaeLine, GivesTheUploadOptionsAndTheTwoNames)
+{
+    const DaeLineCase &c = GetParam();
+    const CliCommand command = Read(QStringList{"dae"} + c.args);
+    ASSERT_EQ(command.Asked, Kind::Dae) << command.Text.toStdString();
+    const DaeOptions &got = command.Dae;
+    const DaeOptions &want = c.expected;
+    EXPECT_EQ(got.Picture, want.Picture);
+    EXPECT_EQ(got.Output, want.Output);
+    EXPECT_EQ(got.Json, want.Json);
+    EXPECT_EQ(got.Upload.Invert, want.Upload.Invert);
+    EXPECT_EQ(got.Upload.Grid, want.Upload.Grid);
+    EXPECT_EQ(got.Upload.MaxError, want.Upload.MaxError);
+    EXPECT_EQ(got.Upload.Triangles, want.Upload.Triangles);
+    EXPECT_EQ(got.Upload.Width, want.Upload.Width);
+    EXPECT_EQ(got.Upload.Depth, want.Upload.Depth);
+    EXPECT_EQ(got.Upload.Base, want.Upload.Base);
+    EXPECT_EQ(got.Upload.HeightFieldPath, want.Upload.HeightFieldPath);
+    EXPECT_FALSE(got.Upload.Created.isValid()); // the documents take the time they are made
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliDaeLine,
+    testing::Values(DaeLineCase{"Defaults", {"photo.jpg", "relief.dae"}, Dae("photo.jpg", "relief.dae")},
+                    DaeLineCase{"EveryOption",
+                                {"--invert", "--grid", "513", "--max-error", "0.01", "--triangles=20000", "--width",
+                                 "2.5", "--depth", ".25", "--base", "0.05", "--heightfield", "f.PGM", "--json", "p.png",
+                                 "OUT.DAE"},
+                                Dae("p.png", "OUT.DAE",
+                                    [](DaeOptions &o) {
+                                        o.Upload.Invert = true;
+                                        o.Upload.Grid = 513;
+                                        o.Upload.MaxError = 0.01;
+                                        o.Upload.Triangles = 20000;
+                                        o.Upload.Width = 2.5;
+                                        o.Upload.Depth = 0.25;
+                                        o.Upload.Base = 0.05;
+                                        o.Upload.HeightFieldPath = "f.PGM";
+                                        o.Json = true;
+                                    })},
+                    DaeLineCase{"OptionsAfterTheNamesAndAnExponent",
+                                {"p.png", "a.dae", "--max-error=2e-3", "-json", "--width", "64"},
+                                Dae("p.png", "a.dae",
+                                    [](DaeOptions &o) {
+                                        o.Upload.MaxError = 0.002;
+                                        o.Upload.Width = 64;
+                                        o.Json = true;
+                                    })},
+                    // Every point of the field exact: the triangle budget stops it.
+                    DaeLineCase{"NoErrorAllowed",
+                                {"--max-error", "0", "p.png", "a.dae"},
+                                Dae("p.png", "a.dae", [](DaeOptions &o) { o.Upload.MaxError = 0; })},
+                    DaeLineCase{"NamesWithDashesAfterTheEnd",
+                                {"--invert", "--", "-p.png", "--json.dae"},
+                                Dae("-p.png", "--json.dae", [](DaeOptions &o) { o.Upload.Invert = true; })}),
+    test::CaseName);
+
+// Only the first word starts the upload command; "dae" elsewhere is a name.
+TEST(CliCommandLine, DaeIsACommandOnlyAsTheFirstWord)
+{
+    const CliCommand asPicture = Read({"--", "dae", "out.bmp"});
+    ASSERT_EQ(asPicture.Asked, Kind::Convert) << asPicture.Text.toStdString();
+    EXPECT_EQ(asPicture.Convert.Input, "dae");
+    EXPECT_EQ(Read({"dae", "--help"}).Asked, Kind::ShowHelp);
+    EXPECT_EQ(Read({"dae", "--grid", "1", "--version"}).Asked, Kind::ShowVersion);
+    EXPECT_TRUE(Read({"--help"}).Text.contains("veldrake-cli dae [--invert]"));
+}
+
 // ---- refusals --------------------------------------------------------------
 
 // Which command a refusal's usage line is the usage of.
-enum class Usage { Whole, Mesh };
+enum class Usage { Whole, Mesh, Dae };
 
 struct RefusalCase {
     const char *name;
@@ -225,8 +315,10 @@ TEST_P(CliRefusal, SaysWhyThenTheUsageThenWhereToLook)
     EXPECT_EQ(lines[0].toStdString(), std::string("veldrake-cli: ") + c.reason);
     EXPECT_EQ(lines[1].toStdString(),
               c.usage == Usage::Mesh ? "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj"
-                                     : "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR "
-                                       "INPUT... | mesh [options] MAP OUTPUT.obj");
+                  : c.usage == Usage::Dae
+                  ? "Usage: veldrake-cli dae [options] PICTURE NAME.dae"
+                  : "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR "
+                    "INPUT... | mesh [options] MAP OUTPUT.obj | dae [options] PICTURE NAME.dae");
     EXPECT_EQ(lines[2], "Try 'veldrake-cli --help' for more information.");
     EXPECT_TRUE(lines[3].isEmpty());
 }
@@ -423,6 +515,107 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TextureOptionsAreNotMeshOptions",
                     {"mesh", "--size", "64", "map.png", "s.obj"},
                     Usage::Mesh,
+                    "unknown option '--size'"},
+        // The mesh to upload
+        RefusalCase{"DaeNeedsTwoNames", {"dae", "photo.jpg"}, Usage::Dae, "dae needs PICTURE and NAME.dae"},
+        RefusalCase{"DaeTakesOnlyTwoNames",
+                    {"dae", "photo.jpg", "a.dae", "b.dae"},
+                    Usage::Dae,
+                    "dae takes only PICTURE and NAME.dae, not 'b.dae'"},
+        RefusalCase{"DaeMeshNotDae",
+                    {"dae", "photo.jpg", "relief.obj"},
+                    Usage::Dae,
+                    "the mesh is written as COLLADA; its name must end in .dae after a name, not 'relief.obj'"},
+        RefusalCase{"DaeMeshWithoutAName",
+                    {"dae", "photo.jpg", "out/.dae"},
+                    Usage::Dae,
+                    "the mesh is written as COLLADA; its name must end in .dae after a name, not '.dae'"},
+        RefusalCase{"DaePictureNameEmpty", {"dae", "", "a.dae"}, Usage::Dae, "the PICTURE's name is empty"},
+        RefusalCase{"DaeGridFraction",
+                    {"dae", "--grid", "64.5", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--grid takes a whole number of points, not '64.5'"},
+        RefusalCase{"DaeGridTooCoarse",
+                    {"dae", "--grid=2", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the grid must have 3 to 4097 points on the long side, not 2"},
+        RefusalCase{"DaeGridTooFine",
+                    {"dae", "--grid", "4098", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the grid must have 3 to 4097 points on the long side, not 4098"},
+        RefusalCase{"DaeTrianglesNegative",
+                    {"dae", "--triangles", "-5", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--triangles takes a whole number of triangles, not '-5'"},
+        RefusalCase{"DaeTrianglesTooFew",
+                    {"dae", "--triangles", "3", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the high level must have 4 to 130000 triangles, not 3"},
+        // A base's walls and bottom take triangles of their own.
+        RefusalCase{"DaeTrianglesTooFewForABase",
+                    {"dae", "--base", "0.01", "--triangles", "8", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the high level must have 14 to 130000 triangles, not 8"},
+        RefusalCase{"DaeTrianglesOverAFace",
+                    {"dae", "--triangles", "130001", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the high level must have 4 to 130000 triangles, not 130001"},
+        RefusalCase{"DaeMaxErrorWord",
+                    {"dae", "--max-error", "small", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--max-error takes a fraction of the depth, a number such as 0.002, not 'small'"},
+        RefusalCase{"DaeMaxErrorAsAPercentage",
+                    {"dae", "--max-error", "0.2%", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--max-error takes a fraction of the depth, a number such as 0.002, not '0.2%'"},
+        RefusalCase{"DaeMaxErrorAboveOne",
+                    {"dae", "--max-error", "1.5", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the largest error must be a fraction of the depth from 0 to 1, not 1.5"},
+        RefusalCase{"DaeWidthNotANumber",
+                    {"dae", "--width", "nan", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--width takes metres, a number such as 0.5, not 'nan'"},
+        RefusalCase{"DaeWidthWithADecimalComma",
+                    {"dae", "--width", "0,5", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--width takes metres, a number such as 0.5, not '0,5'"},
+        RefusalCase{"DaeWidthZero",
+                    {"dae", "--width", "0", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the width must be more than 0 and at most 64 metres, not 0"},
+        RefusalCase{"DaeWidthOverTheWorldsLargest",
+                    {"dae", "--width", "65", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the width must be more than 0 and at most 64 metres, not 65"},
+        RefusalCase{"DaeWidthOverflowing",
+                    {"dae", "--width", "1e999", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--width takes metres, a number such as 0.5, not '1e999'"},
+        RefusalCase{"DaeDepthNegative",
+                    {"dae", "--depth=-0.1", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the depth must be more than 0 and at most 64 metres, not -0.1"},
+        RefusalCase{"DaeBaseNegative",
+                    {"dae", "--base", "-1", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the base must be 0 to 64 metres, not -1"},
+        RefusalCase{"DaeHeightFieldNotPgm",
+                    {"dae", "--heightfield", "field.png", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "the height field is written as PGM; its name must end in .pgm, not 'field.png'"},
+        RefusalCase{"DaeGridTwice",
+                    {"dae", "--grid", "65", "--grid=129", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "--grid is given twice"},
+        RefusalCase{"DaeJsonTakesNoValue",
+                    {"dae", "--json=yes", "p.png", "a.dae"},
+                    Usage::Dae,
+                    "unexpected value after '--json'"},
+        RefusalCase{"DaeValueMissing", {"dae", "p.png", "a.dae", "--depth"}, Usage::Dae, "--depth needs a value"},
+        RefusalCase{"TextureOptionsAreNotDaeOptions",
+                    {"dae", "--size", "64", "p.png", "a.dae"},
+                    Usage::Dae,
                     "unknown option '--size'"}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 

@@ -345,7 +345,7 @@ TEST_F(CliTest, ARefusedLineIsAnsweredWithTwoAndWritesNothing)
     EXPECT_EQ(run.err.toStdString(),
               "veldrake-cli: --size must be 64, 128 or 256, not '100'\n"
               "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR INPUT... | mesh [options] "
-              "MAP OUTPUT.obj\n"
+              "MAP OUTPUT.obj | dae [options] PICTURE NAME.dae\n"
               "Try 'veldrake-cli --help' for more information.\n");
     EXPECT_TRUE(run.out.isEmpty()) << run;
     EXPECT_EQ(Entries(), QStringList{"in.png"}) << "nothing may be written";

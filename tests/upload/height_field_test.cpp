@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veldrake::test {
 namespace {
@@ -28,7 +29,7 @@ HeightField Sample(const QImage &picture, std::optional<int> grid = std::nullopt
 {
     const Result<FieldSize> size = FieldSizeFor(picture.size(), grid);
     EXPECT_TRUE(size.ok()) << size.error().toStdString();
-    return SampleHeightField(PictureReader(picture, kWhite), size.value(), invert);
+    return SampleHeightField(picture, kWhite, size.value(), invert);
 }
 
 QImage Filled(int width, int height, QRgb colour)
@@ -149,8 +150,8 @@ TEST(FieldSamplingTest, TransparencyIsSeenOverTheBackgroundAsTheTextureSeesIt)
 
 // With one point per pixel every inner point is its own pixel: a picture
 // whose pixels all differ in colour shows any point read from another pixel,
-// and any colour whose grey level is remembered wrongly. It is large enough
-// to be sampled in several bands.
+// and any colour whose grey level comes out wrongly. It is large enough to
+// be sampled in several bands.
 TEST(FieldSamplingTest, OnePointPerPixelIsThatPixelsGreyAcrossBands)
 {
     const int width = 1000, height = 700;
@@ -172,6 +173,42 @@ TEST(FieldSamplingTest, OnePointPerPixelIsThatPixelsGreyAcrossBands)
                               << field.At(x, y);
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// The colours whose weighted sum 59 g + 30 r + 11 b hundredths lies exactly
+// on a half are where the texture's floating-point arithmetic alone decides
+// which way the grey level rounds; each of them, in the 32-bit layouts read
+// where they lie and in a layout read through the picture reader, is the
+// texture's own grey level.
+TEST(FieldSamplingTest, ColoursOnAHalfRoundAsTheTextureRoundsThem)
+{
+    std::vector<QRgb> colours;
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int b = 0; b < 256; ++b)
+                if ((59 * g + 30 * r + 11 * b) % 100 == 50)
+                    colours.push_back(qRgb(r, g, b));
+    const int width = 1000;
+    const int height = static_cast<int>(colours.size() / (width - 2)) + 3;
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 0));
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        picture.setPixel(1 + static_cast<int>(k % (width - 2)), 1 + static_cast<int>(k / (width - 2)), colours[k]);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888}) {
+        const QImage converted = picture.convertToFormat(format);
+        const HeightField field = Sample(converted);
+        int wrong = 0;
+        for (std::size_t k = 0; k < colours.size(); ++k) {
+            const int x = 1 + static_cast<int>(k % (width - 2)), y = 1 + static_cast<int>(k / (width - 2));
+            const QRgb p = colours[k];
+            const Int16 grey = GreyLevel({static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+                                          static_cast<std::uint8_t>(qBlue(p))});
+            if (field.At(x, y) != static_cast<float>(grey / 255.0) && ++wrong <= 5)
+                ADD_FAILURE() << "format " << format << ", colour " << std::hex << p << std::dec << ": expected "
+                              << grey / 255.0 << " but got " << field.At(x, y);
+        }
+        EXPECT_EQ(wrong, 0) << "format " << format;
+    }
 }
 
 // A coarser field averages the pixels of each cell: pixel-fine stripes,

@@ -6,14 +6,17 @@
 // or not at all.
 
 #include "bench/photograph.h"
+#include "files/written_together.h"
+#include "support/named_cases.h"
 #include "upload/download_weight.h"
 #include "upload/face_texture.h"
 #include "upload/upload_package.h"
-#include "upload/upload_writer.h"
+#include "upload/upload_view.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <QDir>
@@ -32,6 +35,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 const QColor kWhite(255, 255, 255);
 const QDateTime kCreated(QDate(2024, 5, 17), QTime(9, 30, 5), Qt::UTC);
@@ -330,6 +335,135 @@ TEST(FaceTextureTest, LinesUpWithTheTextureCoordinates)
     EXPECT_EQ(face.pixel(10, 250) & 0xffffff, 0x00ff00u);
 }
 
+// The sculpted prim's face texture: the smallest power of two whose inner
+// part, inside a frame of one sculpt texture pixel, holds the picture's
+// longer side, from the sculpt texture's own side up to 1024.
+struct SculptFaceCase {
+    const char *Name;
+    int textureSide;
+    QSize picture;
+    int side;
+};
+
+class SculptFaceSizeTest : public testing::TestWithParam<SculptFaceCase> { };
+
+TEST_P(SculptFaceSizeTest, HoldsThePictureInsideTheFrame)
+{
+    const SculptFaceCase &c = GetParam();
+    QImage picture(c.picture, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 120, 200));
+    const QImage face = SculptFaceTexture(picture, kWhite, c.textureSide);
+    EXPECT_EQ(face.size(), QSize(c.side, c.side));
+    EXPECT_FALSE(face.hasAlphaChannel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SculptFaceSizeTest,
+                         testing::Values(SculptFaceCase{"ExactlyTheInnerCells", 64, {62, 62}, 64},
+                                         SculptFaceCase{"OnePixelMore", 64, {63, 40}, 128},
+                                         SculptFaceCase{"Photograph", 64, {4000, 3000}, 1024},
+                                         SculptFaceCase{"TinyPictureLargeTexture", 256, {10, 10}, 256},
+                                         SculptFaceCase{"Portrait", 128, {200, 300}, 512}),
+                         test::CaseName);
+
+// A picture of the sculpt texture's inner cells, one pixel each: the world
+// lays the face texture over the whole map, so texture pixel x, which holds
+// the relief of picture column x - 1, must show that column, and the frame
+// the picture's edge, so that the rim takes the colour of the edge it
+// rises from.
+TEST(SculptFaceTextureTest, LinesUpWithTheSculptTexturesCells)
+{
+    QImage picture(62, 62, QImage::Format_RGB32);
+    for (int y = 0; y < 62; ++y)
+        for (int x = 0; x < 62; ++x)
+            picture.setPixel(x, y, qRgb(4 * x, 4 * y, (x * 7 + y * 3) % 256));
+    const QImage face = SculptFaceTexture(picture, kWhite, 64);
+    ASSERT_EQ(face.size(), QSize(64, 64));
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb expected = picture.pixel(std::clamp(x - 1, 0, 61), std::clamp(y - 1, 0, 61));
+            if ((face.pixel(x, y) & 0xffffff) != (expected & 0xffffff) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y << ": expected " << std::hex << expected << " but got "
+                              << face.pixel(x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// See-through parts take the background the relief was sampled over, the
+// frame included.
+TEST(SculptFaceTextureTest, TransparencyIsSeenOverTheBackground)
+{
+    QImage picture(62, 62, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 0, 0, 0));
+    const QImage face = SculptFaceTexture(picture, qRgb(0, 255, 0), 64);
+    EXPECT_EQ(face.pixel(0, 0) & 0xffffff, 0x00ff00u);
+    EXPECT_EQ(face.pixel(32, 32) & 0xffffff, 0x00ff00u);
+}
+
+// The mesh in the in-world view: its longest side 1, its box about the
+// origin, every level and the physics box brought in by the same measure.
+TEST(UploadViewTest, BringsTheMeshIntoThePrimsBoxWhole)
+{
+    const Result<UploadModel> model = BuildUploadModel(Photograph(90, 60), kWhite, Options(300, 0.05));
+    ASSERT_TRUE(model.ok()) << model.error().toStdString();
+    const ReliefMesh &high = model->At(Level::High).Mesh;
+    const MeshBox frame = BoundsOf(high);
+    const float longest = frame.Max.X - frame.Min.X; // the relief's width, the longest of its sides
+    for (const ReliefMesh *mesh : {&high, &model->At(Level::Lowest).Mesh, &model->Physics}) {
+        const UploadView view = ViewOfUpload(*mesh, frame);
+        ASSERT_EQ(view.Mesh.Points.size(), mesh->Positions.size());
+        ASSERT_EQ(view.Mesh.Triangles.size(), mesh->Triangles.size());
+        ASSERT_EQ(view.Coordinates.size(), mesh->TexCoords.size());
+        for (std::size_t i = 0; i < mesh->Triangles.size(); ++i) {
+            EXPECT_EQ(view.Mesh.Triangles[i].A, mesh->Triangles[i][0]);
+            EXPECT_EQ(view.Mesh.Triangles[i].C, mesh->Triangles[i][2]);
+        }
+        for (std::size_t i = 0; i < mesh->Positions.size(); ++i) {
+            EXPECT_NEAR(view.Mesh.Points[i].X, (mesh->Positions[i].X - (frame.Min.X + frame.Max.X) / 2) / longest,
+                        1e-6f);
+            EXPECT_EQ(view.Coordinates[i], (PictureCoordinate{mesh->TexCoords[i].U, mesh->TexCoords[i].V}));
+        }
+    }
+    const UploadView view = ViewOfUpload(high, frame);
+    float lowest = 1, highest = -1, bottom = 1, top = -1;
+    for (const MeshPoint &p : view.Mesh.Points) {
+        lowest = std::min(lowest, p.X);
+        highest = std::max(highest, p.X);
+        bottom = std::min(bottom, p.Z);
+        top = std::max(top, p.Z);
+    }
+    EXPECT_FLOAT_EQ(lowest, -0.5f);
+    EXPECT_FLOAT_EQ(highest, 0.5f);
+    EXPECT_NEAR(bottom, -top, 1e-6f); // the box about the origin, the base included
+}
+
+// The face texture's PNG holds every pixel as it is, read back by another
+// decoder: a texture of fewer rows than bands, one of a single pixel, and a
+// photograph whose rows are compressed in several bands joined into one
+// stream.
+struct FacePngCase {
+    const char *Name;
+    QSize size;
+};
+
+class FaceTexturePngTest : public testing::TestWithParam<FacePngCase> { };
+
+TEST_P(FaceTexturePngTest, ReadsBackPixelForPixel)
+{
+    const QSize size = GetParam().size;
+    const QImage texture = Photograph(size.width(), size.height()).convertToFormat(QImage::Format_RGB32);
+    const QByteArray png = EncodeFaceTexture(texture);
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(png, "PNG"));
+    ASSERT_EQ(read.size(), size);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, FaceTexturePngTest,
+                         testing::Values(FacePngCase{"OnePixel", {1, 1}}, FacePngCase{"FewerRowsThanBands", {8, 3}},
+                                         FacePngCase{"Photograph", {1024, 512}}),
+                         test::CaseName);
+
 // ---------------------------------------------------------------------------
 // Figures
 
@@ -405,7 +539,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     const QString mesh = folder.filePath(QStringLiteral("relief.dae"));
     Result<UploadPackage> made = MakeUpload(Photograph(60, 40), kWhite, mesh, Options(300, 0));
     ASSERT_TRUE(made.ok());
-    const Result<void> written = WriteUploadFiles(made->Files);
+    const Result<void> written = WriteTogether(made->Files);
     ASSERT_TRUE(written.ok()) << written.error().toStdString();
     for (const UploadFile &file : made->Files) {
         QFile f(file.Path);
@@ -421,7 +555,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     std::vector<UploadFile> changed = made->Files;
     for (UploadFile &file : changed)
         file.Bytes += "changed";
-    const Result<void> refused = WriteUploadFiles(changed);
+    const Result<void> refused = WriteTogether(changed);
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error().contains(QStringLiteral("relief_LOD1.dae"))) << refused.error().toStdString();
     QFile high(mesh);
@@ -432,7 +566,7 @@ TEST(UploadWriterTest, WritesAllFilesOrNone)
     // Two files under one name are refused before anything is written.
     std::vector<UploadFile> twice = made->Files;
     twice.push_back({made->Files[0].Path, QStringLiteral("height field"), QByteArray("P5")});
-    const Result<void> clash = WriteUploadFiles(twice);
+    const Result<void> clash = WriteTogether(twice);
     EXPECT_FALSE(clash.ok());
     QFile again(mesh);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));

@@ -3,8 +3,8 @@
 // base whose name has a space, as a builder would name it.
 
 #include "bench/photograph.h"
+#include "files/written_together.h"
 #include "upload/upload_package.h"
-#include "upload/upload_writer.h"
 
 #include <QColor>
 #include <QDir>
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", qPrintable(made.error()));
             return 1;
         }
-        if (const Result<void> written = WriteUploadFiles(made->Files); !written) {
+        if (const Result<void> written = WriteTogether(made->Files); !written) {
             std::fprintf(stderr, "%s\n", qPrintable(written.error()));
             return 1;
         }
