@@ -319,7 +319,14 @@ bool SameFile(const QString &a, const QString &b)
 #endif
     const std::optional<QString> targetA = WriteTarget(a);
     const std::optional<QString> targetB = WriteTarget(b);
-    return targetA && targetB && *targetA == *targetB;
+    if (!targetA || !targetB)
+        return false;
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    // Those file systems ignore case: "Photo.PNG" and "photo.png" are one file.
+    return targetA->compare(*targetB, Qt::CaseInsensitive) == 0;
+#else
+    return *targetA == *targetB;
+#endif
 }
 
 std::optional<FileIdentity> IdentityOf(const QString &path)

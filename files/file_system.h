@@ -84,7 +84,8 @@ struct Entry {
 [[nodiscard]] std::optional<QString> LinkNotToFollow(const QString &link);
 
 // Whether `a` and `b` are one file: the same device and file number where
-// both exist and the system has them, else the same WriteTarget. Hard links
+// both exist and the system has them, else the same WriteTarget (whatever
+// the case of its letters, where the file system ignores case). Hard links
 // and links to the same file count as one.
 [[nodiscard]] bool SameFile(const QString &a, const QString &b);
 

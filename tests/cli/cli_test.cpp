@@ -541,6 +541,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"in.png", "./in.png"},
                   "the texture './in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"OutputIsTheInputInAnotherCase",
+                  [](const QDir &) {
+                      if (!test::kNamesIgnoreCase)
+                          GTEST_SKIP() << "this file system tells names apart by case";
+                  },
+                  {"in.png", "IN.PNG"},
+                  "the texture 'IN.PNG' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputLinksToTheInput",
                   [](const QDir &d) { test::LinkOrSkip("in.png", d.filePath("out.png")); },
                   {"in.png", "out.png"},

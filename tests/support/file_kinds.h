@@ -41,6 +41,14 @@ inline constexpr bool kSpecialFiles = false;
 // its own that only the shell follows, so there is no link to test there.
 inline constexpr bool kSymbolicLinks = kSpecialFiles;
 
+// Whether the file system takes names that differ only in case for one
+// file, as Windows' does (and macOS's by default): "IN.PNG" is in.png there.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+inline constexpr bool kNamesIgnoreCase = true;
+#else
+inline constexpr bool kNamesIgnoreCase = false;
+#endif
+
 inline bool MakeSymbolicLink(const QString &target, const QString &path)
 {
     return kSymbolicLinks && QFile::link(target, path);
