@@ -216,9 +216,16 @@ fi
 # that program's output open until they end: a test lister at build time
 # waits for them, and a test that starts while the server goes can end at
 # once, with nothing said. (The server that made the prefix is let go
-# first: a second one does not start beside it.)
+# first: a second one does not start beside it.) The server alone is not
+# enough: Wine also ends its background programs whenever no program of
+# its own runs, and then a test starts them again and waits for them until
+# the last test ends. So one program of ours runs for the whole run
+# (tools/wine_keeper.c), until the pipe on its input closes as this script
+# ends.
 WINEPREFIX="$build/wine" wineserver -w
 WINEPREFIX="$build/wine" wineserver -p
+"$triple-gcc-posix" -O2 -o "$build/wine-keeper.exe" tools/wine_keeper.c
+exec 8> >(exec "$build/wine-run" "$build/wine-keeper.exe" >/dev/null 2>&1)
 "$build/wine-run" wineboot </dev/null >/dev/null 2>&1
 
 start=$SECONDS
