@@ -5,340 +5,340 @@
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
-        <translation type="vanished">Le monde stocke une carte sculptie de plus de 128 x 128 pixels avec perte et la lit en 128 x 128 : ses points ne sont donc qu&apos;approchés ; une carte de 64 x 64 donne les mêmes 33 x 33 points sans perte.</translation>
+        <translation>Le monde stocke une carte sculptie de plus de 128 x 128 pixels avec perte et la lit en 128 x 128 : ses points ne sont donc qu&apos;approchés ; une carte de 64 x 64 donne les mêmes 33 x 33 points sans perte.</translation>
     </message>
     <message>
         <source>The world stores this map losslessly and builds exactly these points.</source>
-        <translation type="vanished">Le monde stocke cette carte sans perte et construit exactement ces points.</translation>
+        <translation>Le monde stocke cette carte sans perte et construit exactement ces points.</translation>
     </message>
     <message>
         <source>Warning: the surface is almost flat (total area %1, below %2), so the world draws a placeholder sphere instead of it.</source>
-        <translation type="vanished">Attention : la surface est presque plate (aire totale %1, sous %2), le monde dessine donc une sphère de remplacement à sa place.</translation>
+        <translation>Attention : la surface est presque plate (aire totale %1, sous %2), le monde dessine donc une sphère de remplacement à sa place.</translation>
     </message>
     <message>
         <source>Warning: the surface is far too large (total area %1, above %2), so the world draws a placeholder sphere instead of it.</source>
-        <translation type="vanished">Attention : la surface est bien trop grande (aire totale %1, au-dessus de %2), le monde dessine donc une sphère de remplacement à sa place.</translation>
+        <translation>Attention : la surface est bien trop grande (aire totale %1, au-dessus de %2), le monde dessine donc une sphère de remplacement à sa place.</translation>
     </message>
     <message>
         <source>Level %1: %2 x %3 = %4 points, %5 triangles, %6.</source>
-        <translation type="vanished">Niveau %1 : %2 x %3 = %4 points, %5 triangles, %6.</translation>
+        <translation>Niveau %1 : %2 x %3 = %4 points, %5 triangles, %6.</translation>
     </message>
     <message>
         <source>approximate</source>
-        <translation type="vanished">approché</translation>
+        <translation>approché</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="vanished">exact</translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>Height departure from the texture: largest %1, mean %2 prim units%3.</source>
-        <translation type="vanished">Écart de hauteur par rapport à la texture : maximal %1, moyen %2 unités de prim%3.</translation>
+        <translation>Écart de hauteur par rapport à la texture : maximal %1, moyen %2 unités de prim%3.</translation>
     </message>
     <message>
         <source> (%1 pixels lie off the surface)</source>
-        <translation type="vanished"> (%1 pixels sont hors de la surface)</translation>
+        <translation> (%1 pixels sont hors de la surface)</translation>
     </message>
     <message>
         <source>No pixel of the texture lies on the surface, so its height departure cannot be measured.</source>
-        <translation type="vanished">Aucun pixel de la texture n&apos;est sur la surface : son écart de hauteur ne peut être mesuré.</translation>
+        <translation>Aucun pixel de la texture n&apos;est sur la surface : son écart de hauteur ne peut être mesuré.</translation>
     </message>
 </context>
 <context>
     <name>RuntimeFailure</name>
     <message>
         <source>Overflow</source>
-        <translation type="vanished">Dépassement de capacité</translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="vanished">Indice hors limites</translation>
+        <translation>Indice hors limites</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="vanished">Division par zéro</translation>
+        <translation>Division par zéro</translation>
     </message>
 </context>
 <context>
     <name>SculptMesh</name>
     <message>
         <source>the sculpt map is empty</source>
-        <translation type="vanished">la carte sculptie est vide</translation>
+        <translation>la carte sculptie est vide</translation>
     </message>
     <message>
         <source>there is no level of detail %1: the levels run from %2 to %3</source>
-        <translation type="vanished">il n&apos;y a pas de niveau de détail %1 : les niveaux vont de %2 à %3</translation>
+        <translation>il n&apos;y a pas de niveau de détail %1 : les niveaux vont de %2 à %3</translation>
     </message>
     <message>
         <source>the sculpt map of %1 x %2 pixels is too small for a shape: the world needs at least 16 pixels</source>
-        <translation type="vanished">la carte sculptie de %1 x %2 pixels est trop petite pour une forme : le monde demande au moins 16 pixels</translation>
+        <translation>la carte sculptie de %1 x %2 pixels est trop petite pour une forme : le monde demande au moins 16 pixels</translation>
     </message>
 </context>
 <context>
     <name>UploadText</name>
     <message>
         <source>the picture has no pixels</source>
-        <translation type="vanished">l&apos;image n&apos;a aucun pixel</translation>
+        <translation>l&apos;image n&apos;a aucun pixel</translation>
     </message>
     <message>
         <source>the grid must have %1 to %2 points on the long side, not %3</source>
-        <translation type="vanished">la grille doit avoir de %1 à %2 points sur le grand côté, pas %3</translation>
+        <translation>la grille doit avoir de %1 à %2 points sur le grand côté, pas %3</translation>
     </message>
     <message>
         <source>the largest error must be a fraction of the depth from 0 to 1, not %1</source>
-        <translation type="vanished">l&apos;erreur maximale doit être une fraction de la profondeur de 0 à 1, pas %1</translation>
+        <translation>l&apos;erreur maximale doit être une fraction de la profondeur de 0 à 1, pas %1</translation>
     </message>
     <message>
         <source>the high level must have %1 to %2 triangles, not %3</source>
-        <translation type="vanished">le niveau haut doit avoir de %1 à %2 triangles, pas %3</translation>
+        <translation>le niveau haut doit avoir de %1 à %2 triangles, pas %3</translation>
     </message>
     <message>
         <source>the width must be more than 0 and at most %1 metres, not %2</source>
-        <translation type="vanished">la largeur doit être supérieure à 0 et d&apos;au plus %1 mètres, pas %2</translation>
+        <translation>la largeur doit être supérieure à 0 et d&apos;au plus %1 mètres, pas %2</translation>
     </message>
     <message>
         <source>the depth must be more than 0 and at most %1 metres, not %2</source>
-        <translation type="vanished">la profondeur doit être supérieure à 0 et d&apos;au plus %1 mètres, pas %2</translation>
+        <translation>la profondeur doit être supérieure à 0 et d&apos;au plus %1 mètres, pas %2</translation>
     </message>
     <message>
         <source>the base must be 0 to %1 metres, not %2</source>
-        <translation type="vanished">le socle doit faire de 0 à %1 mètres, pas %2</translation>
+        <translation>le socle doit faire de 0 à %1 mètres, pas %2</translation>
     </message>
     <message>
         <source>the mesh file name must end in .dae after a name: &apos;%1&apos;</source>
-        <translation type="vanished">le nom du fichier de maillage doit finir par .dae après un nom : &apos;%1&apos;</translation>
+        <translation>le nom du fichier de maillage doit finir par .dae après un nom : &apos;%1&apos;</translation>
     </message>
     <message>
         <source>mesh</source>
-        <translation type="vanished">maillage</translation>
+        <translation>maillage</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation type="vanished">texture de face</translation>
+        <translation>texture de face</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation type="vanished">champ de hauteurs</translation>
+        <translation>champ de hauteurs</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
-        <translation type="vanished">niveau %1 &apos;%2&apos; : %3 triangles, %4 sommets, erreur maximale %5 % de la profondeur, %6 octets à importer</translation>
+        <translation>niveau %1 &apos;%2&apos; : %3 triangles, %4 sommets, erreur maximale %5 % de la profondeur, %6 octets à importer</translation>
     </message>
     <message>
         <source>physics &apos;%1&apos;: %2 triangles</source>
-        <translation type="vanished">physique &apos;%1&apos; : %2 triangles</translation>
+        <translation>physique &apos;%1&apos; : %2 triangles</translation>
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation type="vanished">poids de téléchargement estimé %1 (rayon %2 m) ; le monde décide, et compte un maillage sans script pour au moins 0,5</translation>
+        <translation>poids de téléchargement estimé %1 (rayon %2 m) ; le monde décide, et compte un maillage sans script pour au moins 0,5</translation>
     </message>
 </context>
 <context>
     <name>veldrake::InWorldWindow</name>
     <message>
         <source>Export Mesh</source>
-        <translation type="vanished">Exporter le maillage</translation>
+        <translation>Exporter le maillage</translation>
     </message>
     <message>
         <source>Save Face Texture</source>
-        <translation type="vanished">Enregistrer la texture de face</translation>
+        <translation>Enregistrer la texture de face</translation>
     </message>
     <message>
         <source>No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the shape the world builds from the texture appears here.</source>
-        <translation type="vanished">Aucune texture à montrer. Appuyez sur l&apos;un des boutons Générer de la fenêtre VELDRAKE : la forme que le monde construit à partir de la texture apparaît ici.</translation>
+        <translation>Aucune texture à montrer. Appuyez sur l&apos;un des boutons Générer de la fenêtre VELDRAKE : la forme que le monde construit à partir de la texture apparaît ici.</translation>
     </message>
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation type="vanished">Forme physique : une boîte de %1 triangles autour du maillage. Poids de téléchargement estimé du maillage entier %2 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Forme physique : une boîte de %1 triangles autour du maillage. Poids de téléchargement estimé du maillage entier %2 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">Niveau haut : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau haut : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">Niveau moyen : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau moyen : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">Niveau bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">Niveau le plus bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau le plus bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>
-        <translation type="vanished">Prim &amp;sculptée</translation>
+        <translation>Prim &amp;sculptée</translation>
     </message>
     <message>
         <source>&amp;Mesh to upload</source>
-        <translation type="vanished">&amp;Maillage à importer</translation>
+        <translation>&amp;Maillage à importer</translation>
     </message>
     <message>
         <source>&amp;Level of detail:</source>
-        <translation type="vanished">&amp;Niveau de détail :</translation>
+        <translation>&amp;Niveau de détail :</translation>
     </message>
     <message>
         <source>%1 (far off)</source>
-        <translation type="vanished">%1 (au loin)</translation>
+        <translation>%1 (au loin)</translation>
     </message>
     <message>
         <source>%1 (close by)</source>
-        <translation type="vanished">%1 (de près)</translation>
+        <translation>%1 (de près)</translation>
     </message>
     <message>
         <source>High (close by)</source>
-        <translation type="vanished">Haut (de près)</translation>
+        <translation>Haut (de près)</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="vanished">Moyen</translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="vanished">Bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Lowest (far off)</source>
-        <translation type="vanished">Le plus bas (au loin)</translation>
+        <translation>Le plus bas (au loin)</translation>
     </message>
     <message>
         <source>Physics shape</source>
-        <translation type="vanished">Forme physique</translation>
+        <translation>Forme physique</translation>
     </message>
     <message>
         <source>&amp;Wire on top</source>
-        <translation type="vanished">&amp;Fil de fer par-dessus</translation>
+        <translation>&amp;Fil de fer par-dessus</translation>
     </message>
     <message>
         <source>Show the &amp;picture</source>
-        <translation type="vanished">Afficher l&apos;&amp;image</translation>
+        <translation>Afficher l&apos;&amp;image</translation>
     </message>
     <message>
         <source>&amp;Export mesh...</source>
-        <translation type="vanished">&amp;Exporter le maillage...</translation>
+        <translation>&amp;Exporter le maillage...</translation>
     </message>
     <message>
         <source>Save face &amp;texture...</source>
-        <translation type="vanished">Enregistrer la &amp;texture de face...</translation>
+        <translation>Enregistrer la &amp;texture de face...</translation>
     </message>
     <message>
         <source>The shape the world builds from the sculpt texture, lit from over your left shoulder; faces seen from inside show red. Drag to turn it, turn the wheel to zoom; with the keyboard, the arrow keys turn it and + and - zoom.</source>
-        <translation type="vanished">La forme que le monde construit à partir de la texture sculptie, éclairée par-dessus votre épaule gauche ; les faces vues de l&apos;intérieur sont rouges. Faites glisser pour la tourner, la molette pour zoomer ; au clavier, les flèches la tournent et + et - zooment.</translation>
+        <translation>La forme que le monde construit à partir de la texture sculptie, éclairée par-dessus votre épaule gauche ; les faces vues de l&apos;intérieur sont rouges. Faites glisser pour la tourner, la molette pour zoomer ; au clavier, les flèches la tournent et + et - zooment.</translation>
     </message>
     <message>
         <source>Shaded in-world shape</source>
-        <translation type="vanished">Forme ombrée dans le monde</translation>
+        <translation>Forme ombrée dans le monde</translation>
     </message>
     <message>
         <source>Show the shape the world builds from the sculpt texture.</source>
-        <translation type="vanished">Montrer la forme que le monde construit à partir de la texture sculptie.</translation>
+        <translation>Montrer la forme que le monde construit à partir de la texture sculptie.</translation>
     </message>
     <message>
         <source>Sculpt</source>
-        <translation type="vanished">Prim sculptée</translation>
+        <translation>Prim sculptée</translation>
     </message>
     <message>
         <source>Show the mesh to upload instead, made from the picture itself: up to thousands of triangles, closest where the relief needs them, in four levels of detail and a physics shape.</source>
-        <translation type="vanished">Montrer plutôt le maillage à importer, fait à partir de l&apos;image elle-même : jusqu&apos;à des milliers de triangles, plus serrés là où le relief en a besoin, en quatre niveaux de détail et une forme physique.</translation>
+        <translation>Montrer plutôt le maillage à importer, fait à partir de l&apos;image elle-même : jusqu&apos;à des milliers de triangles, plus serrés là où le relief en a besoin, en quatre niveaux de détail et une forme physique.</translation>
     </message>
     <message>
         <source>Mesh to upload</source>
-        <translation type="vanished">Maillage à importer</translation>
+        <translation>Maillage à importer</translation>
     </message>
     <message>
         <source>The level of detail the world builds the shape at: 3 close by, at most 33 x 33 points, then fewer as it is seen from farther off, down to 7 x 7 at 0.</source>
-        <translation type="vanished">Le niveau de détail auquel le monde construit la forme : 3 de près, au plus 33 x 33 points, puis moins à mesure qu&apos;elle est vue de plus loin, jusqu&apos;à 7 x 7 à 0.</translation>
+        <translation>Le niveau de détail auquel le monde construit la forme : 3 de près, au plus 33 x 33 points, puis moins à mesure qu&apos;elle est vue de plus loin, jusqu&apos;à 7 x 7 à 0.</translation>
     </message>
     <message>
         <source>Level of detail</source>
-        <translation type="vanished">Niveau de détail</translation>
+        <translation>Niveau de détail</translation>
     </message>
     <message>
         <source>The level of the mesh to upload that the world shows at each distance, from high close by to lowest far off, or the box the world uses for collisions.</source>
-        <translation type="vanished">Le niveau du maillage à importer que le monde montre à chaque distance, du haut de près au plus bas au loin, ou la boîte que le monde utilise pour les collisions.</translation>
+        <translation>Le niveau du maillage à importer que le monde montre à chaque distance, du haut de près au plus bas au loin, ou la boîte que le monde utilise pour les collisions.</translation>
     </message>
     <message>
         <source>Level of the mesh</source>
-        <translation type="vanished">Niveau du maillage</translation>
+        <translation>Niveau du maillage</translation>
     </message>
     <message>
         <source>Draw the edges of the world&apos;s triangles over the shaded faces.</source>
-        <translation type="vanished">Dessiner les arêtes des triangles du monde par-dessus les faces ombrées.</translation>
+        <translation>Dessiner les arêtes des triangles du monde par-dessus les faces ombrées.</translation>
     </message>
     <message>
         <source>Wire on top</source>
-        <translation type="vanished">Fil de fer par-dessus</translation>
+        <translation>Fil de fer par-dessus</translation>
     </message>
     <message>
         <source>Lay the picture on the shape where the world&apos;s texture coordinates put it, as the world shows the face texture.</source>
-        <translation type="vanished">Poser l&apos;image sur la forme là où les coordonnées de texture du monde la placent, comme le monde montre la texture de face.</translation>
+        <translation>Poser l&apos;image sur la forme là où les coordonnées de texture du monde la placent, comme le monde montre la texture de face.</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="vanished">Afficher l&apos;image</translation>
+        <translation>Afficher l&apos;image</translation>
     </message>
     <message>
         <source>Write the mesh to upload as COLLADA files: NAME.dae and its levels NAME_LOD2, NAME_LOD1, NAME_LOD0, the physics shape NAME_PHYS and the face texture NAME.png. In the viewer&apos;s uploader, load each level from its file and the physics from NAME_PHYS.dae.</source>
-        <translation type="vanished">Écrire le maillage à importer en fichiers COLLADA : NAME.dae et ses niveaux NAME_LOD2, NAME_LOD1, NAME_LOD0, la forme physique NAME_PHYS et la texture de face NAME.png. Dans l&apos;importateur du viewer, chargez chaque niveau depuis son fichier et la physique depuis NAME_PHYS.dae.</translation>
+        <translation>Écrire le maillage à importer en fichiers COLLADA : NAME.dae et ses niveaux NAME_LOD2, NAME_LOD1, NAME_LOD0, la forme physique NAME_PHYS et la texture de face NAME.png. Dans l&apos;importateur du viewer, chargez chaque niveau depuis son fichier et la physique depuis NAME_PHYS.dae.</translation>
     </message>
     <message>
         <source>Export mesh</source>
-        <translation type="vanished">Exporter le maillage</translation>
+        <translation>Exporter le maillage</translation>
     </message>
     <message>
         <source>Save the picture as the face texture of the sculpted prim: a PNG that lines up with the relief when it is laid on the prim&apos;s face at repeats 1 and offset 0.</source>
-        <translation type="vanished">Enregistrer l&apos;image comme texture de face de la prim sculptée : un PNG qui s&apos;aligne sur le relief quand il est posé sur la face de la prim avec répétitions 1 et décalage 0.</translation>
+        <translation>Enregistrer l&apos;image comme texture de face de la prim sculptée : un PNG qui s&apos;aligne sur le relief quand il est posé sur la face de la prim avec répétitions 1 et décalage 0.</translation>
     </message>
     <message>
         <source>Save face texture</source>
-        <translation type="vanished">Enregistrer la texture de face</translation>
+        <translation>Enregistrer la texture de face</translation>
     </message>
     <message>
         <source>What the world builds from this texture or this mesh: its points or triangles, how far they depart from the relief, and what it will cost.</source>
-        <translation type="vanished">Ce que le monde construit à partir de cette texture ou de ce maillage : ses points ou triangles, leur écart au relief, et ce que cela coûtera.</translation>
+        <translation>Ce que le monde construit à partir de cette texture ou de ce maillage : ses points ou triangles, leur écart au relief, et ce que cela coûtera.</translation>
     </message>
     <message>
         <source>In-world figures</source>
-        <translation type="vanished">Chiffres dans le monde</translation>
+        <translation>Chiffres dans le monde</translation>
     </message>
     <message>
         <source>The world builds no shape from this texture: %1.</source>
-        <translation type="vanished">Le monde ne construit aucune forme à partir de cette texture : %1.</translation>
+        <translation>Le monde ne construit aucune forme à partir de cette texture : %1.</translation>
     </message>
     <message>
         <source>No mesh to upload can be made of this picture: %1.</source>
-        <translation type="vanished">Aucun maillage à importer ne peut être fait de cette image : %1.</translation>
+        <translation>Aucun maillage à importer ne peut être fait de cette image : %1.</translation>
     </message>
     <message>
         <source>Making the mesh to upload from the picture...</source>
-        <translation type="vanished">Fabrication du maillage à importer à partir de l&apos;image...</translation>
+        <translation>Fabrication du maillage à importer à partir de l&apos;image...</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="vanished">la mémoire ne suffit pas</translation>
+        <translation>la mémoire ne suffit pas</translation>
     </message>
     <message>
         <source>COLLADA mesh (%1)</source>
         <extracomment>A save dialog&apos;s filter; %1 is the pattern of the ending, &quot;*.dae&quot;.</extracomment>
-        <translation type="vanished">Maillage COLLADA (%1)</translation>
+        <translation>Maillage COLLADA (%1)</translation>
     </message>
     <message>
         <source>The mesh was not exported: a mesh to upload is written as a .dae file, and &quot;%1&quot; ends otherwise. Export it again under a name ending in .dae.</source>
-        <translation type="vanished">Le maillage n&apos;a pas été exporté : un maillage à importer s&apos;écrit dans un fichier .dae, et « %1 » finit autrement. Exportez-le de nouveau sous un nom finissant par .dae.</translation>
+        <translation>Le maillage n&apos;a pas été exporté : un maillage à importer s&apos;écrit dans un fichier .dae, et « %1 » finit autrement. Exportez-le de nouveau sous un nom finissant par .dae.</translation>
     </message>
     <message>
         <source>These files of the mesh are there already, and exporting replaces them:
 %1
 
 Replace them?</source>
-        <translation type="vanished">Ces fichiers du maillage existent déjà, et l&apos;exportation les remplace :
+        <translation>Ces fichiers du maillage existent déjà, et l&apos;exportation les remplace :
 %1
 
 Les remplacer ?</translation>
@@ -346,39 +346,39 @@ Les remplacer ?</translation>
     <message>
         <source>The mesh was not exported.
 %1</source>
-        <translation type="vanished">Le maillage n&apos;a pas été exporté.
+        <translation>Le maillage n&apos;a pas été exporté.
 %1</translation>
     </message>
     <message>
         <source>Exported %1 with its levels, its physics shape and its face texture beside it. In the viewer&apos;s uploader load each level &quot;from file&quot; and the physics &quot;from file&quot; with %2.</source>
-        <translation type="vanished">%1 exporté, avec ses niveaux, sa forme physique et sa texture de face à côté. Dans l&apos;importateur du viewer, chargez chaque niveau « depuis un fichier » et la physique « depuis un fichier » avec %2.</translation>
+        <translation>%1 exporté, avec ses niveaux, sa forme physique et sa texture de face à côté. Dans l&apos;importateur du viewer, chargez chaque niveau « depuis un fichier » et la physique « depuis un fichier » avec %2.</translation>
     </message>
     <message>
         <source>PNG picture (%1)</source>
         <extracomment>A save dialog&apos;s filter; %1 is the pattern of the ending, &quot;*.png&quot;.</extracomment>
-        <translation type="vanished">Image PNG (%1)</translation>
+        <translation>Image PNG (%1)</translation>
     </message>
     <message>
         <source>The face texture was not saved: it is saved as a .png file, and &quot;%1&quot; ends otherwise. Save it again under a name ending in .png.</source>
-        <translation type="vanished">La texture de face n&apos;a pas été enregistrée : elle s&apos;enregistre dans un fichier .png, et « %1 » finit autrement. Enregistrez-la de nouveau sous un nom finissant par .png.</translation>
+        <translation>La texture de face n&apos;a pas été enregistrée : elle s&apos;enregistre dans un fichier .png, et « %1 » finit autrement. Enregistrez-la de nouveau sous un nom finissant par .png.</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation type="vanished">texture de face</translation>
+        <translation>texture de face</translation>
     </message>
     <message>
         <source>The face texture was not saved.
 %1</source>
-        <translation type="vanished">La texture de face n&apos;a pas été enregistrée.
+        <translation>La texture de face n&apos;a pas été enregistrée.
 %1</translation>
     </message>
     <message>
         <source>Saved the face texture as %1. Laid on the sculpted prim&apos;s face at repeats 1 and offset 0, it lines up with the relief.</source>
-        <translation type="vanished">Texture de face enregistrée sous %1. Posée sur la face de la prim sculptée avec répétitions 1 et décalage 0, elle s&apos;aligne sur le relief.</translation>
+        <translation>Texture de face enregistrée sous %1. Posée sur la face de la prim sculptée avec répétitions 1 et décalage 0, elle s&apos;aligne sur le relief.</translation>
     </message>
     <message>
         <source>In-world shape</source>
-        <translation type="vanished">Forme dans le monde</translation>
+        <translation>Forme dans le monde</translation>
     </message>
 </context>
 <context>
@@ -386,235 +386,235 @@ Les remplacer ?</translation>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of patterns, &quot;*.bmp *.gif ...&quot;.</extracomment>
-        <translation type="vanished">Images (%1)</translation>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="vanished">Tous les fichiers (%1)</translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>24-bit bitmap (%1)</source>
         <extracomment>Save dialog filters; %1 is the pattern of the format&apos;s ending, &quot;*.bmp&quot;.</extracomment>
-        <translation type="vanished">Bitmap 24 bits (%1)</translation>
+        <translation>Bitmap 24 bits (%1)</translation>
     </message>
     <message>
         <source>PNG picture (%1)</source>
-        <translation type="vanished">Image PNG (%1)</translation>
+        <translation>Image PNG (%1)</translation>
     </message>
     <message>
         <source>TGA picture (%1)</source>
-        <translation type="vanished">Image TGA (%1)</translation>
+        <translation>Image TGA (%1)</translation>
     </message>
     <message>
         <source>The picture was taken; these dropped files are not pictures and were left out: %1.</source>
-        <translation type="vanished">L&apos;image a été prise ; ces fichiers déposés ne sont pas des images et ont été laissés de côté : %1.</translation>
+        <translation>L&apos;image a été prise ; ces fichiers déposés ne sont pas des images et ont été laissés de côté : %1.</translation>
     </message>
     <message numerus="yes">
         <source>The picture was taken; these dropped files are not pictures and were left out: %1 and %n more.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>L&apos;image a été prise ; ces fichiers déposés ne sont pas des images et ont été laissés de côté : %1 et %n autre.</numerusform>
             <numerusform>L&apos;image a été prise ; ces fichiers déposés ne sont pas des images et ont été laissés de côté : %1 et %n autres.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open picture</source>
-        <translation type="vanished">Ouvrir une image</translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Save Texture As</source>
-        <translation type="vanished">Enregistrer la texture sous</translation>
+        <translation>Enregistrer la texture sous</translation>
     </message>
     <message>
         <source>The picture on the clipboard cannot be read: it is damaged or too large. The picture shown is kept.</source>
-        <translation type="vanished">L&apos;image du presse-papiers ne peut être lue : elle est abîmée ou trop grande. L&apos;image affichée est gardée.</translation>
+        <translation>L&apos;image du presse-papiers ne peut être lue : elle est abîmée ou trop grande. L&apos;image affichée est gardée.</translation>
     </message>
     <message>
         <source>The dropped picture cannot be read: it is damaged or too large. The picture shown is kept.</source>
-        <translation type="vanished">L&apos;image déposée ne peut être lue : elle est abîmée ou trop grande. L&apos;image affichée est gardée.</translation>
+        <translation>L&apos;image déposée ne peut être lue : elle est abîmée ou trop grande. L&apos;image affichée est gardée.</translation>
     </message>
     <message>
         <source>The clipboard holds no picture. Copy a picture or a picture file, then press &quot;Paste image =&gt;&quot; again.</source>
-        <translation type="vanished">Le presse-papiers ne contient aucune image. Copiez une image ou un fichier d&apos;image, puis appuyez de nouveau sur « Coller l&apos;image =&gt; ».</translation>
+        <translation>Le presse-papiers ne contient aucune image. Copiez une image ou un fichier d&apos;image, puis appuyez de nouveau sur « Coller l&apos;image =&gt; ».</translation>
     </message>
     <message>
         <source>The texture was not saved.
 %1</source>
-        <translation type="vanished">La texture n&apos;a pas été enregistrée.
+        <translation>La texture n&apos;a pas été enregistrée.
 %1</translation>
     </message>
     <message>
         <source>Saved !</source>
-        <translation type="vanished">Enregistrée !</translation>
+        <translation>Enregistrée !</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="vanished">Enregistrée sous %1</translation>
+        <translation>Enregistrée sous %1</translation>
     </message>
     <message>
         <source>The texture was not saved: a texture is saved as a .bmp, .png or .tga file, and &quot;%1&quot; ends otherwise. Save it again under one of these endings.</source>
-        <translation type="vanished">La texture n&apos;a pas été enregistrée : une texture s&apos;enregistre dans un fichier .bmp, .png ou .tga, et « %1 » finit autrement. Enregistrez-la de nouveau avec l&apos;une de ces extensions.</translation>
+        <translation>La texture n&apos;a pas été enregistrée : une texture s&apos;enregistre dans un fichier .bmp, .png ou .tga, et « %1 » finit autrement. Enregistrez-la de nouveau avec l&apos;une de ces extensions.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="vanished">Résultat</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Generate 256 X256</source>
-        <translation type="vanished">Générer 256 x 256</translation>
+        <translation>Générer 256 x 256</translation>
     </message>
     <message>
         <source>Generate 128 X 128</source>
-        <translation type="vanished">Générer 128 x 128</translation>
+        <translation>Générer 128 x 128</translation>
     </message>
     <message>
         <source>Generate 64 X 64</source>
-        <translation type="vanished">Générer 64 x 64</translation>
+        <translation>Générer 64 x 64</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="vanished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Paste image =&gt;</source>
-        <translation type="vanished">Coller l&apos;image =&gt;</translation>
+        <translation>Coller l&apos;image =&gt;</translation>
     </message>
     <message>
         <source>invert</source>
-        <translation type="vanished">inverser</translation>
+        <translation>inverser</translation>
     </message>
     <message>
         <source>Save Texture</source>
-        <translation type="vanished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="vanished">Nouvelle</translation>
+        <translation>Nouvelle</translation>
     </message>
     <message>
         <source>%1, version %2</source>
-        <translation type="vanished">%1, version %2</translation>
+        <translation>%1, version %2</translation>
     </message>
     <message>
         <source>Says &quot;Saved !&quot; once the texture is written; point here then to see where.</source>
-        <translation type="vanished">Affiche « Enregistrée ! » une fois la texture écrite ; pointez ici ensuite pour voir où.</translation>
+        <translation>Affiche « Enregistrée ! » une fois la texture écrite ; pointez ici ensuite pour voir où.</translation>
     </message>
     <message>
         <source>Take the picture on the clipboard, or a copied picture file, as the picture to convert (Ctrl+V). You can also drop a picture file on the window, or open one (Ctrl+O).</source>
-        <translation type="vanished">Prendre l&apos;image du presse-papiers, ou un fichier d&apos;image copié, comme image à convertir (Ctrl+V). Vous pouvez aussi déposer un fichier d&apos;image sur la fenêtre, ou en ouvrir un (Ctrl+O).</translation>
+        <translation>Prendre l&apos;image du presse-papiers, ou un fichier d&apos;image copié, comme image à convertir (Ctrl+V). Vous pouvez aussi déposer un fichier d&apos;image sur la fenêtre, ou en ouvrir un (Ctrl+O).</translation>
     </message>
     <message>
         <source>Tick to turn the relief inside out: dark parts of the picture stand high and light parts sink. Takes effect at the next Generate.</source>
-        <translation type="vanished">Cochez pour retourner le relief : les parties sombres de l&apos;image montent et les claires s&apos;enfoncent. Prend effet au prochain Générer.</translation>
+        <translation>Cochez pour retourner le relief : les parties sombres de l&apos;image montent et les claires s&apos;enfoncent. Prend effet au prochain Générer.</translation>
     </message>
     <message>
         <source>Make a 64 x 64 sculpt texture and its relief from the picture. This is the size to upload: Second Life builds at most 33 x 33 points from any sculpt map, so 64 x 64 gives the whole shape and is stored without loss.</source>
-        <translation type="vanished">Faire une texture sculptie de 64 x 64 et son relief à partir de l&apos;image. C&apos;est la taille à importer : Second Life construit au plus 33 x 33 points à partir de toute carte sculptie, donc 64 x 64 donne la forme entière et est stockée sans perte.</translation>
+        <translation>Faire une texture sculptie de 64 x 64 et son relief à partir de l&apos;image. C&apos;est la taille à importer : Second Life construit au plus 33 x 33 points à partir de toute carte sculptie, donc 64 x 64 donne la forme entière et est stockée sans perte.</translation>
     </message>
     <message>
         <source>Make a 128 x 128 sculpt texture and its relief from the picture. Second Life stores maps over 128 x 128 lossy when they are uploaded and reads at most 128 x 128 of a map, but builds at most 33 x 33 points from any map: 64 x 64 gives the same shape, without loss.</source>
-        <translation type="vanished">Faire une texture sculptie de 128 x 128 et son relief à partir de l&apos;image. Second Life stocke avec perte les cartes de plus de 128 x 128 à l&apos;importation et lit au plus 128 x 128 d&apos;une carte, mais construit au plus 33 x 33 points à partir de toute carte : 64 x 64 donne la même forme, sans perte.</translation>
+        <translation>Faire une texture sculptie de 128 x 128 et son relief à partir de l&apos;image. Second Life stocke avec perte les cartes de plus de 128 x 128 à l&apos;importation et lit au plus 128 x 128 d&apos;une carte, mais construit au plus 33 x 33 points à partir de toute carte : 64 x 64 donne la même forme, sans perte.</translation>
     </message>
     <message>
         <source>Make a 256 x 256 sculpt texture and its relief from the picture, for a finer preview. Second Life stores maps over 128 x 128 lossy when they are uploaded, reads at most 128 x 128 of a map and builds at most 33 x 33 points from any map: 64 x 64 gives the same shape, without loss.</source>
-        <translation type="vanished">Faire une texture sculptie de 256 x 256 et son relief à partir de l&apos;image, pour un aperçu plus fin. Second Life stocke avec perte les cartes de plus de 128 x 128 à l&apos;importation, lit au plus 128 x 128 d&apos;une carte et construit au plus 33 x 33 points à partir de toute carte : 64 x 64 donne la même forme, sans perte.</translation>
+        <translation>Faire une texture sculptie de 256 x 256 et son relief à partir de l&apos;image, pour un aperçu plus fin. Second Life stocke avec perte les cartes de plus de 128 x 128 à l&apos;importation, lit au plus 128 x 128 d&apos;une carte et construit au plus 33 x 33 points à partir de toute carte : 64 x 64 donne la même forme, sans perte.</translation>
     </message>
     <message>
         <source>End VELDRAKE (Ctrl+Q). Nothing is asked: save your texture first.</source>
-        <translation type="vanished">Quitter VELDRAKE (Ctrl+Q). Rien n&apos;est demandé : enregistrez d&apos;abord votre texture.</translation>
+        <translation>Quitter VELDRAKE (Ctrl+Q). Rien n&apos;est demandé : enregistrez d&apos;abord votre texture.</translation>
     </message>
     <message>
         <source>Picture to convert</source>
-        <translation type="vanished">Image à convertir</translation>
+        <translation>Image à convertir</translation>
     </message>
     <message>
         <source>Light parts of the picture stand high, dark parts lie deep; the other way round with invert ticked.</source>
-        <translation type="vanished">Les parties claires de l&apos;image montent, les sombres sont en creux ; l&apos;inverse quand « inverser » est coché.</translation>
+        <translation>Les parties claires de l&apos;image montent, les sombres sont en creux ; l&apos;inverse quand « inverser » est coché.</translation>
     </message>
     <message>
         <source>Height legend: light is high, dark is deep</source>
-        <translation type="vanished">Légende des hauteurs : clair est haut, sombre est creux</translation>
+        <translation>Légende des hauteurs : clair est haut, sombre est creux</translation>
     </message>
     <message>
         <source>Any picture will do: its colours are read as grey, from black, the deepest, to white, the highest.</source>
-        <translation type="vanished">Toute image convient : ses couleurs sont lues en gris, du noir, le plus creux, au blanc, le plus haut.</translation>
+        <translation>Toute image convient : ses couleurs sont lues en gris, du noir, le plus creux, au blanc, le plus haut.</translation>
     </message>
     <message>
         <source>The result of the last Generate. Press New (Escape) to go back to the picture.</source>
-        <translation type="vanished">Le résultat du dernier Générer. Appuyez sur « Nouvelle » (Échap) pour revenir à l&apos;image.</translation>
+        <translation>Le résultat du dernier Générer. Appuyez sur « Nouvelle » (Échap) pour revenir à l&apos;image.</translation>
     </message>
     <message>
         <source>The sculpt texture: red runs across the shape, green up it, blue is the height. Save it and upload it as the sculpt map of a sculpted prim. Right-click it to save it where you choose (Ctrl+Shift+S) or to copy it (Ctrl+C).</source>
-        <translation type="vanished">La texture sculptie : le rouge suit la largeur de la forme, le vert sa hauteur, le bleu est l&apos;altitude. Enregistrez-la et importez-la comme carte sculptie d&apos;une prim sculptée. Clic droit pour l&apos;enregistrer où vous voulez (Ctrl+Maj+S) ou la copier (Ctrl+C).</translation>
+        <translation>La texture sculptie : le rouge suit la largeur de la forme, le vert sa hauteur, le bleu est l&apos;altitude. Enregistrez-la et importez-la comme carte sculptie d&apos;une prim sculptée. Clic droit pour l&apos;enregistrer où vous voulez (Ctrl+Maj+S) ou la copier (Ctrl+C).</translation>
     </message>
     <message>
         <source>Sculpt texture</source>
-        <translation type="vanished">Texture sculptie</translation>
+        <translation>Texture sculptie</translation>
     </message>
     <message>
         <source>Save the sculpt texture as a 24-bit bitmap named after the date and time, in the folder VELDRAKE was started from (Ctrl+S). To choose the folder, the name and the format, use Save Texture As (Ctrl+Shift+S).</source>
-        <translation type="vanished">Enregistrer la texture sculptie en bitmap 24 bits nommé d&apos;après la date et l&apos;heure, dans le dossier d&apos;où VELDRAKE a été lancé (Ctrl+S). Pour choisir le dossier, le nom et le format, utilisez « Enregistrer la texture sous » (Ctrl+Maj+S).</translation>
+        <translation>Enregistrer la texture sculptie en bitmap 24 bits nommé d&apos;après la date et l&apos;heure, dans le dossier d&apos;où VELDRAKE a été lancé (Ctrl+S). Pour choisir le dossier, le nom et le format, utilisez « Enregistrer la texture sous » (Ctrl+Maj+S).</translation>
     </message>
     <message>
         <source>The relief as a wireframe. Turn it with the slider below, tilt it with the slider on the right.</source>
-        <translation type="vanished">Le relief en fil de fer. Tournez-le avec le curseur du bas, inclinez-le avec celui de droite.</translation>
+        <translation>Le relief en fil de fer. Tournez-le avec le curseur du bas, inclinez-le avec celui de droite.</translation>
     </message>
     <message>
         <source>Relief preview</source>
-        <translation type="vanished">Aperçu du relief</translation>
+        <translation>Aperçu du relief</translation>
     </message>
     <message>
         <source>Turn the relief around, 0 to 360 degrees. Arrow keys move it a degree, Page Up and Page Down ten, Home and End to either end.</source>
-        <translation type="vanished">Tourner le relief, de 0 à 360 degrés. Les flèches le déplacent d&apos;un degré, Page préc. et Page suiv. de dix, Début et Fin jusqu&apos;à un bout.</translation>
+        <translation>Tourner le relief, de 0 à 360 degrés. Les flèches le déplacent d&apos;un degré, Page préc. et Page suiv. de dix, Début et Fin jusqu&apos;à un bout.</translation>
     </message>
     <message>
         <source>Turn the view</source>
-        <translation type="vanished">Tourner la vue</translation>
+        <translation>Tourner la vue</translation>
     </message>
     <message>
         <source>Tilt the view, 0 to 90 degrees. Arrow keys move it a degree, Page Up and Page Down ten, Home and End to either end.</source>
-        <translation type="vanished">Incliner la vue, de 0 à 90 degrés. Les flèches la déplacent d&apos;un degré, Page préc. et Page suiv. de dix, Début et Fin jusqu&apos;à un bout.</translation>
+        <translation>Incliner la vue, de 0 à 90 degrés. Les flèches la déplacent d&apos;un degré, Page préc. et Page suiv. de dix, Début et Fin jusqu&apos;à un bout.</translation>
     </message>
     <message>
         <source>Tilt the view</source>
-        <translation type="vanished">Incliner la vue</translation>
+        <translation>Incliner la vue</translation>
     </message>
     <message>
         <source>Back to the picture, to change it or generate again (Escape).</source>
-        <translation type="vanished">Revenir à l&apos;image, pour la changer ou générer de nouveau (Échap).</translation>
+        <translation>Revenir à l&apos;image, pour la changer ou générer de nouveau (Échap).</translation>
     </message>
     <message>
         <source>The picture to convert: %1 x %2 pixels, shown at %3% to fit. Its grey levels become the heights, read from the whole picture at its own size. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at start: veldrake picture.jpg</source>
         <extracomment>%1 x %2 is the picture&apos;s width and height in pixels, %3 the scale shown, in percent (&quot;17&quot;).</extracomment>
-        <translation type="vanished">L&apos;image à convertir : %1 x %2 pixels, affichée à %3 % pour tenir. Ses niveaux de gris deviennent les hauteurs, lus sur toute l&apos;image à sa propre taille. Ouvrez-en une (Ctrl+O), collez-en une (Ctrl+V), déposez un fichier d&apos;image sur la fenêtre, ou nommez-en une au lancement : veldrake image.jpg</translation>
+        <translation>L&apos;image à convertir : %1 x %2 pixels, affichée à %3 % pour tenir. Ses niveaux de gris deviennent les hauteurs, lus sur toute l&apos;image à sa propre taille. Ouvrez-en une (Ctrl+O), collez-en une (Ctrl+V), déposez un fichier d&apos;image sur la fenêtre, ou nommez-en une au lancement : veldrake image.jpg</translation>
     </message>
     <message>
         <source>The picture to convert: %1 x %2 pixels, shown at its own size. Its grey levels become the heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at start: veldrake picture.jpg</source>
         <extracomment>%1 x %2 is the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="vanished">L&apos;image à convertir : %1 x %2 pixels, affichée à sa propre taille. Ses niveaux de gris deviennent les hauteurs. Ouvrez-en une (Ctrl+O), collez-en une (Ctrl+V), déposez un fichier d&apos;image sur la fenêtre, ou nommez-en une au lancement : veldrake image.jpg</translation>
+        <translation>L&apos;image à convertir : %1 x %2 pixels, affichée à sa propre taille. Ses niveaux de gris deviennent les hauteurs. Ouvrez-en une (Ctrl+O), collez-en une (Ctrl+V), déposez un fichier d&apos;image sur la fenêtre, ou nommez-en une au lancement : veldrake image.jpg</translation>
     </message>
     <message>
         <source>Save Texture As...</source>
-        <translation type="vanished">Enregistrer la texture sous...</translation>
+        <translation>Enregistrer la texture sous...</translation>
     </message>
     <message>
         <source>Copy Texture</source>
-        <translation type="vanished">Copier la texture</translation>
+        <translation>Copier la texture</translation>
     </message>
     <message>
         <source>Show the in-world shape</source>
-        <translation type="vanished">Montrer la forme dans le monde</translation>
+        <translation>Montrer la forme dans le monde</translation>
     </message>
     <message>
         <source>Open picture...</source>
-        <translation type="vanished">Ouvrir une image...</translation>
+        <translation>Ouvrir une image...</translation>
     </message>
     <message>
         <source>Paste image</source>
-        <translation type="vanished">Coller l&apos;image</translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>This tool generates the embossed model and the Second Life sculpties texture from the picture of your choice. Your picture will be interpreted as a grey scale.</source>
-        <translation type="vanished">Cet outil crée, à partir de l&apos;image de votre choix, le modèle en relief et la texture sculptie pour Second Life. Votre image est lue en niveaux de gris.</translation>
+        <translation>Cet outil crée, à partir de l&apos;image de votre choix, le modèle en relief et la texture sculptie pour Second Life. Votre image est lue en niveaux de gris.</translation>
     </message>
 </context>
 </TS>

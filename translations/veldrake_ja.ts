@@ -5,340 +5,340 @@
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
-        <translation type="vanished">128 x 128 ピクセルを超えるスカルプトマップは非可逆で保存され 128 x 128 で読み込まれるため、点は近似にしかなりません。64 x 64 のマップなら同じ 33 x 33 点が劣化なしで得られます。</translation>
+        <translation>128 x 128 ピクセルを超えるスカルプトマップは非可逆で保存され 128 x 128 で読み込まれるため、点は近似にしかなりません。64 x 64 のマップなら同じ 33 x 33 点が劣化なしで得られます。</translation>
     </message>
     <message>
         <source>The world stores this map losslessly and builds exactly these points.</source>
-        <translation type="vanished">このマップは劣化なしで保存され、ワールドはまさにこれらの点を作ります。</translation>
+        <translation>このマップは劣化なしで保存され、ワールドはまさにこれらの点を作ります。</translation>
     </message>
     <message>
         <source>Warning: the surface is almost flat (total area %1, below %2), so the world draws a placeholder sphere instead of it.</source>
-        <translation type="vanished">警告: 表面がほぼ平ら (総面積 %1、%2 未満) なので、ワールドは代わりに仮の球を描きます。</translation>
+        <translation>警告: 表面がほぼ平ら (総面積 %1、%2 未満) なので、ワールドは代わりに仮の球を描きます。</translation>
     </message>
     <message>
         <source>Warning: the surface is far too large (total area %1, above %2), so the world draws a placeholder sphere instead of it.</source>
-        <translation type="vanished">警告: 表面が大きすぎる (総面積 %1、%2 超) ため、ワールドは代わりに仮の球を描きます。</translation>
+        <translation>警告: 表面が大きすぎる (総面積 %1、%2 超) ため、ワールドは代わりに仮の球を描きます。</translation>
     </message>
     <message>
         <source>Level %1: %2 x %3 = %4 points, %5 triangles, %6.</source>
-        <translation type="vanished">レベル %1: %2 x %3 = %4 点、%5 三角形、%6。</translation>
+        <translation>レベル %1: %2 x %3 = %4 点、%5 三角形、%6。</translation>
     </message>
     <message>
         <source>approximate</source>
-        <translation type="vanished">近似</translation>
+        <translation>近似</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="vanished">正確</translation>
+        <translation>正確</translation>
     </message>
     <message>
         <source>Height departure from the texture: largest %1, mean %2 prim units%3.</source>
-        <translation type="vanished">テクスチャからの高さのずれ: 最大 %1、平均 %2 (プリム単位)%3。</translation>
+        <translation>テクスチャからの高さのずれ: 最大 %1、平均 %2 (プリム単位)%3。</translation>
     </message>
     <message>
         <source> (%1 pixels lie off the surface)</source>
-        <translation type="vanished"> (%1 ピクセルは表面の外)</translation>
+        <translation> (%1 ピクセルは表面の外)</translation>
     </message>
     <message>
         <source>No pixel of the texture lies on the surface, so its height departure cannot be measured.</source>
-        <translation type="vanished">テクスチャのどのピクセルも表面上にないため、高さのずれは測れません。</translation>
+        <translation>テクスチャのどのピクセルも表面上にないため、高さのずれは測れません。</translation>
     </message>
 </context>
 <context>
     <name>RuntimeFailure</name>
     <message>
         <source>Overflow</source>
-        <translation type="vanished">オーバーフロー</translation>
+        <translation>オーバーフロー</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="vanished">添字が範囲外です</translation>
+        <translation>添字が範囲外です</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="vanished">0 で除算しました</translation>
+        <translation>0 で除算しました</translation>
     </message>
 </context>
 <context>
     <name>SculptMesh</name>
     <message>
         <source>the sculpt map is empty</source>
-        <translation type="vanished">スカルプトマップが空です</translation>
+        <translation>スカルプトマップが空です</translation>
     </message>
     <message>
         <source>there is no level of detail %1: the levels run from %2 to %3</source>
-        <translation type="vanished">詳細レベル %1 はありません。レベルは %2 から %3 までです</translation>
+        <translation>詳細レベル %1 はありません。レベルは %2 から %3 までです</translation>
     </message>
     <message>
         <source>the sculpt map of %1 x %2 pixels is too small for a shape: the world needs at least 16 pixels</source>
-        <translation type="vanished">%1 x %2 ピクセルのスカルプトマップは形には小さすぎます。ワールドには最低 16 ピクセル必要です</translation>
+        <translation>%1 x %2 ピクセルのスカルプトマップは形には小さすぎます。ワールドには最低 16 ピクセル必要です</translation>
     </message>
 </context>
 <context>
     <name>UploadText</name>
     <message>
         <source>the picture has no pixels</source>
-        <translation type="vanished">画像にピクセルがありません</translation>
+        <translation>画像にピクセルがありません</translation>
     </message>
     <message>
         <source>the grid must have %1 to %2 points on the long side, not %3</source>
-        <translation type="vanished">グリッドの長辺の点の数は %1 から %2 でなければなりません (%3 ではなく)</translation>
+        <translation>グリッドの長辺の点の数は %1 から %2 でなければなりません (%3 ではなく)</translation>
     </message>
     <message>
         <source>the largest error must be a fraction of the depth from 0 to 1, not %1</source>
-        <translation type="vanished">最大誤差は深さに対する 0 から 1 の割合でなければなりません (%1 ではなく)</translation>
+        <translation>最大誤差は深さに対する 0 から 1 の割合でなければなりません (%1 ではなく)</translation>
     </message>
     <message>
         <source>the high level must have %1 to %2 triangles, not %3</source>
-        <translation type="vanished">高レベルの三角形の数は %1 から %2 でなければなりません (%3 ではなく)</translation>
+        <translation>高レベルの三角形の数は %1 から %2 でなければなりません (%3 ではなく)</translation>
     </message>
     <message>
         <source>the width must be more than 0 and at most %1 metres, not %2</source>
-        <translation type="vanished">幅は 0 より大きく %1 メートル以下でなければなりません (%2 ではなく)</translation>
+        <translation>幅は 0 より大きく %1 メートル以下でなければなりません (%2 ではなく)</translation>
     </message>
     <message>
         <source>the depth must be more than 0 and at most %1 metres, not %2</source>
-        <translation type="vanished">深さは 0 より大きく %1 メートル以下でなければなりません (%2 ではなく)</translation>
+        <translation>深さは 0 より大きく %1 メートル以下でなければなりません (%2 ではなく)</translation>
     </message>
     <message>
         <source>the base must be 0 to %1 metres, not %2</source>
-        <translation type="vanished">土台は 0 から %1 メートルでなければなりません (%2 ではなく)</translation>
+        <translation>土台は 0 から %1 メートルでなければなりません (%2 ではなく)</translation>
     </message>
     <message>
         <source>the mesh file name must end in .dae after a name: &apos;%1&apos;</source>
-        <translation type="vanished">メッシュのファイル名は名前の後に .dae で終わる必要があります: &apos;%1&apos;</translation>
+        <translation>メッシュのファイル名は名前の後に .dae で終わる必要があります: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>mesh</source>
-        <translation type="vanished">メッシュ</translation>
+        <translation>メッシュ</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation type="vanished">面テクスチャ</translation>
+        <translation>面テクスチャ</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation type="vanished">高さフィールド</translation>
+        <translation>高さフィールド</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
-        <translation type="vanished">%1 レベル &apos;%2&apos;: %3 三角形、%4 頂点、最大誤差 深さの %5 %、アップロード %6 バイト</translation>
+        <translation>%1 レベル &apos;%2&apos;: %3 三角形、%4 頂点、最大誤差 深さの %5 %、アップロード %6 バイト</translation>
     </message>
     <message>
         <source>physics &apos;%1&apos;: %2 triangles</source>
-        <translation type="vanished">物理 &apos;%1&apos;: %2 三角形</translation>
+        <translation>物理 &apos;%1&apos;: %2 三角形</translation>
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation type="vanished">推定ダウンロードウェイト %1 (半径 %2 m)。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます</translation>
+        <translation>推定ダウンロードウェイト %1 (半径 %2 m)。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます</translation>
     </message>
 </context>
 <context>
     <name>veldrake::InWorldWindow</name>
     <message>
         <source>Export Mesh</source>
-        <translation type="vanished">メッシュをエクスポート</translation>
+        <translation>メッシュをエクスポート</translation>
     </message>
     <message>
         <source>Save Face Texture</source>
-        <translation type="vanished">面テクスチャを保存</translation>
+        <translation>面テクスチャを保存</translation>
     </message>
     <message>
         <source>No texture to show. Press one of the Generate buttons in the VELDRAKE window, and the shape the world builds from the texture appears here.</source>
-        <translation type="vanished">表示するテクスチャがありません。VELDRAKE ウィンドウの生成ボタンのどれかを押すと、ワールドがテクスチャから作る形がここに表示されます。</translation>
+        <translation>表示するテクスチャがありません。VELDRAKE ウィンドウの生成ボタンのどれかを押すと、ワールドがテクスチャから作る形がここに表示されます。</translation>
     </message>
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation type="vanished">物理形状: メッシュを囲む %1 三角形のボックス。メッシュ全体の推定ダウンロードウェイト %2。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>物理形状: メッシュを囲む %1 三角形のボックス。メッシュ全体の推定ダウンロードウェイト %2。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">高レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>高レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">中レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>中レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation type="vanished">最低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>最低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>
-        <translation type="vanished">スカルプト(&amp;S)</translation>
+        <translation>スカルプト(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Mesh to upload</source>
-        <translation type="vanished">アップロード用メッシュ(&amp;M)</translation>
+        <translation>アップロード用メッシュ(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Level of detail:</source>
-        <translation type="vanished">詳細レベル(&amp;L):</translation>
+        <translation>詳細レベル(&amp;L):</translation>
     </message>
     <message>
         <source>%1 (far off)</source>
-        <translation type="vanished">%1 (遠く)</translation>
+        <translation>%1 (遠く)</translation>
     </message>
     <message>
         <source>%1 (close by)</source>
-        <translation type="vanished">%1 (近く)</translation>
+        <translation>%1 (近く)</translation>
     </message>
     <message>
         <source>High (close by)</source>
-        <translation type="vanished">高 (近く)</translation>
+        <translation>高 (近く)</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="vanished">中</translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="vanished">低</translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Lowest (far off)</source>
-        <translation type="vanished">最低 (遠く)</translation>
+        <translation>最低 (遠く)</translation>
     </message>
     <message>
         <source>Physics shape</source>
-        <translation type="vanished">物理形状</translation>
+        <translation>物理形状</translation>
     </message>
     <message>
         <source>&amp;Wire on top</source>
-        <translation type="vanished">ワイヤーを重ねる(&amp;W)</translation>
+        <translation>ワイヤーを重ねる(&amp;W)</translation>
     </message>
     <message>
         <source>Show the &amp;picture</source>
-        <translation type="vanished">画像を表示(&amp;P)</translation>
+        <translation>画像を表示(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Export mesh...</source>
-        <translation type="vanished">メッシュをエクスポート(&amp;E)...</translation>
+        <translation>メッシュをエクスポート(&amp;E)...</translation>
     </message>
     <message>
         <source>Save face &amp;texture...</source>
-        <translation type="vanished">面テクスチャを保存(&amp;T)...</translation>
+        <translation>面テクスチャを保存(&amp;T)...</translation>
     </message>
     <message>
         <source>The shape the world builds from the sculpt texture, lit from over your left shoulder; faces seen from inside show red. Drag to turn it, turn the wheel to zoom; with the keyboard, the arrow keys turn it and + and - zoom.</source>
-        <translation type="vanished">ワールドがスカルプトテクスチャから作る形です。左肩の上から照らし、内側から見える面は赤く表示されます。ドラッグで回転、ホイールでズーム。キーボードでは矢印キーで回転、+ と - でズームします。</translation>
+        <translation>ワールドがスカルプトテクスチャから作る形です。左肩の上から照らし、内側から見える面は赤く表示されます。ドラッグで回転、ホイールでズーム。キーボードでは矢印キーで回転、+ と - でズームします。</translation>
     </message>
     <message>
         <source>Shaded in-world shape</source>
-        <translation type="vanished">陰影付きのワールド内の形</translation>
+        <translation>陰影付きのワールド内の形</translation>
     </message>
     <message>
         <source>Show the shape the world builds from the sculpt texture.</source>
-        <translation type="vanished">ワールドがスカルプトテクスチャから作る形を表示します。</translation>
+        <translation>ワールドがスカルプトテクスチャから作る形を表示します。</translation>
     </message>
     <message>
         <source>Sculpt</source>
-        <translation type="vanished">スカルプト</translation>
+        <translation>スカルプト</translation>
     </message>
     <message>
         <source>Show the mesh to upload instead, made from the picture itself: up to thousands of triangles, closest where the relief needs them, in four levels of detail and a physics shape.</source>
-        <translation type="vanished">代わりに画像そのものから作るアップロード用メッシュを表示します。最大で数千の三角形を起伏が必要な所ほど密に置き、4 つの詳細レベルと物理形状を持ちます。</translation>
+        <translation>代わりに画像そのものから作るアップロード用メッシュを表示します。最大で数千の三角形を起伏が必要な所ほど密に置き、4 つの詳細レベルと物理形状を持ちます。</translation>
     </message>
     <message>
         <source>Mesh to upload</source>
-        <translation type="vanished">アップロード用メッシュ</translation>
+        <translation>アップロード用メッシュ</translation>
     </message>
     <message>
         <source>The level of detail the world builds the shape at: 3 close by, at most 33 x 33 points, then fewer as it is seen from farther off, down to 7 x 7 at 0.</source>
-        <translation type="vanished">ワールドが形を作る詳細レベルです。近くでは 3 で最大 33 x 33 点、遠くから見るほど少なくなり、0 では 7 x 7 になります。</translation>
+        <translation>ワールドが形を作る詳細レベルです。近くでは 3 で最大 33 x 33 点、遠くから見るほど少なくなり、0 では 7 x 7 になります。</translation>
     </message>
     <message>
         <source>Level of detail</source>
-        <translation type="vanished">詳細レベル</translation>
+        <translation>詳細レベル</translation>
     </message>
     <message>
         <source>The level of the mesh to upload that the world shows at each distance, from high close by to lowest far off, or the box the world uses for collisions.</source>
-        <translation type="vanished">距離ごとにワールドが表示するアップロード用メッシュのレベル (近くの高から遠くの最低まで)、またはワールドが衝突判定に使うボックスです。</translation>
+        <translation>距離ごとにワールドが表示するアップロード用メッシュのレベル (近くの高から遠くの最低まで)、またはワールドが衝突判定に使うボックスです。</translation>
     </message>
     <message>
         <source>Level of the mesh</source>
-        <translation type="vanished">メッシュのレベル</translation>
+        <translation>メッシュのレベル</translation>
     </message>
     <message>
         <source>Draw the edges of the world&apos;s triangles over the shaded faces.</source>
-        <translation type="vanished">陰影付きの面の上にワールドの三角形の辺を描きます。</translation>
+        <translation>陰影付きの面の上にワールドの三角形の辺を描きます。</translation>
     </message>
     <message>
         <source>Wire on top</source>
-        <translation type="vanished">ワイヤーを重ねる</translation>
+        <translation>ワイヤーを重ねる</translation>
     </message>
     <message>
         <source>Lay the picture on the shape where the world&apos;s texture coordinates put it, as the world shows the face texture.</source>
-        <translation type="vanished">ワールドのテクスチャ座標が置く位置に画像を形に貼り、ワールドが面テクスチャを表示するとおりに見せます。</translation>
+        <translation>ワールドのテクスチャ座標が置く位置に画像を形に貼り、ワールドが面テクスチャを表示するとおりに見せます。</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="vanished">画像を表示</translation>
+        <translation>画像を表示</translation>
     </message>
     <message>
         <source>Write the mesh to upload as COLLADA files: NAME.dae and its levels NAME_LOD2, NAME_LOD1, NAME_LOD0, the physics shape NAME_PHYS and the face texture NAME.png. In the viewer&apos;s uploader, load each level from its file and the physics from NAME_PHYS.dae.</source>
-        <translation type="vanished">アップロード用メッシュを COLLADA ファイルとして書き出します: NAME.dae とそのレベル NAME_LOD2、NAME_LOD1、NAME_LOD0、物理形状 NAME_PHYS、面テクスチャ NAME.png。ビューアのアップローダーでは各レベルをそれぞれのファイルから、物理を NAME_PHYS.dae から読み込みます。</translation>
+        <translation>アップロード用メッシュを COLLADA ファイルとして書き出します: NAME.dae とそのレベル NAME_LOD2、NAME_LOD1、NAME_LOD0、物理形状 NAME_PHYS、面テクスチャ NAME.png。ビューアのアップローダーでは各レベルをそれぞれのファイルから、物理を NAME_PHYS.dae から読み込みます。</translation>
     </message>
     <message>
         <source>Export mesh</source>
-        <translation type="vanished">メッシュをエクスポート</translation>
+        <translation>メッシュをエクスポート</translation>
     </message>
     <message>
         <source>Save the picture as the face texture of the sculpted prim: a PNG that lines up with the relief when it is laid on the prim&apos;s face at repeats 1 and offset 0.</source>
-        <translation type="vanished">画像をスカルプトプリムの面テクスチャとして保存します。繰り返し 1、オフセット 0 でプリムの面に貼ると起伏に重なる PNG です。</translation>
+        <translation>画像をスカルプトプリムの面テクスチャとして保存します。繰り返し 1、オフセット 0 でプリムの面に貼ると起伏に重なる PNG です。</translation>
     </message>
     <message>
         <source>Save face texture</source>
-        <translation type="vanished">面テクスチャを保存</translation>
+        <translation>面テクスチャを保存</translation>
     </message>
     <message>
         <source>What the world builds from this texture or this mesh: its points or triangles, how far they depart from the relief, and what it will cost.</source>
-        <translation type="vanished">このテクスチャやメッシュからワールドが作るもの: 点や三角形の数、起伏からのずれ、そしてコストです。</translation>
+        <translation>このテクスチャやメッシュからワールドが作るもの: 点や三角形の数、起伏からのずれ、そしてコストです。</translation>
     </message>
     <message>
         <source>In-world figures</source>
-        <translation type="vanished">ワールド内の数値</translation>
+        <translation>ワールド内の数値</translation>
     </message>
     <message>
         <source>The world builds no shape from this texture: %1.</source>
-        <translation type="vanished">ワールドはこのテクスチャから形を作りません: %1。</translation>
+        <translation>ワールドはこのテクスチャから形を作りません: %1。</translation>
     </message>
     <message>
         <source>No mesh to upload can be made of this picture: %1.</source>
-        <translation type="vanished">この画像からはアップロード用メッシュを作れません: %1。</translation>
+        <translation>この画像からはアップロード用メッシュを作れません: %1。</translation>
     </message>
     <message>
         <source>Making the mesh to upload from the picture...</source>
-        <translation type="vanished">画像からアップロード用メッシュを作っています...</translation>
+        <translation>画像からアップロード用メッシュを作っています...</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="vanished">メモリが足りません</translation>
+        <translation>メモリが足りません</translation>
     </message>
     <message>
         <source>COLLADA mesh (%1)</source>
         <extracomment>A save dialog&apos;s filter; %1 is the pattern of the ending, &quot;*.dae&quot;.</extracomment>
-        <translation type="vanished">COLLADA メッシュ (%1)</translation>
+        <translation>COLLADA メッシュ (%1)</translation>
     </message>
     <message>
         <source>The mesh was not exported: a mesh to upload is written as a .dae file, and &quot;%1&quot; ends otherwise. Export it again under a name ending in .dae.</source>
-        <translation type="vanished">メッシュはエクスポートされませんでした。アップロード用メッシュは .dae ファイルとして書き出しますが、「%1」は別の拡張子で終わっています。.dae で終わる名前でもう一度エクスポートしてください。</translation>
+        <translation>メッシュはエクスポートされませんでした。アップロード用メッシュは .dae ファイルとして書き出しますが、「%1」は別の拡張子で終わっています。.dae で終わる名前でもう一度エクスポートしてください。</translation>
     </message>
     <message>
         <source>These files of the mesh are there already, and exporting replaces them:
 %1
 
 Replace them?</source>
-        <translation type="vanished">このメッシュのファイルは既にあり、エクスポートすると置き換えられます:
+        <translation>このメッシュのファイルは既にあり、エクスポートすると置き換えられます:
 %1
 
 置き換えますか?</translation>
@@ -346,39 +346,39 @@ Replace them?</source>
     <message>
         <source>The mesh was not exported.
 %1</source>
-        <translation type="vanished">メッシュはエクスポートされませんでした。
+        <translation>メッシュはエクスポートされませんでした。
 %1</translation>
     </message>
     <message>
         <source>Exported %1 with its levels, its physics shape and its face texture beside it. In the viewer&apos;s uploader load each level &quot;from file&quot; and the physics &quot;from file&quot; with %2.</source>
-        <translation type="vanished">%1 をエクスポートし、その横にレベル、物理形状、面テクスチャを置きました。ビューアのアップローダーで各レベルを「ファイルから」、物理を「ファイルから」%2 で読み込んでください。</translation>
+        <translation>%1 をエクスポートし、その横にレベル、物理形状、面テクスチャを置きました。ビューアのアップローダーで各レベルを「ファイルから」、物理を「ファイルから」%2 で読み込んでください。</translation>
     </message>
     <message>
         <source>PNG picture (%1)</source>
         <extracomment>A save dialog&apos;s filter; %1 is the pattern of the ending, &quot;*.png&quot;.</extracomment>
-        <translation type="vanished">PNG 画像 (%1)</translation>
+        <translation>PNG 画像 (%1)</translation>
     </message>
     <message>
         <source>The face texture was not saved: it is saved as a .png file, and &quot;%1&quot; ends otherwise. Save it again under a name ending in .png.</source>
-        <translation type="vanished">面テクスチャは保存されませんでした。面テクスチャは .png ファイルとして保存しますが、「%1」は別の拡張子で終わっています。.png で終わる名前でもう一度保存してください。</translation>
+        <translation>面テクスチャは保存されませんでした。面テクスチャは .png ファイルとして保存しますが、「%1」は別の拡張子で終わっています。.png で終わる名前でもう一度保存してください。</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation type="vanished">面テクスチャ</translation>
+        <translation>面テクスチャ</translation>
     </message>
     <message>
         <source>The face texture was not saved.
 %1</source>
-        <translation type="vanished">面テクスチャは保存されませんでした。
+        <translation>面テクスチャは保存されませんでした。
 %1</translation>
     </message>
     <message>
         <source>Saved the face texture as %1. Laid on the sculpted prim&apos;s face at repeats 1 and offset 0, it lines up with the relief.</source>
-        <translation type="vanished">面テクスチャを %1 として保存しました。繰り返し 1、オフセット 0 でスカルプトプリムの面に貼ると起伏に重なります。</translation>
+        <translation>面テクスチャを %1 として保存しました。繰り返し 1、オフセット 0 でスカルプトプリムの面に貼ると起伏に重なります。</translation>
     </message>
     <message>
         <source>In-world shape</source>
-        <translation type="vanished">ワールド内の形</translation>
+        <translation>ワールド内の形</translation>
     </message>
 </context>
 <context>
@@ -386,234 +386,234 @@ Replace them?</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of patterns, &quot;*.bmp *.gif ...&quot;.</extracomment>
-        <translation type="vanished">画像 (%1)</translation>
+        <translation>画像 (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="vanished">すべてのファイル (%1)</translation>
+        <translation>すべてのファイル (%1)</translation>
     </message>
     <message>
         <source>24-bit bitmap (%1)</source>
         <extracomment>Save dialog filters; %1 is the pattern of the format&apos;s ending, &quot;*.bmp&quot;.</extracomment>
-        <translation type="vanished">24 ビット ビットマップ (%1)</translation>
+        <translation>24 ビット ビットマップ (%1)</translation>
     </message>
     <message>
         <source>PNG picture (%1)</source>
-        <translation type="vanished">PNG 画像 (%1)</translation>
+        <translation>PNG 画像 (%1)</translation>
     </message>
     <message>
         <source>TGA picture (%1)</source>
-        <translation type="vanished">TGA 画像 (%1)</translation>
+        <translation>TGA 画像 (%1)</translation>
     </message>
     <message>
         <source>The picture was taken; these dropped files are not pictures and were left out: %1.</source>
-        <translation type="vanished">画像を取り込みました。ドロップされた次のファイルは画像ではないため除外しました: %1。</translation>
+        <translation>画像を取り込みました。ドロップされた次のファイルは画像ではないため除外しました: %1。</translation>
     </message>
     <message numerus="yes">
         <source>The picture was taken; these dropped files are not pictures and were left out: %1 and %n more.</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>画像を取り込みました。ドロップされた次のファイルは画像ではないため除外しました: %1 ほか %n 件。</numerusform>
         </translation>
     </message>
     <message>
         <source>Open picture</source>
-        <translation type="vanished">画像を開く</translation>
+        <translation>画像を開く</translation>
     </message>
     <message>
         <source>Save Texture As</source>
-        <translation type="vanished">名前を付けてテクスチャを保存</translation>
+        <translation>名前を付けてテクスチャを保存</translation>
     </message>
     <message>
         <source>The picture on the clipboard cannot be read: it is damaged or too large. The picture shown is kept.</source>
-        <translation type="vanished">クリップボードの画像を読み込めません。壊れているか大きすぎます。表示中の画像はそのままです。</translation>
+        <translation>クリップボードの画像を読み込めません。壊れているか大きすぎます。表示中の画像はそのままです。</translation>
     </message>
     <message>
         <source>The dropped picture cannot be read: it is damaged or too large. The picture shown is kept.</source>
-        <translation type="vanished">ドロップされた画像を読み込めません。壊れているか大きすぎます。表示中の画像はそのままです。</translation>
+        <translation>ドロップされた画像を読み込めません。壊れているか大きすぎます。表示中の画像はそのままです。</translation>
     </message>
     <message>
         <source>The clipboard holds no picture. Copy a picture or a picture file, then press &quot;Paste image =&gt;&quot; again.</source>
-        <translation type="vanished">クリップボードに画像がありません。画像か画像ファイルをコピーしてから、もう一度「画像を貼り付け =&gt;」を押してください。</translation>
+        <translation>クリップボードに画像がありません。画像か画像ファイルをコピーしてから、もう一度「画像を貼り付け =&gt;」を押してください。</translation>
     </message>
     <message>
         <source>The texture was not saved.
 %1</source>
-        <translation type="vanished">テクスチャは保存されませんでした。
+        <translation>テクスチャは保存されませんでした。
 %1</translation>
     </message>
     <message>
         <source>Saved !</source>
-        <translation type="vanished">保存しました</translation>
+        <translation>保存しました</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="vanished">%1 として保存しました</translation>
+        <translation>%1 として保存しました</translation>
     </message>
     <message>
         <source>The texture was not saved: a texture is saved as a .bmp, .png or .tga file, and &quot;%1&quot; ends otherwise. Save it again under one of these endings.</source>
-        <translation type="vanished">テクスチャは保存されませんでした。テクスチャは .bmp、.png、.tga のいずれかで保存しますが、「%1」は別の拡張子で終わっています。これらの拡張子のどれかでもう一度保存してください。</translation>
+        <translation>テクスチャは保存されませんでした。テクスチャは .bmp、.png、.tga のいずれかで保存しますが、「%1」は別の拡張子で終わっています。これらの拡張子のどれかでもう一度保存してください。</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="vanished">結果</translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Generate 256 X256</source>
-        <translation type="vanished">256 x 256 を生成</translation>
+        <translation>256 x 256 を生成</translation>
     </message>
     <message>
         <source>Generate 128 X 128</source>
-        <translation type="vanished">128 x 128 を生成</translation>
+        <translation>128 x 128 を生成</translation>
     </message>
     <message>
         <source>Generate 64 X 64</source>
-        <translation type="vanished">64 x 64 を生成</translation>
+        <translation>64 x 64 を生成</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="vanished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Paste image =&gt;</source>
-        <translation type="vanished">画像を貼り付け =&gt;</translation>
+        <translation>画像を貼り付け =&gt;</translation>
     </message>
     <message>
         <source>invert</source>
-        <translation type="vanished">反転</translation>
+        <translation>反転</translation>
     </message>
     <message>
         <source>Save Texture</source>
-        <translation type="vanished">テクスチャを保存</translation>
+        <translation>テクスチャを保存</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="vanished">新規</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>%1, version %2</source>
-        <translation type="vanished">%1 バージョン %2</translation>
+        <translation>%1 バージョン %2</translation>
     </message>
     <message>
         <source>Says &quot;Saved !&quot; once the texture is written; point here then to see where.</source>
-        <translation type="vanished">テクスチャを書き込むと「保存しました」と表示します。そのあとここを指すと保存先が分かります。</translation>
+        <translation>テクスチャを書き込むと「保存しました」と表示します。そのあとここを指すと保存先が分かります。</translation>
     </message>
     <message>
         <source>Take the picture on the clipboard, or a copied picture file, as the picture to convert (Ctrl+V). You can also drop a picture file on the window, or open one (Ctrl+O).</source>
-        <translation type="vanished">クリップボードの画像、またはコピーした画像ファイルを変換する画像として取り込みます (Ctrl+V)。画像ファイルをウィンドウにドロップするか、開く (Ctrl+O) こともできます。</translation>
+        <translation>クリップボードの画像、またはコピーした画像ファイルを変換する画像として取り込みます (Ctrl+V)。画像ファイルをウィンドウにドロップするか、開く (Ctrl+O) こともできます。</translation>
     </message>
     <message>
         <source>Tick to turn the relief inside out: dark parts of the picture stand high and light parts sink. Takes effect at the next Generate.</source>
-        <translation type="vanished">チェックすると起伏が裏返り、画像の暗い部分が高く、明るい部分が沈みます。次の生成から有効です。</translation>
+        <translation>チェックすると起伏が裏返り、画像の暗い部分が高く、明るい部分が沈みます。次の生成から有効です。</translation>
     </message>
     <message>
         <source>Make a 64 x 64 sculpt texture and its relief from the picture. This is the size to upload: Second Life builds at most 33 x 33 points from any sculpt map, so 64 x 64 gives the whole shape and is stored without loss.</source>
-        <translation type="vanished">画像から 64 x 64 のスカルプトテクスチャとその起伏を作ります。アップロードに適したサイズです。Second Life はどのスカルプトマップからも最大 33 x 33 点しか作らないので、64 x 64 で形全体が得られ、劣化なしで保存されます。</translation>
+        <translation>画像から 64 x 64 のスカルプトテクスチャとその起伏を作ります。アップロードに適したサイズです。Second Life はどのスカルプトマップからも最大 33 x 33 点しか作らないので、64 x 64 で形全体が得られ、劣化なしで保存されます。</translation>
     </message>
     <message>
         <source>Make a 128 x 128 sculpt texture and its relief from the picture. Second Life stores maps over 128 x 128 lossy when they are uploaded and reads at most 128 x 128 of a map, but builds at most 33 x 33 points from any map: 64 x 64 gives the same shape, without loss.</source>
-        <translation type="vanished">画像から 128 x 128 のスカルプトテクスチャとその起伏を作ります。Second Life は 128 x 128 を超えるマップをアップロード時に非可逆で保存し、マップは最大 128 x 128 までしか読みませんが、どのマップからも最大 33 x 33 点しか作りません。64 x 64 で同じ形が劣化なしで得られます。</translation>
+        <translation>画像から 128 x 128 のスカルプトテクスチャとその起伏を作ります。Second Life は 128 x 128 を超えるマップをアップロード時に非可逆で保存し、マップは最大 128 x 128 までしか読みませんが、どのマップからも最大 33 x 33 点しか作りません。64 x 64 で同じ形が劣化なしで得られます。</translation>
     </message>
     <message>
         <source>Make a 256 x 256 sculpt texture and its relief from the picture, for a finer preview. Second Life stores maps over 128 x 128 lossy when they are uploaded, reads at most 128 x 128 of a map and builds at most 33 x 33 points from any map: 64 x 64 gives the same shape, without loss.</source>
-        <translation type="vanished">画像から 256 x 256 のスカルプトテクスチャとその起伏を作ります (より細かいプレビュー用)。Second Life は 128 x 128 を超えるマップをアップロード時に非可逆で保存し、マップは最大 128 x 128 までしか読まず、どのマップからも最大 33 x 33 点しか作りません。64 x 64 で同じ形が劣化なしで得られます。</translation>
+        <translation>画像から 256 x 256 のスカルプトテクスチャとその起伏を作ります (より細かいプレビュー用)。Second Life は 128 x 128 を超えるマップをアップロード時に非可逆で保存し、マップは最大 128 x 128 までしか読まず、どのマップからも最大 33 x 33 点しか作りません。64 x 64 で同じ形が劣化なしで得られます。</translation>
     </message>
     <message>
         <source>End VELDRAKE (Ctrl+Q). Nothing is asked: save your texture first.</source>
-        <translation type="vanished">VELDRAKE を終了します (Ctrl+Q)。確認はしないので、先にテクスチャを保存してください。</translation>
+        <translation>VELDRAKE を終了します (Ctrl+Q)。確認はしないので、先にテクスチャを保存してください。</translation>
     </message>
     <message>
         <source>Picture to convert</source>
-        <translation type="vanished">変換する画像</translation>
+        <translation>変換する画像</translation>
     </message>
     <message>
         <source>Light parts of the picture stand high, dark parts lie deep; the other way round with invert ticked.</source>
-        <translation type="vanished">画像の明るい部分が高く、暗い部分が低くなります。「反転」をチェックするとその逆です。</translation>
+        <translation>画像の明るい部分が高く、暗い部分が低くなります。「反転」をチェックするとその逆です。</translation>
     </message>
     <message>
         <source>Height legend: light is high, dark is deep</source>
-        <translation type="vanished">高さの凡例: 明るいほど高く、暗いほど低い</translation>
+        <translation>高さの凡例: 明るいほど高く、暗いほど低い</translation>
     </message>
     <message>
         <source>Any picture will do: its colours are read as grey, from black, the deepest, to white, the highest.</source>
-        <translation type="vanished">どんな画像でも使えます。色は灰色として読まれ、黒が最も低く、白が最も高くなります。</translation>
+        <translation>どんな画像でも使えます。色は灰色として読まれ、黒が最も低く、白が最も高くなります。</translation>
     </message>
     <message>
         <source>The result of the last Generate. Press New (Escape) to go back to the picture.</source>
-        <translation type="vanished">直前の生成の結果です。「新規」(Esc) を押すと画像に戻ります。</translation>
+        <translation>直前の生成の結果です。「新規」(Esc) を押すと画像に戻ります。</translation>
     </message>
     <message>
         <source>The sculpt texture: red runs across the shape, green up it, blue is the height. Save it and upload it as the sculpt map of a sculpted prim. Right-click it to save it where you choose (Ctrl+Shift+S) or to copy it (Ctrl+C).</source>
-        <translation type="vanished">スカルプトテクスチャ: 赤は形の横方向、緑は縦方向、青は高さを表します。保存して、スカルプトプリムのスカルプトマップとしてアップロードしてください。右クリックで好きな場所に保存 (Ctrl+Shift+S) またはコピー (Ctrl+C) できます。</translation>
+        <translation>スカルプトテクスチャ: 赤は形の横方向、緑は縦方向、青は高さを表します。保存して、スカルプトプリムのスカルプトマップとしてアップロードしてください。右クリックで好きな場所に保存 (Ctrl+Shift+S) またはコピー (Ctrl+C) できます。</translation>
     </message>
     <message>
         <source>Sculpt texture</source>
-        <translation type="vanished">スカルプトテクスチャ</translation>
+        <translation>スカルプトテクスチャ</translation>
     </message>
     <message>
         <source>Save the sculpt texture as a 24-bit bitmap named after the date and time, in the folder VELDRAKE was started from (Ctrl+S). To choose the folder, the name and the format, use Save Texture As (Ctrl+Shift+S).</source>
-        <translation type="vanished">スカルプトテクスチャを日時の名前の 24 ビット ビットマップとして、VELDRAKE を起動したフォルダーに保存します (Ctrl+S)。フォルダー、名前、形式を選ぶには「名前を付けてテクスチャを保存」(Ctrl+Shift+S) を使います。</translation>
+        <translation>スカルプトテクスチャを日時の名前の 24 ビット ビットマップとして、VELDRAKE を起動したフォルダーに保存します (Ctrl+S)。フォルダー、名前、形式を選ぶには「名前を付けてテクスチャを保存」(Ctrl+Shift+S) を使います。</translation>
     </message>
     <message>
         <source>The relief as a wireframe. Turn it with the slider below, tilt it with the slider on the right.</source>
-        <translation type="vanished">起伏のワイヤーフレームです。下のスライダーで回転し、右のスライダーで傾けます。</translation>
+        <translation>起伏のワイヤーフレームです。下のスライダーで回転し、右のスライダーで傾けます。</translation>
     </message>
     <message>
         <source>Relief preview</source>
-        <translation type="vanished">起伏のプレビュー</translation>
+        <translation>起伏のプレビュー</translation>
     </message>
     <message>
         <source>Turn the relief around, 0 to 360 degrees. Arrow keys move it a degree, Page Up and Page Down ten, Home and End to either end.</source>
-        <translation type="vanished">起伏を 0 から 360 度まで回転します。矢印キーで 1 度、Page Up と Page Down で 10 度、Home と End で端まで動きます。</translation>
+        <translation>起伏を 0 から 360 度まで回転します。矢印キーで 1 度、Page Up と Page Down で 10 度、Home と End で端まで動きます。</translation>
     </message>
     <message>
         <source>Turn the view</source>
-        <translation type="vanished">視点を回転</translation>
+        <translation>視点を回転</translation>
     </message>
     <message>
         <source>Tilt the view, 0 to 90 degrees. Arrow keys move it a degree, Page Up and Page Down ten, Home and End to either end.</source>
-        <translation type="vanished">視点を 0 から 90 度まで傾けます。矢印キーで 1 度、Page Up と Page Down で 10 度、Home と End で端まで動きます。</translation>
+        <translation>視点を 0 から 90 度まで傾けます。矢印キーで 1 度、Page Up と Page Down で 10 度、Home と End で端まで動きます。</translation>
     </message>
     <message>
         <source>Tilt the view</source>
-        <translation type="vanished">視点を傾ける</translation>
+        <translation>視点を傾ける</translation>
     </message>
     <message>
         <source>Back to the picture, to change it or generate again (Escape).</source>
-        <translation type="vanished">画像に戻って、変更したり生成し直したりします (Esc)。</translation>
+        <translation>画像に戻って、変更したり生成し直したりします (Esc)。</translation>
     </message>
     <message>
         <source>The picture to convert: %1 x %2 pixels, shown at %3% to fit. Its grey levels become the heights, read from the whole picture at its own size. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at start: veldrake picture.jpg</source>
         <extracomment>%1 x %2 is the picture&apos;s width and height in pixels, %3 the scale shown, in percent (&quot;17&quot;).</extracomment>
-        <translation type="vanished">変換する画像: %1 x %2 ピクセル、収まるよう %3% で表示。灰色の濃さが高さになり、画像全体を元のサイズで読み取ります。開く (Ctrl+O)、貼り付け (Ctrl+V)、画像ファイルをウィンドウにドロップ、または起動時に指定できます: veldrake picture.jpg</translation>
+        <translation>変換する画像: %1 x %2 ピクセル、収まるよう %3% で表示。灰色の濃さが高さになり、画像全体を元のサイズで読み取ります。開く (Ctrl+O)、貼り付け (Ctrl+V)、画像ファイルをウィンドウにドロップ、または起動時に指定できます: veldrake picture.jpg</translation>
     </message>
     <message>
         <source>The picture to convert: %1 x %2 pixels, shown at its own size. Its grey levels become the heights. Open one (Ctrl+O), paste one (Ctrl+V), drop a picture file on the window, or name one at start: veldrake picture.jpg</source>
         <extracomment>%1 x %2 is the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="vanished">変換する画像: %1 x %2 ピクセル、元のサイズで表示。灰色の濃さが高さになります。開く (Ctrl+O)、貼り付け (Ctrl+V)、画像ファイルをウィンドウにドロップ、または起動時に指定できます: veldrake picture.jpg</translation>
+        <translation>変換する画像: %1 x %2 ピクセル、元のサイズで表示。灰色の濃さが高さになります。開く (Ctrl+O)、貼り付け (Ctrl+V)、画像ファイルをウィンドウにドロップ、または起動時に指定できます: veldrake picture.jpg</translation>
     </message>
     <message>
         <source>Save Texture As...</source>
-        <translation type="vanished">名前を付けてテクスチャを保存...</translation>
+        <translation>名前を付けてテクスチャを保存...</translation>
     </message>
     <message>
         <source>Copy Texture</source>
-        <translation type="vanished">テクスチャをコピー</translation>
+        <translation>テクスチャをコピー</translation>
     </message>
     <message>
         <source>Show the in-world shape</source>
-        <translation type="vanished">ワールド内の形を表示</translation>
+        <translation>ワールド内の形を表示</translation>
     </message>
     <message>
         <source>Open picture...</source>
-        <translation type="vanished">画像を開く...</translation>
+        <translation>画像を開く...</translation>
     </message>
     <message>
         <source>Paste image</source>
-        <translation type="vanished">画像を貼り付け</translation>
+        <translation>画像を貼り付け</translation>
     </message>
     <message>
         <source>This tool generates the embossed model and the Second Life sculpties texture from the picture of your choice. Your picture will be interpreted as a grey scale.</source>
-        <translation type="vanished">このツールは、選んだ画像から浮き彫りのモデルと Second Life のスカルプトテクスチャを作ります。画像はグレースケールとして読まれます。</translation>
+        <translation>このツールは、選んだ画像から浮き彫りのモデルと Second Life のスカルプトテクスチャを作ります。画像はグレースケールとして読まれます。</translation>
     </message>
 </context>
 </TS>
