@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation>geschätztes Download-Gewicht %1 (Radius %2 m); die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5</translation>
+        <translation>geschätztes Download-Gewicht %1 (Radius %2 m); die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5</translation>
     </message>
 </context>
 <context>
@@ -150,27 +150,27 @@
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation>Physikform: eine Box aus %1 Dreiecken um das Mesh. Geschätztes Download-Gewicht des ganzen Meshs %2; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5.</translation>
+        <translation>Physikform: eine Box aus %1 Dreiecken um das Mesh. Geschätztes Download-Gewicht des ganzen Meshs %2; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5.</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Hohe Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5.</translation>
+        <translation>Hohe Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5.</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Mittlere Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5.</translation>
+        <translation>Mittlere Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5.</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niedrige Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5.</translation>
+        <translation>Niedrige Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5.</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niedrigste Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0,5.</translation>
+        <translation>Niedrigste Stufe: %1 Dreiecke, %2 Eckpunkte, größter Fehler %3 % der Tiefe. Geschätztes Download-Gewicht des ganzen Meshs %4; die Welt entscheidet und zählt ein Mesh ohne Skript als mindestens 0.5.</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>

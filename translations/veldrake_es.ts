@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation>peso de descarga estimado %1 (radio %2 m); el mundo decide, y cuenta una malla sin scripts como al menos 0,5</translation>
+        <translation>peso de descarga estimado %1 (radio %2 m); el mundo decide, y cuenta una malla sin scripts como al menos 0.5</translation>
     </message>
 </context>
 <context>
@@ -150,27 +150,27 @@
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation>Forma física: una caja de %1 triángulos sobre la malla. Peso de descarga estimado de la malla entera %2; el mundo decide, y cuenta una malla sin scripts como al menos 0,5.</translation>
+        <translation>Forma física: una caja de %1 triángulos sobre la malla. Peso de descarga estimado de la malla entera %2; el mundo decide, y cuenta una malla sin scripts como al menos 0.5.</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nivel alto: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0,5.</translation>
+        <translation>Nivel alto: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0.5.</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nivel medio: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0,5.</translation>
+        <translation>Nivel medio: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0.5.</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nivel bajo: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0,5.</translation>
+        <translation>Nivel bajo: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0.5.</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nivel más bajo: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0,5.</translation>
+        <translation>Nivel más bajo: %1 triángulos, %2 vértices, error máximo %3 % de la profundidad. Peso de descarga estimado de la malla entera %4; el mundo decide, y cuenta una malla sin scripts como al menos 0.5.</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>

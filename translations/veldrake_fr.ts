@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation>poids de téléchargement estimé %1 (rayon %2 m) ; le monde décide, et compte un maillage sans script pour au moins 0,5</translation>
+        <translation>poids de téléchargement estimé %1 (rayon %2 m) ; le monde décide, et compte un maillage sans script pour au moins 0.5</translation>
     </message>
 </context>
 <context>
@@ -150,27 +150,27 @@
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation>Forme physique : une boîte de %1 triangles autour du maillage. Poids de téléchargement estimé du maillage entier %2 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Forme physique : une boîte de %1 triangles autour du maillage. Poids de téléchargement estimé du maillage entier %2 ; le monde décide, et compte un maillage sans script pour au moins 0.5.</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niveau haut : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau haut : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0.5.</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niveau moyen : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau moyen : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0.5.</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niveau bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0.5.</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Niveau le plus bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0,5.</translation>
+        <translation>Niveau le plus bas : %1 triangles, %2 sommets, erreur maximale %3 % de la profondeur. Poids de téléchargement estimé du maillage entier %4 ; le monde décide, et compte un maillage sans script pour au moins 0.5.</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>

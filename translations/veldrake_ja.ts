@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
-        <translation>%1 レベル &apos;%2&apos;: %3 三角形、%4 頂点、最大誤差 深さの %5 %、アップロード %6 バイト</translation>
+        <translation>%1 レベル &apos;%2&apos;: %3 三角形、%4 頂点、最大誤差は深さの %5 %、アップロード %6 バイト</translation>
     </message>
     <message>
         <source>physics &apos;%1&apos;: %2 triangles</source>
@@ -155,22 +155,22 @@
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>高レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>高レベル: %1 三角形、%2 頂点、最大誤差は深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>中レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>中レベル: %1 三角形、%2 頂点、最大誤差は深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>低レベル: %1 三角形、%2 頂点、最大誤差は深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>最低レベル: %1 三角形、%2 頂点、最大誤差 深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
+        <translation>最低レベル: %1 三角形、%2 頂点、最大誤差は深さの %3 %。メッシュ全体の推定ダウンロードウェイト %4。最終的にはワールドが決め、スクリプトのないメッシュは最低 0.5 と数えます。</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>

@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>estimated download weight %1 (radius %2 m); the world decides, and counts an unscripted mesh as at least 0.5</source>
-        <translation>peso de download estimado %1 (raio %2 m); o mundo decide, e conta uma malha sem scripts como pelo menos 0,5</translation>
+        <translation>peso de download estimado %1 (raio %2 m); o mundo decide, e conta uma malha sem scripts como pelo menos 0.5</translation>
     </message>
 </context>
 <context>
@@ -150,27 +150,27 @@
     <message>
         <source>Physics shape: a box of %1 triangles over the mesh. Estimated download weight of the whole mesh %2; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 is the box&apos;s triangles, 12; %2 the estimated download weight of the whole mesh, such as 0.33.</extracomment>
-        <translation>Forma física: uma caixa de %1 triângulos sobre a malha. Peso de download estimado da malha inteira %2; o mundo decide, e conta uma malha sem scripts como pelo menos 0,5.</translation>
+        <translation>Forma física: uma caixa de %1 triângulos sobre a malha. Peso de download estimado da malha inteira %2; o mundo decide, e conta uma malha sem scripts como pelo menos 0.5.</translation>
     </message>
     <message>
         <source>High level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nível alto: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0,5.</translation>
+        <translation>Nível alto: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0.5.</translation>
     </message>
     <message>
         <source>Medium level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nível médio: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0,5.</translation>
+        <translation>Nível médio: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0.5.</translation>
     </message>
     <message>
         <source>Low level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nível baixo: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0,5.</translation>
+        <translation>Nível baixo: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0.5.</translation>
     </message>
     <message>
         <source>Lowest level: %1 triangles, %2 vertices, largest error %3 % of the depth. Estimated download weight of the whole mesh %4; the world decides, and counts an unscripted mesh as at least 0.5.</source>
         <extracomment>%1 triangles, %2 vertices, %3 the largest error in per cent of the depth, %4 the download weight.</extracomment>
-        <translation>Nível mais baixo: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0,5.</translation>
+        <translation>Nível mais baixo: %1 triângulos, %2 vértices, erro máximo %3 % da profundidade. Peso de download estimado da malha inteira %4; o mundo decide, e conta uma malha sem scripts como pelo menos 0.5.</translation>
     </message>
     <message>
         <source>&amp;Sculpt</source>
