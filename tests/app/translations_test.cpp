@@ -401,6 +401,45 @@ const LanguageCase kAllLanguages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguage, ::testing::ValuesIn(kAllLanguages), test::CaseName);
 
+[[nodiscard]] QStringList Entries(const QComboBox *choice)
+{
+    QStringList entries;
+    for (int i = 0; i < choice->count(); ++i)
+        entries << choice->itemText(i);
+    return entries;
+}
+
+// Without a translation the in-world window's captions are the English
+// sources, accelerators included (the main window's are held to theirs by
+// the layout's tests).
+TEST(EnglishInWorldWindow, ShowsItsCaptionsAsTheyStand)
+{
+    ModelState state;
+    Recorder recorder;
+    const std::unique_ptr<MainWindow> form = StartUp(state, recorder.MakeServices());
+    form->generate64Button->click();
+    form->ShowInWorldShape();
+    const InWorldWindow *inWorld = form->InWorld();
+    ASSERT_NE(inWorld, nullptr);
+    EXPECT_EQ(inWorld->windowTitle(), QStringLiteral("In-world shape"));
+    EXPECT_EQ(inWorld->sculptButton->text(), QStringLiteral("&Sculpt"));
+    EXPECT_EQ(inWorld->meshButton->text(), QStringLiteral("&Mesh to upload"));
+    EXPECT_EQ(inWorld->wireBox->text(), QStringLiteral("&Wire on top"));
+    EXPECT_EQ(inWorld->pictureOnBox->text(), QStringLiteral("Show the &picture"));
+    EXPECT_EQ(inWorld->exportButton->text(), QStringLiteral("&Export mesh..."));
+    EXPECT_EQ(inWorld->faceTextureButton->text(), QStringLiteral("Save face &texture..."));
+    QStringList labels;
+    for (const QLabel *label : inWorld->findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("&Level of detail:"))) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Entries(inWorld->levelChoice),
+              (QStringList{QStringLiteral("0 (far off)"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("3 (close by)")}));
+    EXPECT_EQ(Entries(inWorld->meshLevelChoice),
+              (QStringList{QStringLiteral("High (close by)"), QStringLiteral("Medium"), QStringLiteral("Low"),
+                           QStringLiteral("Lowest (far off)"), QStringLiteral("Physics shape")}));
+}
+
 struct ChoiceCase {
     const char *Name;
     QStringList UiLanguages; // the system's, most wanted first
