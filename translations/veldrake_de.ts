@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FileText</name>
+    <message>
+        <source>no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>die Datei würde größer, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;, which does not exist</source>
+        <translation>es ist ein symbolischer Link auf &apos;%1&apos;, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but %1</source>
+        <translation>es ist keine gewöhnliche Datei, sondern %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the working folder no longer exists</source>
+        <translation>den Arbeitsordner gibt es nicht mehr</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; no longer exists</source>
+        <translation>den Arbeitsordner &apos;%1&apos; gibt es nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in the shared folder &apos;%1&apos;, and such a link is not followed</source>
+        <translation>es ist ein symbolischer Link, den ein anderer Benutzer im gemeinsamen Ordner &apos;%1&apos; angelegt hat, und einem solchen Link wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: %3</source>
+        <translation>%1 &apos;%2&apos; lässt sich nicht schreiben: %3</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>den Ordner &apos;%1&apos; gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; is read-only</source>
+        <translation>der Arbeitsordner &apos;%1&apos; ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; is read-only</source>
+        <translation>der Ordner &apos;%1&apos; ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>there is no image to write</source>
+        <translation>es gibt kein Bild zum Schreiben</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>kein freier Name für eine temporäre Datei daneben</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>die Datei ließ sich nicht vollständig schreiben</translation>
+    </message>
+    <message>
+        <source>the mode of the file it replaces cannot be kept</source>
+        <translation>die Zugriffsrechte der ersetzten Datei lassen sich nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>every name up to &apos;%1&apos; is taken</source>
+        <translation>alle Namen bis &apos;%1&apos; sind vergeben</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s run-length codes leave some pixels unset</source>
+        <translation>die Lauflängencodes der Bitmap lassen einige Pixel ungesetzt</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a block of unknown kind, 0x%1, where the next block or the end of the picture belongs)</source>
+        <translation>die Datei ist beschädigt (ein Block unbekannter Art, 0x%1, wo der nächste Block oder das Ende des Bildes hingehört)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>es ist ein Ordner, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1)</source>
+        <translation>die Datei ist beschädigt oder abgeschnitten (%1)</translation>
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation>das Bild ließ sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>das Bild &apos;%1&apos; lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>das Bild hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this tool reads</source>
+        <translation>kein Bild in einem Format, das dieses Werkzeug liest</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; at most %3 MB of pixels are accepted)</source>
+        <translation>das Bild ist zu groß (%1 x %2 Pixel; höchstens %3 MB an Pixeln werden angenommen)</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>die Textur</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>die Vorschau</translation>
+    </message>
+    <message>
+        <source>a TGA picture with a colour map, which this tool does not read</source>
+        <translation>ein TGA-Bild mit Farbtabelle, das dieses Werkzeug nicht liest</translation>
+    </message>
+    <message>
+        <source>a TGA picture of %1 bits per pixel, which this tool does not read</source>
+        <translation>ein TGA-Bild mit %1 Bit pro Pixel, das dieses Werkzeug nicht liest</translation>
+    </message>
+    <message>
+        <source>a TGA picture with interleaved rows, which this tool does not read</source>
+        <translation>ein TGA-Bild mit verschränkten Zeilen, das dieses Werkzeug nicht liest</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a run goes past the last pixel)</source>
+        <translation>die Datei ist beschädigt (ein Lauf reicht über das letzte Pixel hinaus)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: the %3 &apos;%4&apos; written with it is that file too</source>
+        <translation>%1 &apos;%2&apos; lässt sich nicht schreiben: die zusammen damit geschriebene Datei (%3 &apos;%4&apos;) ist dieselbe</translation>
+    </message>
+</context>
+<context>
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
@@ -110,15 +329,15 @@
     </message>
     <message>
         <source>mesh</source>
-        <translation>Mesh</translation>
+        <translation>das Mesh</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>Oberflächentextur</translation>
+        <translation>die Oberflächentextur</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation>Höhenfeld</translation>
+        <translation>das Höhenfeld</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
@@ -364,7 +583,7 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>Oberflächentextur</translation>
+        <translation>die Oberflächentextur</translation>
     </message>
     <message>
         <source>The face texture was not saved.

@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileText</name>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco se ha agotado</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>el archivo superaría el tamaño que el sistema permite</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;, which does not exist</source>
+        <translation>es un enlace simbólico a &apos;%1&apos;, que no existe</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but %1</source>
+        <translation>no es un archivo normal sino %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the working folder no longer exists</source>
+        <translation>la carpeta de trabajo ya no existe</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; no longer exists</source>
+        <translation>la carpeta de trabajo &apos;%1&apos; ya no existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in the shared folder &apos;%1&apos;, and such a link is not followed</source>
+        <translation>es un enlace simbólico que otro usuario creó en la carpeta compartida &apos;%1&apos;, y un enlace así no se sigue</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>el programa está terminando</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: %3</source>
+        <translation>no se puede escribir %1 &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>la carpeta &apos;%1&apos; no existe</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; is read-only</source>
+        <translation>la carpeta de trabajo &apos;%1&apos; es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; is read-only</source>
+        <translation>la carpeta &apos;%1&apos; es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>no se dio ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>there is no image to write</source>
+        <translation>no hay ninguna imagen que escribir</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>no hay ningún nombre libre para un archivo temporal a su lado</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>el archivo no se pudo escribir entero</translation>
+    </message>
+    <message>
+        <source>the mode of the file it replaces cannot be kept</source>
+        <translation>no se pueden mantener los permisos del archivo que reemplaza</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message>
+        <source>every name up to &apos;%1&apos; is taken</source>
+        <translation>todos los nombres hasta &apos;%1&apos; están ocupados</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s run-length codes leave some pixels unset</source>
+        <translation>los códigos de longitud de serie del mapa de bits dejan píxeles sin definir</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a block of unknown kind, 0x%1, where the next block or the end of the picture belongs)</source>
+        <translation>el archivo está dañado (un bloque de tipo desconocido, 0x%1, donde va el bloque siguiente o el final de la imagen)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>es una carpeta, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1)</source>
+        <translation>el archivo está dañado o cortado (%1)</translation>
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation>la imagen no se pudo decodificar</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>no se puede leer la imagen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>la imagen no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this tool reads</source>
+        <translation>no es una imagen en un formato que esta herramienta lea</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; at most %3 MB of pixels are accepted)</source>
+        <translation>la imagen es demasiado grande (%1 x %2 píxeles; se aceptan como mucho %3 MB de píxeles)</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>la textura</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>la vista previa</translation>
+    </message>
+    <message>
+        <source>a TGA picture with a colour map, which this tool does not read</source>
+        <translation>una imagen TGA con paleta de colores, que esta herramienta no lee</translation>
+    </message>
+    <message>
+        <source>a TGA picture of %1 bits per pixel, which this tool does not read</source>
+        <translation>una imagen TGA de %1 bits por píxel, que esta herramienta no lee</translation>
+    </message>
+    <message>
+        <source>a TGA picture with interleaved rows, which this tool does not read</source>
+        <translation>una imagen TGA con filas entrelazadas, que esta herramienta no lee</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a run goes past the last pixel)</source>
+        <translation>el archivo está dañado (una serie pasa del último píxel)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: the %3 &apos;%4&apos; written with it is that file too</source>
+        <translation>no se puede escribir %1 &apos;%2&apos;: el archivo que se escribe con él (%3 &apos;%4&apos;) es ese mismo archivo</translation>
+    </message>
+</context>
+<context>
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
@@ -110,15 +329,15 @@
     </message>
     <message>
         <source>mesh</source>
-        <translation>malla</translation>
+        <translation>la malla</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>textura de cara</translation>
+        <translation>la textura de cara</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation>campo de alturas</translation>
+        <translation>el campo de alturas</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
@@ -364,7 +583,7 @@ Replace them?</source>
     </message>
     <message>
         <source>face texture</source>
-        <translation>textura de cara</translation>
+        <translation>la textura de cara</translation>
     </message>
     <message>
         <source>The face texture was not saved.

@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileText</name>
+    <message>
+        <source>no such file</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>le fichier dépasserait la taille que le système permet</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;, which does not exist</source>
+        <translation>c&apos;est un lien symbolique vers &apos;%1&apos;, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but %1</source>
+        <translation>ce n&apos;est pas un fichier ordinaire mais %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the working folder no longer exists</source>
+        <translation>le dossier de travail n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; no longer exists</source>
+        <translation>le dossier de travail &apos;%1&apos; n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in the shared folder &apos;%1&apos;, and such a link is not followed</source>
+        <translation>c&apos;est un lien symbolique qu&apos;un autre utilisateur a créé dans le dossier partagé &apos;%1&apos;, et un tel lien n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>le programme se termine</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: %3</source>
+        <translation>impossible d&apos;écrire %1 &apos;%2&apos; : %3</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>le dossier &apos;%1&apos; n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; is read-only</source>
+        <translation>le dossier de travail &apos;%1&apos; est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; is read-only</source>
+        <translation>le dossier &apos;%1&apos; est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>aucun nom de fichier donné</translation>
+    </message>
+    <message>
+        <source>there is no image to write</source>
+        <translation>il n&apos;y a aucune image à écrire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>aucun nom libre pour un fichier temporaire à côté</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>the mode of the file it replaces cannot be kept</source>
+        <translation>les droits du fichier qu&apos;il remplace ne peuvent être gardés</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>every name up to &apos;%1&apos; is taken</source>
+        <translation>tous les noms jusqu&apos;à &apos;%1&apos; sont pris</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s run-length codes leave some pixels unset</source>
+        <translation>les codes de plages du bitmap laissent des pixels sans valeur</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a block of unknown kind, 0x%1, where the next block or the end of the picture belongs)</source>
+        <translation>le fichier est abîmé (un bloc de type inconnu, 0x%1, là où doit venir le bloc suivant ou la fin de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>c&apos;est un dossier, pas un fichier d&apos;image</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1)</source>
+        <translation>le fichier est abîmé ou tronqué (%1)</translation>
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation>l&apos;image n&apos;a pas pu être décodée</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>impossible de lire l&apos;image &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>l&apos;image n&apos;a aucun pixel</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this tool reads</source>
+        <translation>ce n&apos;est pas une image dans un format que cet outil lit</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; at most %3 MB of pixels are accepted)</source>
+        <translation>l&apos;image est trop grande (%1 x %2 pixels ; au plus %3 Mo de pixels sont acceptés)</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>la texture</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>a TGA picture with a colour map, which this tool does not read</source>
+        <translation>une image TGA à palette, que cet outil ne lit pas</translation>
+    </message>
+    <message>
+        <source>a TGA picture of %1 bits per pixel, which this tool does not read</source>
+        <translation>une image TGA de %1 bits par pixel, que cet outil ne lit pas</translation>
+    </message>
+    <message>
+        <source>a TGA picture with interleaved rows, which this tool does not read</source>
+        <translation>une image TGA à lignes entrelacées, que cet outil ne lit pas</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l&apos;image est trop grande</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a run goes past the last pixel)</source>
+        <translation>le fichier est abîmé (une plage dépasse le dernier pixel)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: the %3 &apos;%4&apos; written with it is that file too</source>
+        <translation>impossible d&apos;écrire %1 &apos;%2&apos; : le fichier écrit avec (%3 &apos;%4&apos;) est ce même fichier</translation>
+    </message>
+</context>
+<context>
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
@@ -110,15 +329,15 @@
     </message>
     <message>
         <source>mesh</source>
-        <translation>maillage</translation>
+        <translation>le maillage</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>texture de face</translation>
+        <translation>la texture de face</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation>champ de hauteurs</translation>
+        <translation>le champ de hauteurs</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
@@ -364,7 +583,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>texture de face</translation>
+        <translation>la texture de face</translation>
     </message>
     <message>
         <source>The face texture was not saved.

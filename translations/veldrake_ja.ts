@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>FileText</name>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスククォータを使い切りました</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>ファイルがシステムの許す大きさを超えます</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>特殊ファイル</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;, which does not exist</source>
+        <translation>存在しない &apos;%1&apos; へのシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but %1</source>
+        <translation>通常のファイルではなく%1です</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the working folder no longer exists</source>
+        <translation>作業フォルダーがもうありません</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; no longer exists</source>
+        <translation>作業フォルダー &apos;%1&apos; がもうありません</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in the shared folder &apos;%1&apos;, and such a link is not followed</source>
+        <translation>共有フォルダー &apos;%1&apos; に別のユーザーが作ったシンボリックリンクで、そのようなリンクはたどりません</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>プログラムが終了するところです</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: %3</source>
+        <translation>%1 &apos;%2&apos; を書き込めません: %3</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>フォルダー &apos;%1&apos; がありません</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; is read-only</source>
+        <translation>作業フォルダー &apos;%1&apos; は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; is read-only</source>
+        <translation>フォルダー &apos;%1&apos; は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>ファイル名が指定されていません</translation>
+    </message>
+    <message>
+        <source>there is no image to write</source>
+        <translation>書き込む画像がありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>横に一時ファイルを置く空き名がありません</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>ファイルを最後まで書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the mode of the file it replaces cannot be kept</source>
+        <translation>置き換えるファイルのアクセス権を保てません</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>every name up to &apos;%1&apos; is taken</source>
+        <translation>&apos;%1&apos; までの名前はすべて使われています</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s run-length codes leave some pixels unset</source>
+        <translation>ビットマップのランレングス符号で値の決まらないピクセルがあります</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a block of unknown kind, 0x%1, where the next block or the end of the picture belongs)</source>
+        <translation>ファイルが壊れています (次のブロックか画像の終わりがあるべき所に、不明な種類のブロック 0x%1 があります)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>画像ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1)</source>
+        <translation>ファイルが壊れているか途中で切れています (%1)</translation>
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation>画像をデコードできませんでした</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>画像 &apos;%1&apos; を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>画像にピクセルがありません</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this tool reads</source>
+        <translation>このツールが読める形式の画像ではありません</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; at most %3 MB of pixels are accepted)</source>
+        <translation>画像が大きすぎます (%1 x %2 ピクセル。受け付けるピクセルは最大 %3 MB です)</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>テクスチャ</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>a TGA picture with a colour map, which this tool does not read</source>
+        <translation>カラーマップ付きの TGA 画像で、このツールでは読めません</translation>
+    </message>
+    <message>
+        <source>a TGA picture of %1 bits per pixel, which this tool does not read</source>
+        <translation>1 ピクセル %1 ビットの TGA 画像で、このツールでは読めません</translation>
+    </message>
+    <message>
+        <source>a TGA picture with interleaved rows, which this tool does not read</source>
+        <translation>行がインターリーブされた TGA 画像で、このツールでは読めません</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a run goes past the last pixel)</source>
+        <translation>ファイルが壊れています (ランが最後のピクセルを越えています)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: the %3 &apos;%4&apos; written with it is that file too</source>
+        <translation>%1 &apos;%2&apos; を書き込めません: 一緒に書き込む %3 &apos;%4&apos; が同じファイルです</translation>
+    </message>
+</context>
+<context>
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>

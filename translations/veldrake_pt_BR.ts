@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileText</name>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>o arquivo ficaria maior do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>o disco informou um erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>um arquivo especial</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;, which does not exist</source>
+        <translation>é um link simbólico para &apos;%1&apos;, que não existe</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but %1</source>
+        <translation>não é um arquivo comum, e sim %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the working folder no longer exists</source>
+        <translation>a pasta de trabalho não existe mais</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; no longer exists</source>
+        <translation>a pasta de trabalho &apos;%1&apos; não existe mais</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in the shared folder &apos;%1&apos;, and such a link is not followed</source>
+        <translation>é um link simbólico que outro usuário criou na pasta compartilhada &apos;%1&apos;, e um link assim não é seguido</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>o programa está terminando</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: %3</source>
+        <translation>não é possível gravar %1 &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>a pasta &apos;%1&apos; não existe</translation>
+    </message>
+    <message>
+        <source>the working folder &apos;%1&apos; is read-only</source>
+        <translation>a pasta de trabalho &apos;%1&apos; é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; is read-only</source>
+        <translation>a pasta &apos;%1&apos; é somente leitura</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>nenhum nome de arquivo foi dado</translation>
+    </message>
+    <message>
+        <source>there is no image to write</source>
+        <translation>não há nenhuma imagem para gravar</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>não há nome livre para um arquivo temporário ao lado</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>o arquivo não pôde ser gravado por inteiro</translation>
+    </message>
+    <message>
+        <source>the mode of the file it replaces cannot be kept</source>
+        <translation>as permissões do arquivo que ele substitui não podem ser mantidas</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nada foi gravado</translation>
+    </message>
+    <message>
+        <source>every name up to &apos;%1&apos; is taken</source>
+        <translation>todos os nomes até &apos;%1&apos; estão ocupados</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s run-length codes leave some pixels unset</source>
+        <translation>os códigos de comprimento de sequência do bitmap deixam pixels sem valor</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a block of unknown kind, 0x%1, where the next block or the end of the picture belongs)</source>
+        <translation>o arquivo está danificado (um bloco de tipo desconhecido, 0x%1, onde deveria vir o próximo bloco ou o fim da imagem)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a picture file</source>
+        <translation>é uma pasta, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short (%1)</source>
+        <translation>o arquivo está danificado ou cortado (%1)</translation>
+    </message>
+    <message>
+        <source>the picture could not be decoded</source>
+        <translation>a imagem não pôde ser decodificada</translation>
+    </message>
+    <message>
+        <source>cannot read picture &apos;%1&apos;: %2</source>
+        <translation>não é possível ler a imagem &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está cortado</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>a imagem não tem pixels</translation>
+    </message>
+    <message>
+        <source>not a picture in a format this tool reads</source>
+        <translation>não é uma imagem em um formato que esta ferramenta lê</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels; at most %3 MB of pixels are accepted)</source>
+        <translation>a imagem é grande demais (%1 x %2 pixels; são aceitos no máximo %3 MB de pixels)</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>a textura</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>a prévia</translation>
+    </message>
+    <message>
+        <source>a TGA picture with a colour map, which this tool does not read</source>
+        <translation>uma imagem TGA com paleta de cores, que esta ferramenta não lê</translation>
+    </message>
+    <message>
+        <source>a TGA picture of %1 bits per pixel, which this tool does not read</source>
+        <translation>uma imagem TGA de %1 bits por pixel, que esta ferramenta não lê</translation>
+    </message>
+    <message>
+        <source>a TGA picture with interleaved rows, which this tool does not read</source>
+        <translation>uma imagem TGA com linhas entrelaçadas, que esta ferramenta não lê</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>a imagem é grande demais</translation>
+    </message>
+    <message>
+        <source>the file is damaged (a run goes past the last pixel)</source>
+        <translation>o arquivo está danificado (uma sequência passa do último pixel)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 &apos;%2&apos;: the %3 &apos;%4&apos; written with it is that file too</source>
+        <translation>não é possível gravar %1 &apos;%2&apos;: o arquivo gravado junto (%3 &apos;%4&apos;) é esse mesmo arquivo</translation>
+    </message>
+</context>
+<context>
     <name>InWorldShape</name>
     <message>
         <source>The world stores a sculpt map over 128 x 128 pixels lossy and reads it at 128 x 128, so its points can only be approximated; a 64 x 64 map gives the same 33 x 33 points losslessly.</source>
@@ -110,15 +329,15 @@
     </message>
     <message>
         <source>mesh</source>
-        <translation>malha</translation>
+        <translation>a malha</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>textura da face</translation>
+        <translation>a textura da face</translation>
     </message>
     <message>
         <source>height field</source>
-        <translation>campo de alturas</translation>
+        <translation>o campo de alturas</translation>
     </message>
     <message>
         <source>%1 level &apos;%2&apos;: %3 triangles, %4 vertices, largest error %5 % of the depth, %6 bytes to upload</source>
@@ -364,7 +583,7 @@ Substituí-los?</translation>
     </message>
     <message>
         <source>face texture</source>
-        <translation>textura da face</translation>
+        <translation>a textura da face</translation>
     </message>
     <message>
         <source>The face texture was not saved.

@@ -362,8 +362,8 @@ protected:
 
 // Each caption shown whole in each view a builder meets: the picture, the
 // results after a save, the in-world window with the sculpt and with the
-// mesh to upload; and no text the window showed on the way missing from the
-// translation. English is a row too: today's captions fit as they are.
+// mesh to upload; and no text the window showed on the way, a refused
+// picture's message included, missing from the translation. English is a row too: today's captions fit as they are.
 TEST_P(WindowInLanguage, ShowsEveryCaptionWholeAndTranslated)
 {
     EXPECT_TRUE(AllFit(form.get(), "the picture", language.isEmpty()));
@@ -386,6 +386,15 @@ TEST_P(WindowInLanguage, ShowsEveryCaptionWholeAndTranslated)
     EXPECT_TRUE(AllFit(inWorld, "the in-world mesh", language.isEmpty()));
     Keep(inWorld, "inworld-mesh");
     ASSERT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(QLatin1Char(' ')).toStdString();
+
+    // A picture that cannot be read is refused in the builder's language,
+    // the file library's reason too.
+    form->newButton->click();
+    recorder.pictureToOpen = QDir(dir.path()).filePath(QStringLiteral("none.png"));
+    form->OpenPicture();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_EQ(recorder.messages[0].contains(QStringLiteral("no such file")), language.isEmpty())
+        << recorder.messages[0].toStdString();
 
     if (!language.isEmpty()) {
         EXPECT_TRUE(translator.missing.isEmpty())
