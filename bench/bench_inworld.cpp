@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -80,16 +81,18 @@ BENCHMARK(BM_BuildInWorldShape)->Name("BuildInWorldShape")->Arg(64)->Arg(128)->A
 
 // One step of a drag: the level 3 mesh (2048 triangles) of a 64 or a 256
 // texture shaded at the size of a window's view, turned a little further
-// each time, with or without the wire.
+// each time, with or without the wire, on the threads the window draws it
+// with.
 void BM_RenderShaded(benchmark::State &bench)
 {
     const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).value();
     ShadedView view;
     view.Wire = bench.range(1) != 0;
     const QSize size(640, 480);
+    ShadedRenderer renderer;
     for (auto _ : bench) {
         view = TurnedByDrag(view, QPointF(3, 0));
-        const QImage image = RenderShaded(mesh, view, size);
+        const QImage image = renderer.Render(mesh, view, size);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -99,5 +102,35 @@ BENCHMARK(BM_RenderShaded)
     ->ArgNames({"side", "wire"})
     ->ArgsProduct({{64, 256}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The threads as a lever: the 256 texture's shape at 640 x 480 and at
+// 3840 x 2080 (a 4K screen's view), drawn with 1, 2 or 4 shares.
+// "RenderShadedLevers/<width>x<height>/shares:<n>/wire:<0|1>".
+void BM_RenderShadedLevers(benchmark::State &bench, QSize size, int shares, bool wire)
+{
+    static const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(256), SculptOptions{}).value();
+    ShadedView view;
+    view.Wire = wire;
+    ShadedRenderer renderer(shares);
+    for (auto _ : bench) {
+        view = TurnedByDrag(view, QPointF(3, 0));
+        const QImage image = renderer.Render(mesh, view, size);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+[[maybe_unused]] const bool kLeversRegistered = [] {
+    for (const QSize size : {QSize(640, 480), QSize(3840, 2080)})
+        for (const int shares : {1, 2, 4})
+            for (const bool wire : {false, true})
+                benchmark::RegisterBenchmark(("RenderShadedLevers/" + std::to_string(size.width()) + "x"
+                                              + std::to_string(size.height()) + "/shares:" + std::to_string(shares)
+                                              + "/wire:" + (wire ? "1" : "0"))
+                                                 .c_str(),
+                                             BM_RenderShadedLevers, size, shares, wire)
+                    ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

@@ -5,11 +5,16 @@
 // wire on top of the faces it can be seen on, on request.
 
 #include "inworld/sculpt_mesh.h"
+#include "preview/band_pool.h"
 
 #include <QImage>
 #include <QPointF>
 #include <QRgb>
 #include <QSize>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace veldrake {
 
@@ -66,7 +71,36 @@ inline constexpr double kAmbientLight = 0.3;
 // outline is drawn in kShadedWire where it can be seen: over the faces it
 // borders, over the background and wherever no nearer face hides it.
 // Nothing is antialiased: every pixel is the background, the wire or the
-// colour of one face. An empty size gives a null image.
+// colour of one face. An empty size gives a null image. Draws on the
+// calling thread alone.
 [[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size);
+
+// RenderShaded on a few threads, for a view that is drawn again at every
+// step of a drag: the image is drawn in bands of rows, each thread taking
+// the next band free, and every pixel comes out as RenderShaded makes it,
+// whichever thread drew its band. The threads and their room live as long
+// as the renderer.
+class ShadedRenderer {
+public:
+    explicit ShadedRenderer(int shares = BandPool::DefaultShares());
+    ~ShadedRenderer();
+    ShadedRenderer(const ShadedRenderer &) = delete;
+    ShadedRenderer &operator=(const ShadedRenderer &) = delete;
+
+    [[nodiscard]] int Shares() const { return pool_.Shares(); }
+
+    [[nodiscard]] QImage Render(const SculptMesh &mesh, const ShadedView &view, QSize size);
+
+private:
+    // Each share's room for one band of rows: what each of its pixels shows.
+    struct Rooms;
+
+    BandPool pool_;
+    std::unique_ptr<Rooms> rooms_;
+    // The twins of the edges of the triangles last drawn with the wire: a
+    // drag draws the same triangles again and again.
+    std::vector<MeshTriangle> twinsFor_;
+    std::vector<std::uint32_t> twins_;
+};
 
 } // namespace veldrake
