@@ -164,7 +164,16 @@ void ShowNothing(float *cells, std::size_t count)
 }
 void ShowNothing(WireCell *cells, std::size_t count)
 {
-    std::fill(cells, cells + count, WireCell{kNothing, kNoFace});
+    std::size_t i = 0;
+#if defined(VELDRAKE_SHADED_SSE2)
+    const __m128i two = _mm_castps_si128(_mm_setr_ps(kNothing, 0.0f, kNothing, 0.0f));
+    const __m128i twoFaces = _mm_setr_epi32(0, static_cast<int>(kNoFace), 0, static_cast<int>(kNoFace));
+    const __m128i both = _mm_or_si128(two, twoFaces);
+    for (; i + 2 <= count; i += 2)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(cells + i), both);
+#endif
+    for (; i < count; ++i)
+        cells[i] = {kNothing, kNoFace};
 }
 
 // ceil(value) for 0 <= value < 2^31.
@@ -226,6 +235,13 @@ struct WireEdge {
     // that the pixels that show it need no look at its corners; kNoFace
     // for none.
     std::uint32_t Twin;
+    // Whether still other faces have both ends among their corners, which
+    // only a look at the corners of the face a pixel shows can tell apart.
+    bool Crowded;
+    int FirstBand, LastBand; // the bands it is drawn in: its face's and its own rows'
+    // For an edge that leads a pair (see WireRole): the depths of the twin's
+    // own edge between the same two ends the other way round, from its start.
+    double BackDepth, BackDepthPerStep;
 };
 
 class FaceRaster {
@@ -275,14 +291,17 @@ public:
         return prepared;
     }
 
+    [[nodiscard]] bool OnImage(const ScreenCorner &p) const { return OnImage(p.X, p.Y); }
+
     // The edge from p to q made ready to walk.
     [[nodiscard]] WireEdge PrepareEdge(const ScreenCorner &p, const ScreenCorner &q, std::uint32_t face,
-                                       std::uint32_t from, std::uint32_t to, std::uint32_t twin) const
+                                       std::uint32_t from, std::uint32_t to, std::uint32_t twin, bool crowded) const
     {
         double x0 = p.X, y0 = p.Y, x1 = q.X, y1 = q.Y;
         double enter = 0.0, leave = 1.0;
         if (!(OnImage(x0, y0) && OnImage(x1, y1)) && !ClipToImage(x0, y0, x1, y1, enter, leave))
-            return WireEdge{0, 0, 0, 0, 0, 0, 0, 0, 0, false, false, 0.0, 0.0, face, from, to, twin};
+            return WireEdge{0,   0,   0,    0,    0,  0,    0,       0, 0,  false, false,
+                            0.0, 0.0, face, from, to, twin, crowded, 0, -1, 0.0,   0.0};
         const double depth0 = p.Depth + enter * (q.Depth - p.Depth);
         const double depth1 = p.Depth + leave * (q.Depth - p.Depth);
         // On the image every coordinate is at least 0, so truncating floors.
@@ -306,7 +325,12 @@ public:
                         face,
                         from,
                         to,
-                        twin};
+                        twin,
+                        crowded,
+                        0,
+                        -1,
+                        0.0,
+                        0.0};
     }
 
     // A band of rows being drawn, in one share's room: what each of its
@@ -373,26 +397,65 @@ public:
     void Walk(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
               QRgb colour) const
     {
-        if (!edge.OnImage || std::max(edge.Y, edge.EndY) < band.Top || std::min(edge.Y, edge.EndY) >= band.End)
-            return; // wholly in other bands
         if (edge.AcrossLonger)
             WalkAlong<true>(edge, band, triangles, colour);
         else
             WalkAlong<false>(edge, band, triangles, colour);
     }
 
+    // An edge that leads a pair and its twin's edge the other way round,
+    // drawn as they would be one after the other, in one walk: `depths` is
+    // room for one depth per pixel of them.
+    void WalkPair(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
+                  QRgb colour, double *depths) const
+    {
+        // With a row to spare either side, for the pixels `back` lights one
+        // row behind.
+        const bool inside = std::min(edge.Y, edge.EndY) - 1 >= band.Top && std::max(edge.Y, edge.EndY) + 1 < band.End;
+        if (edge.AcrossLonger) {
+            if (inside)
+                WalkPairAlong<true, true>(edge, band, triangles, colour, depths);
+            else
+                WalkPairAlong<true, false>(edge, band, triangles, colour, depths);
+        } else {
+            if (inside)
+                WalkPairAlong<false, true>(edge, band, triangles, colour, depths);
+            else
+                WalkPairAlong<false, false>(edge, band, triangles, colour, depths);
+        }
+    }
+
 private:
-    // Walks along the longer axis, across (x) or down (y): a step along it
-    // at every pixel, a step along the other where the error says so, the
-    // error and the depth moving on exactly as a step by step line moves
-    // them.
-    // Kept apart from its callers, so that the walk has the processor's
+    static constexpr double kDepthSlack = 1e-6; // well above a depth's rounding to single precision
+
+    // Whether `edge` can be seen at a pixel that shows `shown`, where the
+    // edge's own depth is `depth`: over the background (no face), over its
+    // own face or its twin, where it is no farther than what the pixel
+    // shows, or over another face that borders it.
+    [[nodiscard]] static bool Sees(const WireEdge &edge, WireCell shown, double depth,
+                                   const std::vector<MeshTriangle> &triangles)
+    {
+        return Sees(edge.Face, edge.Twin, edge, shown, depth, triangles);
+    }
+    // The same for an edge of `face` with the twin `twin` between the ends
+    // of `edge`, in either order.
+    [[nodiscard]] static bool Sees(std::uint32_t face, std::uint32_t twin, const WireEdge &edge, WireCell shown,
+                                   double depth, const std::vector<MeshTriangle> &triangles)
+    {
+        const bool seen = (shown.Face == kNoFace) | (shown.Face == face) | (shown.Face == twin)
+            | (depth >= shown.Depth - kDepthSlack);
+        return seen || (edge.Crowded && Borders(triangles[shown.Face], edge.From, edge.To));
+    }
+
+    // The walk along the longer axis, across (x) or down (y): a step along
+    // it at every pixel, a step along the other where the error says so,
+    // the error and the depth moving on exactly as a step by step line moves
+    // them. Kept apart from its callers, so that it has the processor's
     // registers to itself.
     template <bool AcrossLonger>
-    [[gnu::noinline]] void WalkAlong(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
-                   const QRgb colour) const
+    [[gnu::noinline]] void WalkAlong(const WireEdge &edge, const Band<WireCell> &band,
+                                     const std::vector<MeshTriangle> &triangles, const QRgb colour) const
     {
-        constexpr double kDepthSlack = 1e-6; // well above a depth's rounding to single precision
         // Copies, so that no write to a pixel can change them in the
         // compiler's eyes.
         const int top = band.Top, end = band.End;
@@ -400,7 +463,6 @@ private:
         QRgb *const pixels = pixels_;
         const qsizetype pixelsPerLine = pixelsPerLine_;
         const WireCell *const cells = band.Cells;
-        const std::uint32_t face = edge.Face, twin = edge.Twin, from = edge.From, to = edge.To;
         const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY, steps = edge.Steps;
         const double depthPerStep = edge.DepthPerStep;
         int x = edge.X, y = edge.Y;
@@ -409,30 +471,123 @@ private:
         for (int step = 0;; ++step) {
             if (y >= top && y < end) {
                 const WireCell shown = cells[static_cast<std::size_t>(y - top) * width + static_cast<std::size_t>(x)];
-                bool seen = (shown.Depth == kNothing) | (shown.Face == face) | (shown.Face == twin)
-                    | (depth >= shown.Depth - kDepthSlack);
-                if (!seen)
-                    seen = Borders(triangles[shown.Face], from, to);
-                if (seen)
+                if (Sees(edge, shown, depth, triangles))
                     pixels[static_cast<qsizetype>(y) * pixelsPerLine + x] = colour;
             } else if (stepY > 0 ? y >= end : y < top) {
                 return; // past the band, never to come back
             }
             if (step == steps)
                 return;
+            Step<AcrossLonger>(error, x, y, dx, dy, stepX, stepY);
+            depth += depthPerStep;
+        }
+    }
+
+    // One step of a line's walk. The step along the shorter axis goes by a
+    // mask, not a branch: it comes and goes in no order a processor could
+    // foresee. Returns whether the error stood exactly halfway, where the
+    // same line walked from its other end steps the other way.
+    template <bool AcrossLonger>
+    static bool Step(int &error, int &x, int &y, int dx, int dy, int stepX, int stepY)
+    {
+        const int twice = 2 * error;
+        if constexpr (AcrossLonger) {
+            const int down = -static_cast<int>(twice <= dx);
+            error += dy + (dx & down);
+            x += stepX;
+            y += stepY & down;
+            return twice == dx;
+        } else {
+            const int across = -static_cast<int>(twice >= dy);
+            error += dx + (dy & across);
+            y += stepY;
+            x += stepX & across;
+            return twice == dy;
+        }
+    }
+
+    // Walks `edge` and `back`, the same line from its other end, together.
+    // Both light the same pixel at every step but where `edge`'s error
+    // stood halfway: there `back` lights the pixel one step back along the
+    // shorter axis instead. Each pixel is tested with the depth its own
+    // line has there; `back`'s depths, which it reaches from the other end,
+    // are worked out into `depths` the first time one is needed. `Inside`:
+    // every pixel either line lights lies in the band, so none is asked.
+    template <bool AcrossLonger, bool Inside>
+    [[gnu::noinline]] void WalkPairAlong(const WireEdge &edge, const Band<WireCell> &band,
+                                         const std::vector<MeshTriangle> &triangles, const QRgb colour,
+                                         double *depths) const
+    {
+        const int top = band.Top, end = band.End;
+        const auto width = static_cast<qsizetype>(width_);
+        const qsizetype pixelsPerLine = pixelsPerLine_;
+        const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY, steps = edge.Steps;
+        // The faces over which either line shows whatever the depths say:
+        // the back line is the twin's edge, whose own twin is this face.
+        const std::uint32_t face = edge.Face, twin = edge.Twin;
+        {
+            double depth = edge.BackDepth;
+            const double backPerStep = edge.BackDepthPerStep;
+            for (int s = 0; s <= steps; ++s, depth += backPerStep)
+                depths[steps - s] = depth;
+        }
+        const auto backDepth = [depths](int step) { return depths[step]; };
+        // Where `back` lights another pixel, it is one row back (a line
+        // longer across) or one column back.
+        const int backX = AcrossLonger ? 0 : -stepX, backY = AcrossLonger ? -stepY : 0;
+        const qsizetype backCell = backY * width + backX, backPixel = backY * pixelsPerLine + backX;
+        const auto inBand = [top, end](int row) { return Inside || (row >= top && row < end); };
+        // The row's first cell and pixel, moved along with the row.
+        const WireCell *cellRow = band.Cells + (edge.Y - top) * width;
+        QRgb *pixelRow = pixels_ + edge.Y * pixelsPerLine;
+        const qsizetype cellStep = stepY * width, pixelStep = stepY * pixelsPerLine;
+        const double depthPerStep = edge.DepthPerStep;
+        int x = edge.X, y = edge.Y;
+        double depth = edge.Depth;
+        int error = dx + dy;
+        bool halfway = false;
+        for (int step = 0;; ++step) {
+            if (!halfway) [[likely]] {
+                if (inBand(y)) {
+                    const WireCell shown = cellRow[x];
+                    const std::uint32_t f = shown.Face;
+                    const double near = shown.Depth - kDepthSlack;
+                    const bool seen = (f == kNoFace) | (f == face) | (f == twin) | (depth >= near)
+                        | (backDepth(step) >= near);
+                    if (seen || (edge.Crowded && Borders(triangles[f], edge.From, edge.To)))
+                        pixelRow[x] = colour;
+                }
+            } else {
+                if (inBand(y) && Sees(edge, cellRow[x], depth, triangles))
+                    pixelRow[x] = colour;
+                if (inBand(y + backY) && Sees(twin, face, edge, cellRow[x + backCell], backDepth(step), triangles))
+                    pixelRow[x + backPixel] = colour;
+            }
+            if constexpr (!Inside) {
+                // Past the band, never to come back, with the row `back`
+                // may light one row behind.
+                if (stepY > 0 ? y + backY >= end : y + backY < top)
+                    return;
+            }
+            if (step == steps)
+                return;
             const int twice = 2 * error;
             if constexpr (AcrossLonger) {
-                error += dy;
+                const int down = -static_cast<int>(twice <= dx);
+                error += dy + (dx & down);
                 x += stepX;
-                const bool down = twice <= dx;
-                error += down ? dx : 0;
-                y += down ? stepY : 0;
+                y += stepY & down;
+                cellRow += cellStep & down;
+                pixelRow += pixelStep & down;
+                halfway = twice == dx;
             } else {
-                error += dx;
+                const int across = -static_cast<int>(twice >= dy);
+                error += dx + (dy & across);
                 y += stepY;
-                const bool across = twice >= dy;
-                error += across ? dy : 0;
-                x += across ? stepX : 0;
+                x += stepX & across;
+                cellRow += cellStep;
+                pixelRow += pixelStep;
+                halfway = twice == dy;
             }
             depth += depthPerStep;
         }
@@ -529,7 +684,7 @@ struct Face {
 // items' order: `reach(i)` gives the first and last band of item i.
 template <typename Reach, typename Value>
 void ListByBand(std::size_t items, int bands, const Reach &reach, const Value &value, std::vector<std::uint32_t> &start,
-                std::vector<std::uint32_t> &listed)
+                std::vector<std::uint32_t> &listed, std::vector<std::uint32_t> &next)
 {
     start.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (std::size_t i = 0; i < items; ++i) {
@@ -540,7 +695,7 @@ void ListByBand(std::size_t items, int bands, const Reach &reach, const Value &v
     for (std::size_t band = 0; band < static_cast<std::size_t>(bands); ++band)
         start[band + 1] += start[band];
     listed.resize(start.back());
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    next.assign(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < items; ++i) {
         const auto [first, last] = reach(i);
         for (int band = first; band <= last; ++band)
@@ -550,12 +705,16 @@ void ListByBand(std::size_t items, int bands, const Reach &reach, const Value &v
 
 // For every edge of every triangle (A to B, B to C, C to A, three to a
 // triangle) another triangle with both of the edge's ends among its
-// corners, by the two ends in either order, or kNoFace. An edge of three
-// triangles or more keeps the first two that met.
-std::vector<std::uint32_t> TwinsOf(const std::vector<MeshTriangle> &triangles)
+// corners, by the two ends in either order, or kNoFace; and whether a third
+// has them too.
+constexpr std::uint8_t kNoBackEdge = 3;
+
+void FindTwins(const std::vector<MeshTriangle> &triangles, std::vector<std::uint32_t> &twins,
+               std::vector<std::uint8_t> &crowded, std::vector<std::uint8_t> &backEdges)
 {
     const std::size_t edges = 3 * triangles.size();
-    std::vector<std::uint32_t> twins(edges, kNoFace);
+    twins.assign(edges, kNoFace);
+    crowded.assign(edges, 0);
     std::size_t room = 16;
     int shift = 60;
     while (room < 2 * edges) {
@@ -564,34 +723,63 @@ std::vector<std::uint32_t> TwinsOf(const std::vector<MeshTriangle> &triangles)
     }
     struct Slot {
         std::uint64_t Key;
-        std::uint32_t Edge; // kNoFace: empty
+        std::uint32_t Edge;  // the first edge with the key; kNoFace: empty
+        std::uint32_t Faces; // how many triangles have the key among their edges
     };
-    std::vector<Slot> table(room, Slot{0, kNoFace});
-    for (std::size_t e = 0; e < edges; ++e) {
+    std::vector<Slot> table(room, Slot{0, kNoFace, 0});
+    std::vector<std::uint32_t> slotOf(edges);
+    const auto ends = [&triangles](std::size_t e) {
         const MeshTriangle &t = triangles[e / 3];
         const std::uint32_t corners[3] = {t.A, t.B, t.C};
-        const std::uint32_t from = corners[e % 3], to = corners[(e + 1) % 3];
+        return std::pair{corners[e % 3], corners[(e + 1) % 3]};
+    };
+    for (std::size_t e = 0; e < edges; ++e) {
+        const auto [from, to] = ends(e);
         const std::uint64_t key = std::uint64_t{std::min(from, to)} << 32 | std::max(from, to);
         for (auto at = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> shift);; at = (at + 1) & (room - 1)) {
             Slot &slot = table[at];
             if (slot.Edge == kNoFace) {
-                slot = {key, static_cast<std::uint32_t>(e)};
-                break;
-            }
-            if (slot.Key == key) {
+                slot = {key, static_cast<std::uint32_t>(e), 1};
+            } else if (slot.Key != key) {
+                continue;
+            } else if (slot.Edge / 3 != e / 3) {
+                // Counted by edges: a triangle with the same two corners
+                // twice may count twice, which only costs a look.
+                ++slot.Faces;
                 const std::size_t other = slot.Edge;
-                if (other / 3 != e / 3) {
-                    if (twins[e] == kNoFace)
-                        twins[e] = static_cast<std::uint32_t>(other / 3);
-                    if (twins[other] == kNoFace)
-                        twins[other] = static_cast<std::uint32_t>(e / 3);
-                }
-                break;
+                if (twins[e] == kNoFace)
+                    twins[e] = static_cast<std::uint32_t>(other / 3);
+                if (twins[other] == kNoFace)
+                    twins[other] = static_cast<std::uint32_t>(e / 3);
             }
+            slotOf[e] = static_cast<std::uint32_t>(at);
+            break;
         }
     }
-    return twins;
+    for (std::size_t e = 0; e < edges; ++e)
+        crowded[e] = table[slotOf[e]].Faces > 2;
+    // The twin's edge between the same two ends the other way round, where
+    // the twin's twin there is this triangle again.
+    backEdges.assign(edges, kNoBackEdge);
+    for (std::size_t e = 0; e < edges; ++e) {
+        if (twins[e] == kNoFace)
+            continue;
+        const auto [from, to] = ends(e);
+        for (std::uint8_t f = 0; f < 3; ++f) {
+            const std::size_t back = 3 * std::size_t{twins[e]} + f;
+            if (ends(back) == std::pair{to, from} && twins[back] == e / 3)
+                backEdges[e] = f;
+        }
+    }
 }
+
+// How an edge of the wire is drawn: not at all (no part of it on the
+// image), alone, or with its twin's edge between the same two ends the
+// other way round as one line, where both faces are drawn and the line lies
+// wholly on the image, so that both walks meet the same pixels at their
+// ends and run through the same bands. The face with the lower number leads
+// the pair; the other's edge follows, drawn by the leader.
+enum class WireRole : std::uint8_t { None, Alone, Leads, Follows };
 
 // Below this many triangles a step is done on the calling thread alone:
 // waking the others would cost more than it spares.
@@ -628,8 +816,23 @@ struct ShadedRenderer::Rooms {
     struct Room {
         std::vector<float> Depths;
         std::vector<WireCell> WireCells;
+        std::vector<double> PairDepths; // one per pixel of the longest line
     };
     std::vector<Room> Of; // one per share
+
+    // What one picture is drawn from, kept from one picture to the next so
+    // that a drag's step takes no new memory for it.
+    std::vector<ScreenCorner> Screen;
+    std::vector<QRgb> Colours;
+    std::vector<double> DepthSums;
+    std::vector<std::uint8_t> Drawn;
+    std::vector<Face> Faces;
+    std::vector<std::uint32_t> Rank;
+    std::vector<PreparedFace> Prepared;
+    std::vector<std::pair<int, int>> BandsOf;
+    std::vector<WireEdge> Edges;
+    std::vector<WireRole> Roles;
+    std::vector<std::uint32_t> FaceStart, FacesInBand, WireStart, WireInBand, ByTriangle, Next;
 };
 
 ShadedRenderer::ShadedRenderer(int shares) : pool_(shares), rooms_(std::make_unique<Rooms>())
@@ -666,7 +869,9 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     const double scale = view.Zoom * std::min(size.width(), size.height()) / 1.8;
     const double centreX = size.width() / 2.0, centreY = size.height() / 2.0;
 
-    std::vector<ScreenCorner> screen(mesh.Points.size());
+    Rooms &r = *rooms_;
+    std::vector<ScreenCorner> &screen = r.Screen;
+    screen.resize(mesh.Points.size());
     for (std::size_t i = 0; i < mesh.Points.size(); ++i) {
         const Vec3 p = Of(mesh.Points[i]);
         screen[i] = {centreX + scale * Dot(p, right), centreY - scale * Dot(p, up), Dot(p, toEye)};
@@ -689,9 +894,12 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
 
     // Every triangle's light and its depth, on the side the eye sees;
     // triangles whose corners coincide or lie on one line are not drawn.
-    std::vector<QRgb> colours(triangles);
-    std::vector<double> depthSums(triangles);
-    std::vector<std::uint8_t> drawn(triangles);
+    std::vector<QRgb> &colours = r.Colours;
+    std::vector<double> &depthSums = r.DepthSums;
+    std::vector<std::uint8_t> &drawn = r.Drawn;
+    colours.resize(triangles);
+    depthSums.resize(triangles);
+    drawn.resize(triangles);
     inSlices(triangles, [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             const MeshTriangle &t = mesh.Triangles[i];
@@ -709,8 +917,8 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
             colours[i] = Lit(base, kAmbientLight + (1.0 - kAmbientLight) * diffuse);
         }
     });
-    std::vector<Face> faces;
-    faces.reserve(triangles);
+    std::vector<Face> &faces = r.Faces;
+    faces.clear();
     for (std::size_t i = 0; i < triangles; ++i)
         if (drawn[i])
             faces.push_back({depthSums[i], static_cast<std::uint32_t>(i)});
@@ -722,7 +930,7 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     // The edges' twins depend on the triangles alone, the same through a
     // whole drag.
     if (view.Wire && twinsFor_ != mesh.Triangles) {
-        twins_ = TwinsOf(mesh.Triangles);
+        FindTwins(mesh.Triangles, twins_, crowded_, backEdges_);
         twinsFor_ = mesh.Triangles;
     }
 
@@ -731,9 +939,20 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     const FaceRaster raster(image);
     const int bandRows = BandRows(size.height(), pool_.Shares());
     const int bands = (size.height() + bandRows - 1) / bandRows;
-    std::vector<PreparedFace> prepared(faces.size());
-    std::vector<std::pair<int, int>> bandsOf(faces.size());
-    std::vector<WireEdge> edges(view.Wire ? 3 * faces.size() : 0);
+    // Where each triangle stands among the faces, nearest first.
+    std::vector<std::uint32_t> &rank = r.Rank;
+    rank.assign(view.Wire ? triangles : 0, kNoFace);
+    if (view.Wire)
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            rank[faces[i].Triangle] = static_cast<std::uint32_t>(i);
+    std::vector<PreparedFace> &prepared = r.Prepared;
+    std::vector<std::pair<int, int>> &bandsOf = r.BandsOf;
+    std::vector<WireEdge> &edges = r.Edges;
+    std::vector<WireRole> &roles = r.Roles;
+    roles.assign(view.Wire ? 3 * faces.size() : 0, WireRole::None);
+    prepared.resize(faces.size());
+    bandsOf.resize(faces.size());
+    edges.resize(view.Wire ? 3 * faces.size() : 0);
     const double lastRow = size.height() - 1.0;
     inSlices(faces.size(), [&](std::size_t first, std::size_t end) {
         const auto bandOfRow = [lastRow, bandRows](double y) {
@@ -754,47 +973,68 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
             const std::uint32_t corners[3] = {t.A, t.B, t.C};
             for (std::size_t e = 0; e < 3; ++e) {
                 const std::uint32_t from = corners[e], to = corners[(e + 1) % 3];
-                edges[3 * i + e] = raster.PrepareEdge(screen[from], screen[to], face, from, to,
-                                                      twins_[3 * std::size_t{face} + e]);
+                const std::size_t triangleEdge = 3 * std::size_t{face} + e;
+                const std::uint32_t twin = twins_[triangleEdge];
+                const bool paired = backEdges_[triangleEdge] != kNoBackEdge && drawn[twin] != 0
+                    && raster.OnImage(screen[from]) && raster.OnImage(screen[to]);
+                if (paired && twin < face) {
+                    roles[3 * i + e] = WireRole::Follows;
+                    continue;
+                }
+                WireEdge &edge = edges[3 * i + e];
+                edge = raster.PrepareEdge(screen[from], screen[to], face, from, to, twin, crowded_[triangleEdge] != 0);
+                edge.FirstBand = std::max(bandsOf[i].first, std::min(edge.Y, edge.EndY) / bandRows);
+                edge.LastBand = std::min(bandsOf[i].second, std::max(edge.Y, edge.EndY) / bandRows);
+                if (!edge.OnImage) {
+                    roles[3 * i + e] = WireRole::None;
+                } else if (!paired) {
+                    roles[3 * i + e] = WireRole::Alone;
+                } else {
+                    // The twin's edge made ready from its own start, as
+                    // PrepareEdge makes a line wholly on the image ready.
+                    const ScreenCorner &start = screen[to], &finish = screen[from];
+                    const double depth0 = start.Depth + 0.0 * (finish.Depth - start.Depth);
+                    const double depth1 = start.Depth + 1.0 * (finish.Depth - start.Depth);
+                    edge.BackDepth = depth0;
+                    edge.BackDepthPerStep = edge.Steps > 0 ? (depth1 - depth0) / edge.Steps : 0.0;
+                    roles[3 * i + e] = WireRole::Leads;
+                }
             }
         }
     });
-    std::vector<std::uint32_t> faceStart, facesInBand;
+    std::vector<std::uint32_t> &faceStart = r.FaceStart, &facesInBand = r.FacesInBand;
     ListByBand(
         faces.size(), bands, [&bandsOf](std::size_t i) { return bandsOf[i]; },
-        [](std::size_t i) { return static_cast<std::uint32_t>(i); }, faceStart, facesInBand);
+        [](std::size_t i) { return static_cast<std::uint32_t>(i); }, faceStart, facesInBand, r.Next);
     // The wire's faces of each band in the mesh's own order, neighbours one
     // after the other, so that walking their edges stays among the same few
     // rows of the band's room; which faces a pixel shows is settled by then,
     // and the wire's pixels do not depend on the order.
-    std::vector<std::uint32_t> wireStart, wireInBand;
+    std::vector<std::uint32_t> &wireStart = r.WireStart, &wireInBand = r.WireInBand;
     if (view.Wire) {
-        std::vector<std::uint32_t> byTriangle;
-        byTriangle.reserve(faces.size());
-        {
-            std::vector<std::uint32_t> rank(triangles, kNoFace);
-            for (std::size_t i = 0; i < faces.size(); ++i)
-                rank[faces[i].Triangle] = static_cast<std::uint32_t>(i);
-            for (const std::uint32_t r : rank)
-                if (r != kNoFace)
-                    byTriangle.push_back(r);
-        }
+        std::vector<std::uint32_t> &byTriangle = r.ByTriangle;
+        byTriangle.clear();
+        for (const std::uint32_t r : rank)
+            if (r != kNoFace)
+                byTriangle.push_back(r);
         ListByBand(
             byTriangle.size(), bands, [&](std::size_t i) { return bandsOf[byTriangle[i]]; },
-            [&byTriangle](std::size_t i) { return byTriangle[i]; }, wireStart, wireInBand);
+            [&byTriangle](std::size_t i) { return byTriangle[i]; }, wireStart, wireInBand, r.Next);
     }
 
     // The bands, each share taking the next one free into its own room.
     const auto cells = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(bandRows);
-    for (Rooms::Room &room : rooms_->Of) {
-        if (view.Wire)
+    for (Rooms::Room &room : r.Of) {
+        if (view.Wire) {
             room.WireCells.resize(std::max(room.WireCells.size(), cells));
-        else
+            room.PairDepths.resize(
+                std::max(room.PairDepths.size(), static_cast<std::size_t>(std::max(size.width(), size.height())) + 1));
+        } else
             room.Depths.resize(std::max(room.Depths.size(), cells));
     }
     std::atomic<int> nextBand{0};
     const auto drawBand = [&](auto cellsOfRoom, int share) {
-        Rooms::Room &room = rooms_->Of[static_cast<std::size_t>(share)];
+        Rooms::Room &room = r.Of[static_cast<std::size_t>(share)];
         for (int band = nextBand.fetch_add(1, std::memory_order_relaxed); band < bands;
              band = nextBand.fetch_add(1, std::memory_order_relaxed)) {
             const FaceRaster::Band rows{band * bandRows, std::min(size.height(), (band + 1) * bandRows),
@@ -813,8 +1053,19 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
                 const std::uint32_t *const firstWire = wireInBand.data() + wireStart[static_cast<std::size_t>(band)];
                 const std::uint32_t *const endWire = wireInBand.data() + wireStart[static_cast<std::size_t>(band) + 1];
                 for (const std::uint32_t *i = firstWire; i != endWire; ++i)
-                    for (std::size_t e = 0; e < 3; ++e)
-                        raster.Walk(edges[3 * std::size_t{*i} + e], rows, mesh.Triangles, kShadedWire);
+                    for (std::size_t e = 0; e < 3; ++e) {
+                        const std::size_t index = 3 * std::size_t{*i} + e;
+                        const WireRole role = roles[index];
+                        if (role == WireRole::None || role == WireRole::Follows)
+                            continue;
+                        const WireEdge &edge = edges[index];
+                        if (band < edge.FirstBand || band > edge.LastBand)
+                            continue; // wholly in other bands
+                        if (role == WireRole::Leads)
+                            raster.WalkPair(edge, rows, mesh.Triangles, kShadedWire, room.PairDepths.data());
+                        else
+                            raster.Walk(edge, rows, mesh.Triangles, kShadedWire);
+                    }
             }
         }
     };

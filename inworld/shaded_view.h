@@ -97,10 +97,13 @@ private:
 
     BandPool pool_;
     std::unique_ptr<Rooms> rooms_;
-    // The twins of the edges of the triangles last drawn with the wire: a
-    // drag draws the same triangles again and again.
+    // For each edge of the triangles last drawn with the wire, another
+    // face that borders it and whether still others do: a drag draws the
+    // same triangles again and again.
     std::vector<MeshTriangle> twinsFor_;
     std::vector<std::uint32_t> twins_;
+    std::vector<std::uint8_t> crowded_;
+    std::vector<std::uint8_t> backEdges_; // which of the twin's edges runs between the same ends back
 };
 
 } // namespace veldrake
