@@ -342,7 +342,7 @@ void InWorldWindow::Redraw()
     const double ratio = picture->devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::lround(picture->width() * ratio)),
                        static_cast<int>(std::lround(picture->height() * ratio)));
-    QImage image = RenderShaded(shape_->Mesh, view_, pixels);
+    QImage image = renderer_.Render(shape_->Mesh, view_, pixels);
     image.setDevicePixelRatio(ratio);
     picture->SetPicture(std::move(image));
 }

@@ -143,6 +143,7 @@ private:
     bool stale_ = false; // the texture or level changed while the window was closed
     std::optional<InWorldShape> shape_;
     ShadedView view_;
+    ShadedRenderer renderer_; // its threads, kept for every step of a drag
 };
 
 } // namespace veldrake

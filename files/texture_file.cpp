@@ -11,6 +11,8 @@
 #include <QLatin1Char>
 #include <QTime>
 
+#include <algorithm>
+
 namespace veldrake {
 
 std::optional<TextureFormat> TextureFormatForPath(const QString &path)
@@ -51,6 +53,34 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
     return {};
 }
 
+QByteArray EncodePreviewPng(const QImage &preview)
+{
+    if (preview.isNull())
+        return {};
+    const QImage rgb = AsRgb32(preview);
+    QImage bits(rgb.size(), QImage::Format_Mono);
+    bits.setColorTable({kPreviewFileGround, kPreviewFileLines});
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *const out = bits.scanLine(y);
+        std::fill(out, out + bits.bytesPerLine(), uchar{0});
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = in[x] | 0xff000000u;
+            if (pixel == kPreviewFileLines)
+                out[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7)); // the leftmost pixel in the highest bit
+            else if (pixel != kPreviewFileGround)
+                return EncodeImage(preview, TextureFormat::Png);
+        }
+    }
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt writes a 1-bit image with a colour table as a palette PNG.
+    if (!bits.save(&buffer, "PNG"))
+        return {};
+    return out;
+}
+
 namespace {
 
 // A file put in place under the name asked for: only whether it failed
@@ -82,7 +112,7 @@ Result<void> WriteTextureFile(const QImage &texture, const QString &path, Textur
 
 Result<void> WritePreviewFile(const QImage &preview, const QString &path)
 {
-    return WriteAtomically(EncodeImage(preview, TextureFormat::Png), path, "preview");
+    return WriteAtomically(EncodePreviewPng(preview), path, "preview");
 }
 
 Result<void> WriteTextureAndPreviewFiles(const QImage &texture, const QString &texturePath, TextureFormat format,
@@ -94,7 +124,7 @@ Result<void> WriteTextureAndPreviewFiles(const QImage &texture, const QString &t
     if (previewPath.isEmpty())
         return Placed(textureFile.Commit());
     PendingFile previewFile(previewPath, QStringLiteral("preview"), Placement::Replace);
-    if (Result<void> written = previewFile.Write(EncodeImage(preview, TextureFormat::Png)); !written.ok())
+    if (Result<void> written = previewFile.Write(EncodePreviewPng(preview)); !written.ok())
         return written;
     PendingFile *const both[] = {&textureFile, &previewFile};
     return CommitTogether(both);
