@@ -409,9 +409,7 @@ public:
     void WalkPair(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
                   QRgb colour, double *depths) const
     {
-        // With a row to spare either side, for the pixels `back` lights one
-        // row behind.
-        const bool inside = std::min(edge.Y, edge.EndY) - 1 >= band.Top && std::max(edge.Y, edge.EndY) + 1 < band.End;
+        const bool inside = std::min(edge.Y, edge.EndY) >= band.Top && std::max(edge.Y, edge.EndY) < band.End;
         if (edge.AcrossLonger) {
             if (inside)
                 WalkPairAlong<true, true>(edge, band, triangles, colour, depths);
@@ -533,12 +531,16 @@ private:
         }
         const auto backDepth = [depths](int step) { return depths[step]; };
         // Where `back` lights another pixel, it is one row back (a line
-        // longer across) or one column back.
+        // longer across) or one column back: `edge` stepped along the
+        // shorter axis there, so `back`'s pixel lies in a row and a column
+        // `edge` has lit, and the band holds it whenever it holds `edge`.
         const int backX = AcrossLonger ? 0 : -stepX, backY = AcrossLonger ? -stepY : 0;
         const qsizetype backCell = backY * width + backX, backPixel = backY * pixelsPerLine + backX;
         const auto inBand = [top, end](int row) { return Inside || (row >= top && row < end); };
-        // The row's first cell and pixel, moved along with the row.
-        const WireCell *cellRow = band.Cells + (edge.Y - top) * width;
+        // Where the row starts among the band's cells (before them for a row
+        // above the band) and among the pixels, moved along with the row.
+        const WireCell *const cells = band.Cells;
+        qsizetype cellRow = (edge.Y - top) * width;
         QRgb *pixelRow = pixels_ + edge.Y * pixelsPerLine;
         const qsizetype cellStep = stepY * width, pixelStep = stepY * pixelsPerLine;
         const double depthPerStep = edge.DepthPerStep;
@@ -549,7 +551,7 @@ private:
         for (int step = 0;; ++step) {
             if (!halfway) [[likely]] {
                 if (inBand(y)) {
-                    const WireCell shown = cellRow[x];
+                    const WireCell shown = cells[cellRow + x];
                     const std::uint32_t f = shown.Face;
                     const double near = shown.Depth - kDepthSlack;
                     const bool seen = (f == kNoFace) | (f == face) | (f == twin) | (depth >= near)
@@ -558,16 +560,15 @@ private:
                         pixelRow[x] = colour;
                 }
             } else {
-                if (inBand(y) && Sees(edge, cellRow[x], depth, triangles))
+                if (inBand(y) && Sees(edge, cells[cellRow + x], depth, triangles))
                     pixelRow[x] = colour;
-                if (inBand(y + backY) && Sees(twin, face, edge, cellRow[x + backCell], backDepth(step), triangles))
+                if (inBand(y + backY)
+                    && Sees(twin, face, edge, cells[cellRow + x + backCell], backDepth(step), triangles))
                     pixelRow[x + backPixel] = colour;
             }
             if constexpr (!Inside) {
-                // Past the band, never to come back, with the row `back`
-                // may light one row behind.
-                if (stepY > 0 ? y + backY >= end : y + backY < top)
-                    return;
+                if (stepY > 0 ? y >= end : y < top)
+                    return; // past the band, never to come back
             }
             if (step == steps)
                 return;
