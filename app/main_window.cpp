@@ -158,7 +158,7 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 } // namespace
 
 MainWindow::MainWindow(ModelState &state, Services services)
-    : QWidget(nullptr), state_(state), services_(std::move(services)), inWorld_(std::make_unique<InWorldWindow>())
+    : QWidget(nullptr), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
@@ -440,8 +440,18 @@ void MainWindow::ConnectControls()
 
     // The in-world window follows every texture, and is emptied when the
     // results go out of view. F3 lives on the results area, as Ctrl+S does.
-    connect(this, &MainWindow::TextureDrawn, inWorld_.get(), &InWorldWindow::ShowTexture);
-    connect(this, &MainWindow::ResultsPutAway, inWorld_.get(), &InWorldWindow::Withdraw);
+    connect(this, &MainWindow::TextureDrawn, this, [this](const QImage &texture) {
+        if (inWorld_)
+            inWorld_->ShowTexture(texture);
+        else
+            inWorldTexture_ = texture;
+    });
+    connect(this, &MainWindow::ResultsPutAway, this, [this] {
+        if (inWorld_)
+            inWorld_->Withdraw();
+        else
+            inWorldTexture_ = QImage();
+    });
     inWorldKey = new QShortcut(QKeySequence(Qt::Key_F3), resultsArea);
     inWorldKey->setAutoRepeat(false);
     inWorldKey->setContext(Qt::WindowShortcut);
@@ -462,8 +472,22 @@ void MainWindow::OfferInWorldShape(QPoint where)
     menu->popup(where);
 }
 
+InWorldWindow *MainWindow::InWorld()
+{
+    // Made when first needed rather than with this window: building it
+    // takes a good part of the time the window needs to come up.
+    if (!inWorld_) {
+        inWorld_ = std::make_unique<InWorldWindow>();
+        if (!inWorldTexture_.isNull())
+            inWorld_->ShowTexture(inWorldTexture_);
+        inWorldTexture_ = QImage();
+    }
+    return inWorld_.get();
+}
+
 void MainWindow::ShowInWorldShape()
 {
+    InWorld(); // made, if this is the first time
     if (!inWorldPlaced_) {
         // The first time, beside this window where the screen has room.
         inWorldPlaced_ = true;

@@ -119,8 +119,8 @@ public:
     // The in-world shape of the current texture, a window of its own that
     // this one owns. F3 opens it, or brings it to the front, while the
     // results are in view; so does the context menu of the texture and the
-    // preview.
-    [[nodiscard]] InWorldWindow *InWorld() const { return inWorld_.get(); }
+    // preview. Made the first time it is asked for.
+    InWorldWindow *InWorld();
     QShortcut *inWorldKey = nullptr; // F3
     void ShowInWorldShape();
 
@@ -200,6 +200,7 @@ private:
     // Not a child of this window, so that this window's children stay its
     // controls, and the desktop places and stacks it like any other window.
     std::unique_ptr<InWorldWindow> inWorld_;
+    QImage inWorldTexture_; // the texture it is to follow once made, if any
     int redrawCount_ = 0;
     bool ending_ = false;
     bool inWorldPlaced_ = false; // the in-world window was put beside this one
