@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -73,7 +75,12 @@ QSize ShadedPicture::sizeHint() const
 void ShadedPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor::fromRgb(kShadedBackground));
+    // The background only where the image does not cover: on a large
+    // screen the image is tens of megabytes, painted over at every step of
+    // a drag.
+    const QRect covered = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    for (const QRect &uncovered : QRegion(event->rect()).subtracted(covered))
+        painter.fillRect(uncovered, QColor::fromRgb(kShadedBackground));
     if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
         return;
