@@ -244,6 +244,21 @@ struct WireEdge {
     double BackDepth, BackDepthPerStep;
 };
 
+// The part of one line of the wire that one band of rows holds, made
+// ready in one walk of the whole line: where the line's walk stands at the
+// part's first pixel, and where the part ends.
+struct WireSegment {
+    std::uint32_t Edge; // which of the faces' edges
+    int Band;
+    int X, Y, Error;  // the walk at the first pixel
+    int Step, Last;   // the steps of the first and the last pixel along the line
+    bool Halfway;     // the step to the first pixel stood halfway
+    bool Pair;        // the edge leads a pair, drawing its twin's edge back
+    bool BackOneMore; // the back line lights one more pixel here, after the last
+    double Depth;     // the line's depth at the first pixel
+    double BackDepth; // the back line's depth where its walk of the part starts
+};
+
 class FaceRaster {
 public:
     explicit FaceRaster(QImage &image)
@@ -388,38 +403,39 @@ public:
         }
     }
 
+    // Cuts the line of `edge` (the edge `index`, leading a pair when
+    // `pair`) into the parts the bands of `bandRows` rows hold, in its bands
+    // FirstBand to LastBand, and appends them to `out`: one walk of the
+    // whole line, so that each band's walk starts where its part does.
+    static void Cut(const WireEdge &edge, std::uint32_t index, bool pair, int bandRows, std::vector<WireSegment> &out)
+    {
+        if (edge.AcrossLonger)
+            CutAlong<true>(edge, index, pair, bandRows, out);
+        else
+            CutAlong<false>(edge, index, pair, bandRows, out);
+    }
+
     // The band's part of an edge of the wire, drawn in `colour` where it can
     // be seen: over the background, over a face that has both of the edge's
     // ends among its corners (the edge is that face's border, give or take
     // half a pixel of the line's steps, seen from either side), or where it
     // is no farther than the face the pixel shows. Hidden edges stay hidden,
-    // as on the shape in the world.
-    void Walk(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
-              QRgb colour) const
+    // as on the shape in the world. An edge that leads a pair draws its
+    // twin's edge the other way round with it, as the two would be drawn one
+    // after the other: `depths` is room for one depth per pixel of the part.
+    void Walk(const WireEdge &edge, const WireSegment &part, const Band<WireCell> &band,
+              const std::vector<MeshTriangle> &triangles, QRgb colour, double *depths) const
     {
-        if (edge.AcrossLonger)
-            WalkAlong<true>(edge, band, triangles, colour);
-        else
-            WalkAlong<false>(edge, band, triangles, colour);
-    }
-
-    // An edge that leads a pair and its twin's edge the other way round,
-    // drawn as they would be one after the other, in one walk: `depths` is
-    // room for one depth per pixel of them.
-    void WalkPair(const WireEdge &edge, const Band<WireCell> &band, const std::vector<MeshTriangle> &triangles,
-                  QRgb colour, double *depths) const
-    {
-        const bool inside = std::min(edge.Y, edge.EndY) >= band.Top && std::max(edge.Y, edge.EndY) < band.End;
         if (edge.AcrossLonger) {
-            if (inside)
-                WalkPairAlong<true, true>(edge, band, triangles, colour, depths);
+            if (part.Pair)
+                WalkAlong<true, true>(edge, part, band, triangles, colour, depths);
             else
-                WalkPairAlong<true, false>(edge, band, triangles, colour, depths);
+                WalkAlong<true, false>(edge, part, band, triangles, colour, depths);
         } else {
-            if (inside)
-                WalkPairAlong<false, true>(edge, band, triangles, colour, depths);
+            if (part.Pair)
+                WalkAlong<false, true>(edge, part, band, triangles, colour, depths);
             else
-                WalkPairAlong<false, false>(edge, band, triangles, colour, depths);
+                WalkAlong<false, false>(edge, part, band, triangles, colour, depths);
         }
     }
 
@@ -445,46 +461,14 @@ private:
         return seen || (edge.Crowded && Borders(triangles[shown.Face], edge.From, edge.To));
     }
 
-    // The walk along the longer axis, across (x) or down (y): a step along
-    // it at every pixel, a step along the other where the error says so,
-    // the error and the depth moving on exactly as a step by step line moves
-    // them. Kept apart from its callers, so that it has the processor's
-    // registers to itself.
-    template <bool AcrossLonger>
-    [[gnu::noinline]] void WalkAlong(const WireEdge &edge, const Band<WireCell> &band,
-                                     const std::vector<MeshTriangle> &triangles, const QRgb colour) const
-    {
-        // Copies, so that no write to a pixel can change them in the
-        // compiler's eyes.
-        const int top = band.Top, end = band.End;
-        const auto width = static_cast<std::size_t>(width_);
-        QRgb *const pixels = pixels_;
-        const qsizetype pixelsPerLine = pixelsPerLine_;
-        const WireCell *const cells = band.Cells;
-        const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY, steps = edge.Steps;
-        const double depthPerStep = edge.DepthPerStep;
-        int x = edge.X, y = edge.Y;
-        double depth = edge.Depth;
-        int error = dx + dy;
-        for (int step = 0;; ++step) {
-            if (y >= top && y < end) {
-                const WireCell shown = cells[static_cast<std::size_t>(y - top) * width + static_cast<std::size_t>(x)];
-                if (Sees(edge, shown, depth, triangles))
-                    pixels[static_cast<qsizetype>(y) * pixelsPerLine + x] = colour;
-            } else if (stepY > 0 ? y >= end : y < top) {
-                return; // past the band, never to come back
-            }
-            if (step == steps)
-                return;
-            Step<AcrossLonger>(error, x, y, dx, dy, stepX, stepY);
-            depth += depthPerStep;
-        }
-    }
-
-    // One step of a line's walk. The step along the shorter axis goes by a
-    // mask, not a branch: it comes and goes in no order a processor could
-    // foresee. Returns whether the error stood exactly halfway, where the
-    // same line walked from its other end steps the other way.
+    // One step of a line's walk along its longer axis, across (x) or down
+    // (y): a step along it at every pixel, a step along the other where the
+    // error says so, the error moving on exactly as a step by step line
+    // moves it. The step along the shorter axis goes by a mask, not a
+    // branch: it comes and goes in no order a processor could foresee.
+    // Returns whether the error stood exactly halfway: there the same line
+    // walked from its other end lights the pixel one step back along the
+    // shorter axis instead, in a row and a column this walk has lit.
     template <bool AcrossLonger>
     static bool Step(int &error, int &x, int &y, int dx, int dy, int stepX, int stepY)
     {
@@ -504,92 +488,122 @@ private:
         }
     }
 
-    // Walks `edge` and `back`, the same line from its other end, together.
-    // Both light the same pixel at every step but where `edge`'s error
-    // stood halfway: there `back` lights the pixel one step back along the
-    // shorter axis instead. Each pixel is tested with the depth its own
-    // line has there; `back`'s depths, which it reaches from the other end,
-    // are worked out into `depths` the first time one is needed. `Inside`:
-    // every pixel either line lights lies in the band, so none is asked.
-    template <bool AcrossLonger, bool Inside>
-    [[gnu::noinline]] void WalkPairAlong(const WireEdge &edge, const Band<WireCell> &band,
-                                         const std::vector<MeshTriangle> &triangles, const QRgb colour,
-                                         double *depths) const
+    template <bool AcrossLonger>
+    static void CutAlong(const WireEdge &edge, std::uint32_t index, bool pair, int bandRows,
+                         std::vector<WireSegment> &out)
     {
+        const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY, steps = edge.Steps;
+        int x = edge.X, y = edge.Y, error = dx + dy;
+        double depth = edge.Depth;
+        bool halfway = false;
+        const std::size_t firstPart = out.size();
+        int band = -1;
+        bool open = false; // the last part appended is still being walked
+        for (int step = 0;; ++step) {
+            if (const int here = y / bandRows; here != band) {
+                if (open)
+                    out.back().Last = step - 1;
+                band = here;
+                open = band >= edge.FirstBand && band <= edge.LastBand;
+                if (open)
+                    out.push_back({index, band, x, y, error, step, step, halfway, pair, false, depth, 0.0});
+            }
+            if (step == steps)
+                break;
+            halfway = Step<AcrossLonger>(error, x, y, dx, dy, stepX, stepY);
+            // A line longer across that steps down halfway out of a band
+            // leaves its back line's pixel behind in that band.
+            if (AcrossLonger && pair && halfway && open && y / bandRows != band)
+                out.back().BackOneMore = true;
+            depth += edge.DepthPerStep;
+        }
+        if (open)
+            out.back().Last = steps;
+        if (!pair)
+            return;
+        // The back line's depth where each part's walk of it ends, the part's
+        // last pixel (or the one after, left behind), reached from the back
+        // line's own start.
+        double backDepth = edge.BackDepth;
+        int backStep = 0;
+        for (std::size_t at = out.size(); at-- > firstPart;) {
+            WireSegment &part = out[at];
+            for (const int until = steps - part.Last - (part.BackOneMore ? 1 : 0); backStep < until; ++backStep)
+                backDepth += edge.BackDepthPerStep;
+            part.BackDepth = backDepth;
+        }
+    }
+
+    // The walk of one part of a line, and with `Pair` its back line's.
+    template <bool AcrossLonger, bool Pair>
+    [[gnu::noinline]] void WalkAlong(const WireEdge &edge, const WireSegment &part, const Band<WireCell> &band,
+                                     const std::vector<MeshTriangle> &triangles, const QRgb colour,
+                                     double *depths) const
+    {
+        // Copies, so that no write to a pixel can change them in the
+        // compiler's eyes.
         const int top = band.Top, end = band.End;
         const auto width = static_cast<qsizetype>(width_);
         const qsizetype pixelsPerLine = pixelsPerLine_;
-        const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY, steps = edge.Steps;
-        // The faces over which either line shows whatever the depths say:
-        // the back line is the twin's edge, whose own twin is this face.
+        const int dx = edge.Dx, dy = edge.Dy, stepX = edge.StepX, stepY = edge.StepY;
+        const int first = part.Step, last = part.Last + (part.BackOneMore ? 1 : 0);
+        // The faces over which the line shows whatever the depths say; the
+        // back line is the twin's edge, whose own twin is this face.
         const std::uint32_t face = edge.Face, twin = edge.Twin;
-        {
-            double depth = edge.BackDepth;
-            const double backPerStep = edge.BackDepthPerStep;
-            for (int s = 0; s <= steps; ++s, depth += backPerStep)
-                depths[steps - s] = depth;
-        }
-        const auto backDepth = [depths](int step) { return depths[step]; };
-        // Where `back` lights another pixel, it is one row back (a line
-        // longer across) or one column back: `edge` stepped along the
-        // shorter axis there, so `back`'s pixel lies in a row and a column
-        // `edge` has lit, and the band holds it whenever it holds `edge`.
+        // The back line's depths, needed only where a pixel shows another
+        // face, worked out the first time they are: the back line's walk
+        // runs from `last` down to `first`.
+        bool depthsKnown = false;
+        const auto backDepth = [&](int step) {
+            if (!depthsKnown) {
+                double depth = part.BackDepth;
+                const double backPerStep = edge.BackDepthPerStep;
+                for (int s = 0; s <= last - first; ++s, depth += backPerStep)
+                    depths[s] = depth;
+                depthsKnown = true;
+            }
+            return depths[last - step];
+        };
         const int backX = AcrossLonger ? 0 : -stepX, backY = AcrossLonger ? -stepY : 0;
         const qsizetype backCell = backY * width + backX, backPixel = backY * pixelsPerLine + backX;
-        const auto inBand = [top, end](int row) { return Inside || (row >= top && row < end); };
-        // Where the row starts among the band's cells (before them for a row
-        // above the band) and among the pixels, moved along with the row.
+        // Where the row starts among the band's cells and among the pixels,
+        // moved along with the row.
         const WireCell *const cells = band.Cells;
-        qsizetype cellRow = (edge.Y - top) * width;
-        QRgb *pixelRow = pixels_ + edge.Y * pixelsPerLine;
-        const qsizetype cellStep = stepY * width, pixelStep = stepY * pixelsPerLine;
+        qsizetype cellRow = (part.Y - top) * width;
+        QRgb *pixelRow = pixels_ + part.Y * pixelsPerLine;
         const double depthPerStep = edge.DepthPerStep;
-        int x = edge.X, y = edge.Y;
-        double depth = edge.Depth;
-        int error = dx + dy;
-        bool halfway = false;
-        for (int step = 0;; ++step) {
-            if (!halfway) [[likely]] {
-                if (inBand(y)) {
+        int x = part.X, y = part.Y, error = part.Error;
+        double depth = part.Depth;
+        bool halfway = part.Halfway;
+        for (int step = first;; ++step) {
+            // The pixel after the part's last, which only the back line
+            // lights here.
+            const bool backOnly = step > part.Last;
+            if (!Pair || !halfway) [[likely]] {
+                if (!backOnly) {
+                    // Over one of the two faces or the background, as on
+                    // most of the line, no depth is looked at.
                     const WireCell shown = cells[cellRow + x];
                     const std::uint32_t f = shown.Face;
-                    const double near = shown.Depth - kDepthSlack;
-                    const bool seen = (f == kNoFace) | (f == face) | (f == twin) | (depth >= near)
-                        | (backDepth(step) >= near);
-                    if (seen || (edge.Crowded && Borders(triangles[f], edge.From, edge.To)))
+                    if (((f == face) | (f == twin) | (f == kNoFace)) || depth >= shown.Depth - kDepthSlack
+                        || (Pair && backDepth(step) >= shown.Depth - kDepthSlack)
+                        || (edge.Crowded && Borders(triangles[f], edge.From, edge.To)))
                         pixelRow[x] = colour;
                 }
             } else {
-                if (inBand(y) && Sees(edge, cells[cellRow + x], depth, triangles))
+                if (!backOnly && Sees(edge, cells[cellRow + x], depth, triangles))
                     pixelRow[x] = colour;
-                if (inBand(y + backY)
+                const int backRow = y + backY;
+                if (backRow >= top && backRow < end
                     && Sees(twin, face, edge, cells[cellRow + x + backCell], backDepth(step), triangles))
                     pixelRow[x + backPixel] = colour;
             }
-            if constexpr (!Inside) {
-                if (stepY > 0 ? y >= end : y < top)
-                    return; // past the band, never to come back
-            }
-            if (step == steps)
+            if (step == last)
                 return;
-            const int twice = 2 * error;
-            if constexpr (AcrossLonger) {
-                const int down = -static_cast<int>(twice <= dx);
-                error += dy + (dx & down);
-                x += stepX;
-                y += stepY & down;
-                cellRow += cellStep & down;
-                pixelRow += pixelStep & down;
-                halfway = twice == dx;
-            } else {
-                const int across = -static_cast<int>(twice >= dy);
-                error += dx + (dy & across);
-                y += stepY;
-                x += stepX & across;
-                cellRow += cellStep;
-                pixelRow += pixelStep;
-                halfway = twice == dy;
-            }
+            const int rowBefore = y;
+            halfway = Step<AcrossLonger>(error, x, y, dx, dy, stepX, stepY);
+            cellRow += (y - rowBefore) * width;
+            pixelRow += (y - rowBefore) * pixelsPerLine;
             depth += depthPerStep;
         }
     }
@@ -833,7 +847,9 @@ struct ShadedRenderer::Rooms {
     std::vector<std::pair<int, int>> BandsOf;
     std::vector<WireEdge> Edges;
     std::vector<WireRole> Roles;
-    std::vector<std::uint32_t> FaceStart, FacesInBand, WireStart, WireInBand, ByTriangle, Next;
+    std::vector<std::uint32_t> FaceStart, FacesInBand, PartStart, PartsInBand, ByTriangle, Next;
+    std::vector<WireSegment> Parts;
+    std::vector<std::vector<WireSegment>> PartsOf; // each share's, while they are cut
 };
 
 ShadedRenderer::ShadedRenderer(int shares) : pool_(shares), rooms_(std::make_unique<Rooms>())
@@ -885,7 +901,7 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     const auto inSlices = [this, shares](std::size_t count, const auto &job) {
         auto slice = [&](int share) {
             job(count * static_cast<std::size_t>(share) / static_cast<std::size_t>(shares),
-                count * static_cast<std::size_t>(share + 1) / static_cast<std::size_t>(shares));
+                count * static_cast<std::size_t>(share + 1) / static_cast<std::size_t>(shares), share);
         };
         if (shares == 1)
             slice(0);
@@ -901,7 +917,7 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     colours.resize(triangles);
     depthSums.resize(triangles);
     drawn.resize(triangles);
-    inSlices(triangles, [&](std::size_t first, std::size_t end) {
+    inSlices(triangles, [&](std::size_t first, std::size_t end, int) {
         for (std::size_t i = first; i < end; ++i) {
             const MeshTriangle &t = mesh.Triangles[i];
             const Vec3 a = Of(mesh.Points[t.A]);
@@ -955,7 +971,7 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     bandsOf.resize(faces.size());
     edges.resize(view.Wire ? 3 * faces.size() : 0);
     const double lastRow = size.height() - 1.0;
-    inSlices(faces.size(), [&](std::size_t first, std::size_t end) {
+    inSlices(faces.size(), [&](std::size_t first, std::size_t end, int) {
         const auto bandOfRow = [lastRow, bandRows](double y) {
             return static_cast<int>(std::clamp(std::floor(y), 0.0, lastRow)) / bandRows;
         };
@@ -1007,20 +1023,42 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     ListByBand(
         faces.size(), bands, [&bandsOf](std::size_t i) { return bandsOf[i]; },
         [](std::size_t i) { return static_cast<std::uint32_t>(i); }, faceStart, facesInBand, r.Next);
-    // The wire's faces of each band in the mesh's own order, neighbours one
-    // after the other, so that walking their edges stays among the same few
-    // rows of the band's room; which faces a pixel shows is settled by then,
-    // and the wire's pixels do not depend on the order.
-    std::vector<std::uint32_t> &wireStart = r.WireStart, &wireInBand = r.WireInBand;
+    // The wire's lines cut into the parts each band holds, face by face in
+    // the mesh's own order, neighbours one after the other, so that walking
+    // them stays among the same few rows of a band's room; which faces a
+    // pixel shows is settled by then, and the wire's pixels do not depend
+    // on the order.
+    std::vector<std::uint32_t> &partStart = r.PartStart, &partsInBand = r.PartsInBand;
+    std::vector<WireSegment> &parts = r.Parts;
+    parts.clear();
     if (view.Wire) {
         std::vector<std::uint32_t> &byTriangle = r.ByTriangle;
         byTriangle.clear();
-        for (const std::uint32_t r : rank)
-            if (r != kNoFace)
-                byTriangle.push_back(r);
+        for (const std::uint32_t at : rank)
+            if (at != kNoFace)
+                byTriangle.push_back(at);
+        r.PartsOf.resize(static_cast<std::size_t>(pool_.Shares()));
+        for (std::vector<WireSegment> &some : r.PartsOf)
+            some.clear();
+        inSlices(byTriangle.size(), [&](std::size_t first, std::size_t end, int share) {
+            std::vector<WireSegment> &out = r.PartsOf[static_cast<std::size_t>(share)];
+            for (std::size_t i = first; i < end; ++i)
+                for (std::size_t e = 0; e < 3; ++e) {
+                    const std::size_t index = 3 * std::size_t{byTriangle[i]} + e;
+                    const WireRole role = roles[index];
+                    if (role == WireRole::Alone || role == WireRole::Leads)
+                        FaceRaster::Cut(edges[index], static_cast<std::uint32_t>(index), role == WireRole::Leads,
+                                        bandRows, out);
+                }
+        });
+        for (const std::vector<WireSegment> &some : r.PartsOf)
+            parts.insert(parts.end(), some.begin(), some.end());
         ListByBand(
-            byTriangle.size(), bands, [&](std::size_t i) { return bandsOf[byTriangle[i]]; },
-            [&byTriangle](std::size_t i) { return byTriangle[i]; }, wireStart, wireInBand, r.Next);
+            parts.size(), bands,
+            [&parts](std::size_t i) {
+                return std::pair{parts[i].Band, parts[i].Band};
+            },
+            [](std::size_t i) { return static_cast<std::uint32_t>(i); }, partStart, partsInBand, r.Next);
     }
 
     // The bands, each share taking the next one free into its own room.
@@ -1051,22 +1089,12 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
             for (const std::uint32_t *i = first; i != end; ++i)
                 raster.Fill(prepared[*i], rows);
             if constexpr (std::is_same_v<decltype(rows), const FaceRaster::Band<WireCell>>) {
-                const std::uint32_t *const firstWire = wireInBand.data() + wireStart[static_cast<std::size_t>(band)];
-                const std::uint32_t *const endWire = wireInBand.data() + wireStart[static_cast<std::size_t>(band) + 1];
-                for (const std::uint32_t *i = firstWire; i != endWire; ++i)
-                    for (std::size_t e = 0; e < 3; ++e) {
-                        const std::size_t index = 3 * std::size_t{*i} + e;
-                        const WireRole role = roles[index];
-                        if (role == WireRole::None || role == WireRole::Follows)
-                            continue;
-                        const WireEdge &edge = edges[index];
-                        if (band < edge.FirstBand || band > edge.LastBand)
-                            continue; // wholly in other bands
-                        if (role == WireRole::Leads)
-                            raster.WalkPair(edge, rows, mesh.Triangles, kShadedWire, room.PairDepths.data());
-                        else
-                            raster.Walk(edge, rows, mesh.Triangles, kShadedWire);
-                    }
+                const std::uint32_t *const firstPart = partsInBand.data() + partStart[static_cast<std::size_t>(band)];
+                const std::uint32_t *const endPart = partsInBand.data() + partStart[static_cast<std::size_t>(band) + 1];
+                for (const std::uint32_t *i = firstPart; i != endPart; ++i) {
+                    const WireSegment &part = parts[*i];
+                    raster.Walk(edges[part.Edge], part, rows, mesh.Triangles, kShadedWire, room.PairDepths.data());
+                }
             }
         }
     };

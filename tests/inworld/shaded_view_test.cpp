@@ -555,7 +555,14 @@ TEST_P(ShadedRendererTest, DrawsWhatOneThreadDraws)
     const ThreadsCase &c = GetParam();
     ShadedRenderer renderer(c.Shares);
     ASSERT_EQ(renderer.Shares(), c.Shares);
-    for (const SculptMesh *mesh : {&HillMesh(), &SampleMesh()})
+    // The few faces of level 0 come last: a mesh too small for the threads
+    // after the big ones must find nothing of theirs left over.
+    static const SculptMesh farOff = [] {
+        SculptOptions level0;
+        level0.Level = 0;
+        return BuiltMesh(VeldrakeTexture(HillPicture(), 64), level0);
+    }();
+    for (const SculptMesh *mesh : {&HillMesh(), &SampleMesh(), &farOff})
         for (const bool wire : {false, true}) {
             // A few steps of a drag, each a picture drawn over the last in
             // the same renderer's rooms: lines cross the bands' edges
@@ -564,7 +571,10 @@ TEST_P(ShadedRendererTest, DrawsWhatOneThreadDraws)
             view.Wire = wire;
             for (int step = 0; step < 6; ++step, view = TurnedByDrag(view, QPointF(7, 3)))
                 EXPECT_TRUE(SamePixels(RenderShaded(*mesh, view, c.Size), renderer.Render(*mesh, view, c.Size)))
-                    << (mesh == &HillMesh() ? "hill" : "sample") << (wire ? " with the wire" : "") << ", step " << step;
+                    << (mesh == &HillMesh()   ? "hill"
+                            : mesh == &farOff ? "hill at level 0"
+                                              : "sample")
+                    << (wire ? " with the wire" : "") << ", step " << step;
         }
 }
 
