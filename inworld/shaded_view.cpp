@@ -409,6 +409,13 @@ public:
     // whole line, so that each band's walk starts where its part does.
     static void Cut(const WireEdge &edge, std::uint32_t index, bool pair, int bandRows, std::vector<WireSegment> &out)
     {
+        // Most lines lie in one band: the whole line is its part.
+        if (std::min(edge.Y, edge.EndY) / bandRows == std::max(edge.Y, edge.EndY) / bandRows) {
+            if (const int band = edge.Y / bandRows; band >= edge.FirstBand && band <= edge.LastBand)
+                out.push_back({index, band, edge.X, edge.Y, edge.Dx + edge.Dy, 0, edge.Steps, false, pair, false,
+                               edge.Depth, edge.BackDepth});
+            return;
+        }
         if (edge.AcrossLonger)
             CutAlong<true>(edge, index, pair, bandRows, out);
         else
