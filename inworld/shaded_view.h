@@ -82,7 +82,8 @@ inline constexpr double kAmbientLight = 0.3;
 // as the renderer.
 class ShadedRenderer {
 public:
-    explicit ShadedRenderer(int shares = BandPool::DefaultShares());
+    // A 4K screen's view, eight million pixels, gains from up to eight.
+    explicit ShadedRenderer(int shares = BandPool::DefaultShares(8));
     ~ShadedRenderer();
     ShadedRenderer(const ShadedRenderer &) = delete;
     ShadedRenderer &operator=(const ShadedRenderer &) = delete;

@@ -49,9 +49,9 @@ BandPool::~BandPool()
         thread.join();
 }
 
-int BandPool::DefaultShares()
+int BandPool::DefaultShares(int most)
 {
-    return std::min(AllowedCores(), 4);
+    return std::clamp(AllowedCores(), 1, std::max(most, 1));
 }
 
 void BandPool::RunShares(Entry entry, void *context)

@@ -32,10 +32,11 @@ public:
         RunShares([](void *context, int share) { (*static_cast<Job *>(context))(share); }, &job);
     }
 
-    // The shares a desktop preview gains from: one per core the process may
-    // run on (its affinity, which taskset or a container's limit narrows),
-    // at most four; one on a single core.
-    [[nodiscard]] static int DefaultShares();
+    // The shares a redraw gains from: one per core the process may run on
+    // (its affinity, which taskset or a container's limit narrows), at most
+    // `most`; one on a single core. Four serve the preview; a view that may
+    // fill a large screen gains from more.
+    [[nodiscard]] static int DefaultShares(int most = 4);
 
 private:
     using Entry = void (*)(void *context, int share);

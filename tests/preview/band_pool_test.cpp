@@ -61,6 +61,7 @@ private:
 struct CoresCase {
     const char *Name;
     int Cores;
+    int Most;
     int Shares;
 };
 
@@ -72,13 +73,16 @@ TEST_P(DefaultSharesTest, FollowTheCoresTheProcessMayUse)
     const NarrowedCores cores(c.Cores);
     if (!cores.Narrowed())
         GTEST_SKIP() << "this machine lets the test use fewer than " << c.Cores << " cores";
-    EXPECT_EQ(BandPool::DefaultShares(), c.Shares);
+    EXPECT_EQ(c.Most == 4 ? BandPool::DefaultShares() : BandPool::DefaultShares(c.Most), c.Shares);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cores, DefaultSharesTest,
-                         testing::Values(CoresCase{"OneCoreOneShare", 1, 1}, CoresCase{"TwoCores", 2, 2},
-                                         CoresCase{"ThreeCores", 3, 3}, CoresCase{"FourCores", 4, 4},
-                                         CoresCase{"SixCoresStillFour", 6, 4}),
+                         testing::Values(CoresCase{"OneCoreOneShare", 1, 4, 1}, CoresCase{"TwoCores", 2, 4, 2},
+                                         CoresCase{"ThreeCores", 3, 4, 3}, CoresCase{"FourCores", 4, 4, 4},
+                                         CoresCase{"SixCoresStillFour", 6, 4, 4},
+                                         CoresCase{"SixCoresOfEightAtMost", 6, 8, 6},
+                                         CoresCase{"TenCoresEightAtMost", 10, 8, 8},
+                                         CoresCase{"OneCoreOfEight", 1, 8, 1}),
                          test::CaseName);
 
 // Four shares squeezed onto one core, the threads made there at the first
