@@ -150,7 +150,7 @@ void FillPixels(QRgb *at, std::size_t count, QRgb colour)
         at[i] = colour;
 }
 
-// The cells first..end - 1 showing nothing.
+// `count` cells from `cells` on, showing nothing.
 void ShowNothing(float *cells, std::size_t count)
 {
     std::size_t i = 0;
