@@ -11,7 +11,8 @@
 #include <QLatin1Char>
 #include <QTime>
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace veldrake {
 
@@ -53,32 +54,90 @@ QByteArray EncodeImage(const QImage &image, TextureFormat format)
     return {};
 }
 
+namespace {
+
+// The check sum of PNG chunks (ISO 3309, as zlib's crc32).
+std::uint32_t Crc32(const char *data, qsizetype size, std::uint32_t crc = 0)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xffu] ^ (crc >> 8);
+    return ~crc;
+}
+
+void PutBigEndian32(QByteArray &out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(static_cast<char>((value >> shift) & 0xffu));
+}
+
+// One chunk: its length, its kind, its data and the check sum of kind and data.
+void PutChunk(QByteArray &png, const char (&kind)[5], const QByteArray &data)
+{
+    PutBigEndian32(png, static_cast<std::uint32_t>(data.size()));
+    const qsizetype start = png.size();
+    png.append(kind, 4);
+    png.append(data);
+    PutBigEndian32(png, Crc32(png.constData() + start, png.size() - start));
+}
+
+} // namespace
+
 QByteArray EncodePreviewPng(const QImage &preview)
 {
     if (preview.isNull())
         return {};
     const QImage rgb = AsRgb32(preview);
-    QImage bits(rgb.size(), QImage::Format_Mono);
-    bits.setColorTable({kPreviewFileGround, kPreviewFileLines});
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width(), height = rgb.height();
+    // The rows as PNG filters them: a byte saying "no filter", then eight
+    // pixels to a byte, the leftmost in the highest bit, 1 for a line.
+    const qsizetype rowBytes = (width + 7) / 8;
+    QByteArray rows(height * (rowBytes + 1), '\0');
+    for (int y = 0; y < height; ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *const out = bits.scanLine(y);
-        std::fill(out, out + bits.bytesPerLine(), uchar{0});
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb pixel = in[x] | 0xff000000u;
-            if (pixel == kPreviewFileLines)
-                out[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7)); // the leftmost pixel in the highest bit
-            else if (pixel != kPreviewFileGround)
+        char *const out = rows.data() + y * (rowBytes + 1) + 1;
+        for (int x = 0; x < width; x += 8) {
+            unsigned byte = 0, other = 0;
+            for (int i = 0; i < 8 && x + i < width; ++i) {
+                const QRgb pixel = in[x + i] | 0xff000000u;
+                byte |= static_cast<unsigned>(pixel == kPreviewFileLines) << (7 - i);
+                other |= static_cast<unsigned>(pixel != kPreviewFileLines && pixel != kPreviewFileGround);
+            }
+            if (other != 0)
                 return EncodeImage(preview, TextureFormat::Png);
+            out[x >> 3] = static_cast<char>(byte);
         }
     }
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    // Qt writes a 1-bit image with a colour table as a palette PNG.
-    if (!bits.save(&buffer, "PNG"))
-        return {};
-    return out;
+    // Written here rather than by Qt's PNG writer: of a run of the batch
+    // command that writes a preview, the writer's own setting up took the
+    // larger part of the preview's time.
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    PutBigEndian32(header, static_cast<std::uint32_t>(width));
+    PutBigEndian32(header, static_cast<std::uint32_t>(height));
+    header.append("\x01\x03\x00\x00\x00", 5); // 1 bit, palette, deflate, no filter choice, not interlaced
+    PutChunk(png, "IHDR", header);
+    QByteArray palette;
+    for (const QRgb colour : {kPreviewFileGround, kPreviewFileLines})
+        for (const int channel : {qRed(colour), qGreen(colour), qBlue(colour)})
+            palette.append(static_cast<char>(channel));
+    PutChunk(png, "PLTE", palette);
+    // qCompress puts the length in front of a zlib stream, which is what
+    // the image data chunk holds. Lines on black pack as small at the
+    // fastest level as at the usual one, in a third of the time or less.
+    PutChunk(png, "IDAT", qCompress(rows, 1).mid(4));
+    PutChunk(png, "IEND", {});
+    return png;
 }
 
 namespace {
