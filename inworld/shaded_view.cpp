@@ -854,7 +854,7 @@ struct ShadedRenderer::Rooms {
     std::vector<std::pair<int, int>> BandsOf;
     std::vector<WireEdge> Edges;
     std::vector<WireRole> Roles;
-    std::vector<std::uint32_t> FaceStart, FacesInBand, PartStart, PartsInBand, ByTriangle, Next;
+    std::vector<std::uint32_t> FaceStart, FacesInBand, PartStart, PartsInBand, Next;
     std::vector<WireSegment> Parts;
     std::vector<std::vector<WireSegment>> PartsOf; // each share's, while they are cut
 };
@@ -924,7 +924,7 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     colours.resize(triangles);
     depthSums.resize(triangles);
     drawn.resize(triangles);
-    inSlices(triangles, [&](std::size_t first, std::size_t end, int) {
+    const auto lightFaces = [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
             const MeshTriangle &t = mesh.Triangles[i];
             const Vec3 a = Of(mesh.Points[t.A]);
@@ -940,7 +940,10 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
             depthSums[i] = screen[t.A].Depth + screen[t.B].Depth + screen[t.C].Depth;
             colours[i] = Lit(base, kAmbientLight + (1.0 - kAmbientLight) * diffuse);
         }
-    });
+    };
+    // On the calling thread: a few microseconds a thousand faces, less
+    // than waking the others would cost.
+    lightFaces(0, triangles);
     std::vector<Face> &faces = r.Faces;
     faces.clear();
     for (std::size_t i = 0; i < triangles; ++i)
@@ -965,10 +968,9 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     const int bands = (size.height() + bandRows - 1) / bandRows;
     // Where each triangle stands among the faces, nearest first.
     std::vector<std::uint32_t> &rank = r.Rank;
-    rank.assign(view.Wire ? triangles : 0, kNoFace);
-    if (view.Wire)
-        for (std::size_t i = 0; i < faces.size(); ++i)
-            rank[faces[i].Triangle] = static_cast<std::uint32_t>(i);
+    rank.assign(triangles, kNoFace);
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        rank[faces[i].Triangle] = static_cast<std::uint32_t>(i);
     std::vector<PreparedFace> &prepared = r.Prepared;
     std::vector<std::pair<int, int>> &bandsOf = r.BandsOf;
     std::vector<WireEdge> &edges = r.Edges;
@@ -978,12 +980,24 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     bandsOf.resize(faces.size());
     edges.resize(view.Wire ? 3 * faces.size() : 0);
     const double lastRow = size.height() - 1.0;
-    inSlices(faces.size(), [&](std::size_t first, std::size_t end, int) {
+    std::vector<WireSegment> &parts = r.Parts;
+    parts.clear();
+    r.PartsOf.resize(static_cast<std::size_t>(pool_.Shares()));
+    for (std::vector<WireSegment> &some : r.PartsOf)
+        some.clear();
+    // In the mesh's own order, so that each share's parts of the wire come
+    // face by face, neighbours one after the other: walking them then stays
+    // among the same few rows of a band's room.
+    inSlices(triangles, [&](std::size_t firstTriangle, std::size_t endTriangle, int share) {
         const auto bandOfRow = [lastRow, bandRows](double y) {
             return static_cast<int>(std::clamp(std::floor(y), 0.0, lastRow)) / bandRows;
         };
-        for (std::size_t i = first; i < end; ++i) {
-            const std::uint32_t face = faces[i].Triangle;
+        std::vector<WireSegment> &out = r.PartsOf[static_cast<std::size_t>(share)];
+        for (std::size_t triangle = firstTriangle; triangle < endTriangle; ++triangle) {
+            if (rank[triangle] == kNoFace)
+                continue; // not drawn
+            const std::size_t i = rank[triangle];
+            const auto face = static_cast<std::uint32_t>(triangle);
             const MeshTriangle &t = mesh.Triangles[face];
             prepared[i] = raster.Prepare(screen[t.A], screen[t.B], screen[t.C], colours[face], face);
             const double top = std::min({screen[t.A].Y, screen[t.B].Y, screen[t.C].Y});
@@ -1023,6 +1037,8 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
                     edge.BackDepthPerStep = edge.Steps > 0 ? (depth1 - depth0) / edge.Steps : 0.0;
                     roles[3 * i + e] = WireRole::Leads;
                 }
+                if (edge.OnImage)
+                    FaceRaster::Cut(edge, static_cast<std::uint32_t>(3 * i + e), paired, bandRows, out);
             }
         }
     });
@@ -1030,34 +1046,11 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     ListByBand(
         faces.size(), bands, [&bandsOf](std::size_t i) { return bandsOf[i]; },
         [](std::size_t i) { return static_cast<std::uint32_t>(i); }, faceStart, facesInBand, r.Next);
-    // The wire's lines cut into the parts each band holds, face by face in
-    // the mesh's own order, neighbours one after the other, so that walking
-    // them stays among the same few rows of a band's room; which faces a
-    // pixel shows is settled by then, and the wire's pixels do not depend
-    // on the order.
+    // The parts of the wire's lines each band holds, in the mesh's order;
+    // which faces a pixel shows is settled by the time they are walked, so
+    // the wire's pixels do not depend on the order.
     std::vector<std::uint32_t> &partStart = r.PartStart, &partsInBand = r.PartsInBand;
-    std::vector<WireSegment> &parts = r.Parts;
-    parts.clear();
     if (view.Wire) {
-        std::vector<std::uint32_t> &byTriangle = r.ByTriangle;
-        byTriangle.clear();
-        for (const std::uint32_t at : rank)
-            if (at != kNoFace)
-                byTriangle.push_back(at);
-        r.PartsOf.resize(static_cast<std::size_t>(pool_.Shares()));
-        for (std::vector<WireSegment> &some : r.PartsOf)
-            some.clear();
-        inSlices(byTriangle.size(), [&](std::size_t first, std::size_t end, int share) {
-            std::vector<WireSegment> &out = r.PartsOf[static_cast<std::size_t>(share)];
-            for (std::size_t i = first; i < end; ++i)
-                for (std::size_t e = 0; e < 3; ++e) {
-                    const std::size_t index = 3 * std::size_t{byTriangle[i]} + e;
-                    const WireRole role = roles[index];
-                    if (role == WireRole::Alone || role == WireRole::Leads)
-                        FaceRaster::Cut(edges[index], static_cast<std::uint32_t>(index), role == WireRole::Leads,
-                                        bandRows, out);
-                }
-        });
         for (const std::vector<WireSegment> &some : r.PartsOf)
             parts.insert(parts.end(), some.begin(), some.end());
         ListByBand(
