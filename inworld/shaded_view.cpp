@@ -239,8 +239,9 @@ struct WireEdge {
     // only a look at the corners of the face a pixel shows can tell apart.
     bool Crowded;
     int FirstBand, LastBand; // the bands it is drawn in: its face's and its own rows'
-    // For an edge that leads a pair (see WireRole): the depths of the twin's
-    // own edge between the same two ends the other way round, from its start.
+    // For an edge that leads a pair, drawing its twin's own edge between the
+    // same two ends the other way round with it: that edge's depths, from
+    // its start.
     double BackDepth, BackDepthPerStep;
 };
 
@@ -795,14 +796,6 @@ void FindTwins(const std::vector<MeshTriangle> &triangles, std::vector<std::uint
     }
 }
 
-// How an edge of the wire is drawn: not at all (no part of it on the
-// image), alone, or with its twin's edge between the same two ends the
-// other way round as one line, where both faces are drawn and the line lies
-// wholly on the image, so that both walks meet the same pixels at their
-// ends and run through the same bands. The face with the lower number leads
-// the pair; the other's edge follows, drawn by the leader.
-enum class WireRole : std::uint8_t { None, Alone, Leads, Follows };
-
 // Below this many triangles a step is done on the calling thread alone:
 // waking the others would cost more than it spares.
 constexpr std::size_t kThreadedTriangles = 512;
@@ -849,11 +842,9 @@ struct ShadedRenderer::Rooms {
     std::vector<double> DepthSums;
     std::vector<std::uint8_t> Drawn;
     std::vector<Face> Faces;
-    std::vector<std::uint32_t> Rank;
     std::vector<PreparedFace> Prepared;
     std::vector<std::pair<int, int>> BandsOf;
     std::vector<WireEdge> Edges;
-    std::vector<WireRole> Roles;
     std::vector<std::uint32_t> FaceStart, FacesInBand, PartStart, PartsInBand, Next;
     std::vector<WireSegment> Parts;
     std::vector<std::vector<WireSegment>> PartsOf; // each share's, while they are cut
@@ -966,19 +957,13 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
     const FaceRaster raster(image);
     const int bandRows = BandRows(size.height(), pool_.Shares());
     const int bands = (size.height() + bandRows - 1) / bandRows;
-    // Where each triangle stands among the faces, nearest first.
-    std::vector<std::uint32_t> &rank = r.Rank;
-    rank.assign(triangles, kNoFace);
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        rank[faces[i].Triangle] = static_cast<std::uint32_t>(i);
+    // By triangle, in the mesh's order.
     std::vector<PreparedFace> &prepared = r.Prepared;
     std::vector<std::pair<int, int>> &bandsOf = r.BandsOf;
     std::vector<WireEdge> &edges = r.Edges;
-    std::vector<WireRole> &roles = r.Roles;
-    roles.assign(view.Wire ? 3 * faces.size() : 0, WireRole::None);
-    prepared.resize(faces.size());
-    bandsOf.resize(faces.size());
-    edges.resize(view.Wire ? 3 * faces.size() : 0);
+    prepared.resize(triangles);
+    bandsOf.resize(triangles);
+    edges.resize(view.Wire ? 3 * triangles : 0);
     const double lastRow = size.height() - 1.0;
     std::vector<WireSegment> &parts = r.Parts;
     parts.clear();
@@ -994,9 +979,9 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
         };
         std::vector<WireSegment> &out = r.PartsOf[static_cast<std::size_t>(share)];
         for (std::size_t triangle = firstTriangle; triangle < endTriangle; ++triangle) {
-            if (rank[triangle] == kNoFace)
-                continue; // not drawn
-            const std::size_t i = rank[triangle];
+            if (drawn[triangle] == 0)
+                continue;
+            const std::size_t i = triangle;
             const auto face = static_cast<std::uint32_t>(triangle);
             const MeshTriangle &t = mesh.Triangles[face];
             prepared[i] = raster.Prepare(screen[t.A], screen[t.B], screen[t.C], colours[face], face);
@@ -1013,21 +998,21 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
                 const std::uint32_t from = corners[e], to = corners[(e + 1) % 3];
                 const std::size_t triangleEdge = 3 * std::size_t{face} + e;
                 const std::uint32_t twin = twins_[triangleEdge];
+                // A line two drawn faces share, wholly on the image, is
+                // walked once for both: both faces' walks of it meet the
+                // same pixels at its ends and run through the same bands.
+                // The face with the lower number leads the pair.
                 const bool paired = backEdges_[triangleEdge] != kNoBackEdge && drawn[twin] != 0
                     && raster.OnImage(screen[from]) && raster.OnImage(screen[to]);
-                if (paired && twin < face) {
-                    roles[3 * i + e] = WireRole::Follows;
-                    continue;
-                }
+                if (paired && twin < face)
+                    continue; // the twin's edge draws this line with its own
                 WireEdge &edge = edges[3 * i + e];
                 edge = raster.PrepareEdge(screen[from], screen[to], face, from, to, twin, crowded_[triangleEdge] != 0);
                 edge.FirstBand = std::max(bandsOf[i].first, std::min(edge.Y, edge.EndY) / bandRows);
                 edge.LastBand = std::min(bandsOf[i].second, std::max(edge.Y, edge.EndY) / bandRows);
-                if (!edge.OnImage) {
-                    roles[3 * i + e] = WireRole::None;
-                } else if (!paired) {
-                    roles[3 * i + e] = WireRole::Alone;
-                } else {
+                if (!edge.OnImage)
+                    continue;
+                if (paired) {
                     // The twin's edge made ready from its own start, as
                     // PrepareEdge makes a line wholly on the image ready.
                     const ScreenCorner &start = screen[to], &finish = screen[from];
@@ -1035,17 +1020,15 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
                     const double depth1 = start.Depth + 1.0 * (finish.Depth - start.Depth);
                     edge.BackDepth = depth0;
                     edge.BackDepthPerStep = edge.Steps > 0 ? (depth1 - depth0) / edge.Steps : 0.0;
-                    roles[3 * i + e] = WireRole::Leads;
                 }
-                if (edge.OnImage)
-                    FaceRaster::Cut(edge, static_cast<std::uint32_t>(3 * i + e), paired, bandRows, out);
+                FaceRaster::Cut(edge, static_cast<std::uint32_t>(3 * i + e), paired, bandRows, out);
             }
         }
     });
     std::vector<std::uint32_t> &faceStart = r.FaceStart, &facesInBand = r.FacesInBand;
     ListByBand(
-        faces.size(), bands, [&bandsOf](std::size_t i) { return bandsOf[i]; },
-        [](std::size_t i) { return static_cast<std::uint32_t>(i); }, faceStart, facesInBand, r.Next);
+        faces.size(), bands, [&](std::size_t i) { return bandsOf[faces[i].Triangle]; },
+        [&faces](std::size_t i) { return faces[i].Triangle; }, faceStart, facesInBand, r.Next);
     // The parts of the wire's lines each band holds, in the mesh's order;
     // which faces a pixel shows is settled by the time they are walked, so
     // the wire's pixels do not depend on the order.
