@@ -214,6 +214,30 @@ TEST_F(InWorldMesh, FollowsEveryGenerateAndKeepsOnlyTheLatestPicturesMesh)
     EXPECT_NE(latest.DownloadWeight, first);
 }
 
+// An in-world window made only after a generation with "invert" ticked is
+// handed the picture and the "invert" of that generation with its texture:
+// its mesh to upload is that picture's, dark standing high.
+TEST_F(WorkingFolderTest, AnInWorldWindowMadeLateMakesTheMeshOfTheGenerationBeforeIt)
+{
+    form->pictureBox->SetPicture(RedAndBlue());
+    form->invertBox->setChecked(true);
+    form->generate64Button->click();
+    form->ShowInWorldShape();
+    InWorldWindow *view = form->InWorld();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    view->meshButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->MeshPending(); }, 60000));
+    ASSERT_TRUE(view->Upload().has_value()) << view->statusLine->text().toStdString();
+
+    UploadOptions inverted;
+    inverted.Invert = true;
+    const Result<UploadModel> expected = BuildUploadModel(RedAndBlue(), kPictureBoxBackground, inverted);
+    const Result<UploadModel> upright = BuildUploadModel(RedAndBlue(), kPictureBoxBackground, UploadOptions{});
+    ASSERT_TRUE(expected.ok() && upright.ok());
+    ASSERT_NE(expected.value().Heights.Heights, upright.value().Heights.Heights); // "invert" tells them apart
+    EXPECT_EQ(view->Upload()->Heights.Heights, expected.value().Heights.Heights);
+}
+
 TEST_F(InWorldMesh, NewTakesTheMeshAwayAndGreysEveryControl)
 {
     GenerateAndOpen();

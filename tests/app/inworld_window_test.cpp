@@ -331,6 +331,28 @@ TEST_F(InWorld, NewLeavesItOpenWithNothingToShowUntilTheNextGenerate)
     EXPECT_TRUE(view->wireBox->isEnabled());
 }
 
+// The in-world window is made the first time it is asked for, not with the
+// main window: made after a generation it shows that texture's shape, made
+// after New it has nothing to show.
+TEST_F(WindowTest, AnInWorldWindowMadeLateFollowsTheTexturesBeforeIt)
+{
+    form->generate64Button->click();
+    form->ShowInWorldShape();
+    ASSERT_NE(form->InWorld(), nullptr);
+    EXPECT_TRUE(form->InWorld()->Shape().has_value());
+    EXPECT_TRUE(form->InWorld()->levelChoice->isEnabled());
+}
+
+TEST_F(WindowTest, AnInWorldWindowMadeAfterNewHasNothingToShow)
+{
+    form->generate64Button->click();
+    form->newButton->click();
+    form->ShowInWorldShape();
+    ASSERT_NE(form->InWorld(), nullptr);
+    EXPECT_FALSE(form->InWorld()->Shape().has_value());
+    EXPECT_FALSE(form->InWorld()->levelChoice->isEnabled());
+}
+
 // --- Level of detail --------------------------------------------------------------
 
 struct LevelCase {

@@ -642,8 +642,11 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
 
     std::optional<FileSizeLimit> limit;
     if (c.limitToTheTexture) {
-        const qsizetype texture = EncodeBmp24(ExpectedTexture(picture, 64, false)).size();
-        const qsizetype preview = EncodeImage(ExpectedPreview(picture, 64, false, {}, {}), TextureFormat::Png).size();
+        // The texture in the format its name asks for, the preview as the
+        // command writes it.
+        const qsizetype texture =
+            EncodeImage(ExpectedTexture(picture, 64, false), TextureFormatForPath(c.args.last()).value()).size();
+        const qsizetype preview = EncodePreviewPng(ExpectedPreview(picture, 64, false, {}, {})).size();
         ASSERT_LT(texture, preview) << "the limit must fall between the two files";
         limit = FileSizeLimit(texture);
     }
@@ -676,9 +679,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"--preview", "pipe.png", "in.png", "out.bmp"},
                                     false,
                                     "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},
+                    // A PNG texture, smaller than the preview's two colours.
                     PairFailureCase{"DiskFullForThePreview",
-                                    {},
-                                    {"--preview", "view.png", "in.png", "out.bmp"},
+                                    [](const QDir &d) {
+                                        ASSERT_TRUE(WriteBytes(d.filePath("out.png"), "the builder's earlier texture"));
+                                    },
+                                    {"--preview", "view.png", "in.png", "out.png"},
                                     true,
                                     "cannot write preview 'view.png': file too large"},
                     PairFailureCase{"TextureFolderMissing",
