@@ -2,6 +2,7 @@
 
 #include "files/bgr_rows.h"
 #include "files/bmp_file.h"
+#include "files/file_text.h"
 #include "files/pending_file.h"
 #include "files/tga_file.h"
 
@@ -160,9 +161,9 @@ Result<void> Placed(const Result<QString> &committed)
 // One atomic write: the bytes go to a temporary file beside the target and
 // take its name only once every byte is on disk; until then the old file
 // stays as it was, and a failed write removes its temporary file.
-Result<void> WriteAtomically(const QByteArray &bytes, const QString &path, const char *what)
+Result<void> WriteAtomically(const QByteArray &bytes, const QString &path, const QString &what)
 {
-    PendingFile file(path, QLatin1String(what), Placement::Replace);
+    PendingFile file(path, what, Placement::Replace);
     if (Result<void> written = file.Write(bytes); !written.ok())
         return written;
     return Placed(file.Commit());
@@ -172,23 +173,23 @@ Result<void> WriteAtomically(const QByteArray &bytes, const QString &path, const
 
 Result<void> WriteTextureFile(const QImage &texture, const QString &path, TextureFormat format)
 {
-    return WriteAtomically(EncodeImage(texture, format), path, "texture");
+    return WriteAtomically(EncodeImage(texture, format), path, FileText::tr("texture"));
 }
 
 Result<void> WritePreviewFile(const QImage &preview, const QString &path)
 {
-    return WriteAtomically(EncodePreviewPng(preview), path, "preview");
+    return WriteAtomically(EncodePreviewPng(preview), path, FileText::tr("preview"));
 }
 
 Result<void> WriteTextureAndPreviewFiles(const QImage &texture, const QString &texturePath, TextureFormat format,
                                          const QImage &preview, const QString &previewPath)
 {
-    PendingFile textureFile(texturePath, QStringLiteral("texture"), Placement::Replace);
+    PendingFile textureFile(texturePath, FileText::tr("texture"), Placement::Replace);
     if (Result<void> written = textureFile.Write(EncodeImage(texture, format)); !written.ok())
         return written;
     if (previewPath.isEmpty())
         return Placed(textureFile.Commit());
-    PendingFile previewFile(previewPath, QStringLiteral("preview"), Placement::Replace);
+    PendingFile previewFile(previewPath, FileText::tr("preview"), Placement::Replace);
     if (Result<void> written = previewFile.Write(EncodePreviewPng(preview)); !written.ok())
         return written;
     PendingFile *const both[] = {&textureFile, &previewFile};
@@ -197,7 +198,7 @@ Result<void> WriteTextureAndPreviewFiles(const QImage &texture, const QString &t
 
 Result<QString> WriteNewTextureFile(const QImage &texture, const QString &path, TextureFormat format)
 {
-    PendingFile file(path, QStringLiteral("texture"), Placement::NextFreeName);
+    PendingFile file(path, FileText::tr("texture"), Placement::NextFreeName);
     if (const Result<void> written = file.Write(EncodeImage(texture, format)); !written.ok())
         return PassOn<QString>(written);
     return file.Commit();

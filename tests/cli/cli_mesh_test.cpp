@@ -319,6 +319,34 @@ TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
     EXPECT_TRUE(fits.err.isEmpty()) << fits;
 }
 
+// The batch command speaks English whatever the desktop's language, for the
+// scripts that read it: the sentences it shares with the window, which the
+// window shows translated, too. The window's German is built beside it
+// (share/veldrake/translations), where a translator it loaded would find it.
+TEST_F(CliMeshTest, SpeaksEnglishOnAGermanDesktop)
+{
+    ASSERT_TRUE(WriteBytes(Path("tiny.bmp"), EncodeBmp24(NumberedMap(3, 3))));
+    const bool hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
+    const bool hadLang = qEnvironmentVariableIsSet("LANG");
+    const QByteArray language = qgetenv("LANGUAGE");
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANGUAGE", "de");
+    qputenv("LANG", "de_DE.UTF-8");
+    const CliRun run = Run({"mesh", "tiny.bmp", "s.obj"});
+    const auto restore = [](const char *name, bool had, const QByteArray &value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    restore("LANGUAGE", hadLanguage, language);
+    restore("LANG", hadLang, lang);
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot make the mesh of 'tiny.bmp': the sculpt map "
+                                                  "of 3 x 3 pixels is too small for a shape: ")))
+        << run;
+}
+
 // The mesh command's refusals of its command line are read in-process
 // (cli_command_line_test); these are the failures of a line it follows.
 struct MeshFailureCase {
