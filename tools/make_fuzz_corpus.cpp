@@ -18,6 +18,7 @@
 // byte on every run. A further fuzzer's seeds are one more set in main().
 //   veldrake-make-fuzz-corpus <source dir>/fuzz/corpus
 
+#include "files/little_endian.h"
 #include "files/tga_file.h"
 #include "fixtures/picture_fixtures.h"
 #include "fixtures/sculpt_map_fixtures.h"
@@ -44,6 +45,8 @@
 
 namespace {
 
+using veldrake::AppendLe16;
+using veldrake::StoreLe16;
 using veldrake::fixtures::EncodeGif;
 using veldrake::fixtures::EncodeRleBmp;
 using veldrake::fixtures::IndexedPicture;
@@ -84,15 +87,11 @@ QByteArray Cut(const QByteArray &bytes, double fraction)
 // `width` x `height`.
 QByteArray GifClaiming(QByteArray gif, int width, int height)
 {
-    const auto put16 = [&gif](qsizetype at, int v) {
-        gif[at] = char(v & 0xff);
-        gif[at + 1] = char((v >> 8) & 0xff);
-    };
-    put16(6, width);
-    put16(8, height);
+    StoreLe16(gif, 6, static_cast<std::uint16_t>(width));
+    StoreLe16(gif, 8, static_cast<std::uint16_t>(height));
     const qsizetype frame = gif.indexOf(char(0x2c), 13);
-    put16(frame + 5, width);
-    put16(frame + 7, height);
+    StoreLe16(gif, frame + 5, static_cast<std::uint16_t>(width));
+    StoreLe16(gif, frame + 7, static_cast<std::uint16_t>(height));
     return gif;
 }
 
@@ -171,12 +170,6 @@ struct TgaForm {
     int MapEntries = 0; // a colour map of 24-bit entries that the pixels do not use
 };
 
-void PutLe16(QByteArray &out, int v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>((v >> 8) & 0xff));
-}
-
 // The picture's pixels in the order the form stores them, each as its bytes.
 QList<QByteArray> TgaPixels(const QImage &picture, const TgaForm &form)
 {
@@ -238,13 +231,13 @@ QByteArray TgaHeader(int width, int height, const TgaForm &form)
     out.append(static_cast<char>(form.Id.size()));
     out.append(static_cast<char>(form.MapEntries > 0 ? 1 : 0));
     out.append(static_cast<char>(form.Type));
-    PutLe16(out, 0); // first colour map entry
-    PutLe16(out, form.MapEntries);
+    AppendLe16(out, 0); // first colour map entry
+    AppendLe16(out, static_cast<std::uint16_t>(form.MapEntries));
     out.append(static_cast<char>(form.MapEntries > 0 ? 24 : 0));
-    PutLe16(out, 0); // x origin
-    PutLe16(out, 0); // y origin
-    PutLe16(out, width);
-    PutLe16(out, height);
+    AppendLe16(out, 0); // x origin
+    AppendLe16(out, 0); // y origin
+    AppendLe16(out, static_cast<std::uint16_t>(width));
+    AppendLe16(out, static_cast<std::uint16_t>(height));
     out.append(static_cast<char>(form.Depth));
     out.append(
         static_cast<char>((form.Depth == 32 ? 8 : 0) | (form.RightToLeft ? 0x10 : 0) | (form.TopDown ? 0x20 : 0)));
