@@ -210,11 +210,11 @@ TEST(ShadedView, TurningAndZoomingChangeThePicture)
 }
 
 struct DragCase {
-    const char *name;
-    ShadedView start;
-    QPointF drag;
-    double yaw;
-    double pitch;
+    const char *Name;
+    ShadedView Start;
+    QPointF Drag;
+    double Yaw;
+    double Pitch;
 };
 
 class TurnedByDragTest : public testing::TestWithParam<DragCase> { };
@@ -222,13 +222,13 @@ class TurnedByDragTest : public testing::TestWithParam<DragCase> { };
 TEST_P(TurnedByDragTest, TurnsWithinItsRange)
 {
     const DragCase &c = GetParam();
-    const ShadedView view = TurnedByDrag(c.start, c.drag);
-    EXPECT_NEAR(view.YawDegrees, c.yaw, 1e-9);
-    EXPECT_NEAR(view.PitchDegrees, c.pitch, 1e-9);
+    const ShadedView view = TurnedByDrag(c.Start, c.Drag);
+    EXPECT_NEAR(view.YawDegrees, c.Yaw, 1e-9);
+    EXPECT_NEAR(view.PitchDegrees, c.Pitch, 1e-9);
     EXPECT_GE(view.YawDegrees, 0.0);
     EXPECT_LT(view.YawDegrees, 360.0);
-    EXPECT_EQ(view.Zoom, c.start.Zoom);
-    EXPECT_EQ(view.Wire, c.start.Wire);
+    EXPECT_EQ(view.Zoom, c.Start.Zoom);
+    EXPECT_EQ(view.Wire, c.Start.Wire);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, TurnedByDragTest,
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, TurnedByDragTest,
                                          DragCase{"DownLiftsTheEye", {0, 10, 1, false}, {0, 40}, 0, 30},
                                          DragCase{"StopsStraightAbove", {0, 80, 1, false}, {0, 400}, 0, 90},
                                          DragCase{"StopsStraightBelow", {0, -80, 2, true}, {0, -400}, 0, -90}),
-                         [](const testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(ShadedViewWheel, ZoomsByStepsWithinItsRange)
 {
@@ -402,10 +402,10 @@ std::vector<std::pair<int, int>> EveryPixel(QSize size)
 // Small scenes where sorting faces by the sum of their corners' depths
 // draws the farther face over the nearer one.
 struct HiddenFaceCase {
-    const char *name;
-    std::vector<MeshPoint> points;
-    std::vector<MeshTriangle> triangles;
-    ShadedView view;
+    const char *Name;
+    std::vector<MeshPoint> Points;
+    std::vector<MeshTriangle> Triangles;
+    ShadedView View;
 };
 
 ShadedView Looking(double yaw, double pitch)
@@ -422,9 +422,9 @@ TEST_P(HiddenFacesTest, EveryPixelShowsTheNearestFace)
 {
     const HiddenFaceCase &c = GetParam();
     SculptMesh mesh;
-    mesh.Points = c.points;
-    mesh.Triangles = c.triangles;
-    const PerPixelCheck check = CheckAgainstReference(mesh, c.view, kViewSize, EveryPixel(kViewSize));
+    mesh.Points = c.Points;
+    mesh.Triangles = c.Triangles;
+    const PerPixelCheck check = CheckAgainstReference(mesh, c.View, kViewSize, EveryPixel(kViewSize));
     EXPECT_GT(check.checked, kViewSize.width() * kViewSize.height() * 9 / 10);
     EXPECT_GT(check.buriedBySorting, 100) << "pixels where the nearer face has the farther centre";
     EXPECT_EQ(check.wrong, 0) << check.firstWrong;
@@ -467,9 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HiddenFacesTest,
                                              {0.0f, 0.12f, 0.45f}},
                                             {{0, 1, 2}, {3, 4, 5}},
                                             Looking(-10.0, 25.0)}),
-                         [](const testing::TestParamInfo<HiddenFaceCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 // The built-in sample as a VELDRAKE texture, its lettering standing on a
 // plateau in steep walls, turned to steep views: the relief is a height
@@ -477,8 +475,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HiddenFacesTest,
 // no pixel may show the back colour. A few hundred pixels spread over the
 // view are held to the reference as well.
 struct SteepView {
-    const char *name;
-    ShadedView view;
+    const char *Name;
+    ShadedView View;
 };
 
 class SampleReliefTest : public testing::TestWithParam<SteepView> {
@@ -496,7 +494,7 @@ protected:
 
 TEST_P(SampleReliefTest, ShowsNoInsideAndTheNearestFaceEverywhere)
 {
-    const ShadedView &view = GetParam().view;
+    const ShadedView &view = GetParam().View;
     const QSize size(320, 240);
     const QImage image = RenderShaded(Mesh(), view, size);
     int inside = 0, shape = 0;
@@ -525,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Views, SampleReliefTest,
                                          SteepView{"LowFromTheRight", Looking(70.0, 20.0)},
                                          SteepView{"FromBehind", Looking(200.0, 35.0)},
                                          SteepView{"HalfwayUp", Looking(-30.0, 50.0)}),
-                         [](const testing::TestParamInfo<SteepView> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // ---------------------------------------------------------------------------
 // The view on several threads, held to the view on one: every pixel the
