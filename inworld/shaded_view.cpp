@@ -1153,8 +1153,10 @@ QImage ShadedRenderer::Render(const SculptMesh &mesh, const ShadedView &view, QS
         Rooms::Room &room = r.Of[static_cast<std::size_t>(share)];
         for (int band = nextBand.fetch_add(1, std::memory_order_relaxed); band < bands;
              band = nextBand.fetch_add(1, std::memory_order_relaxed)) {
-            const FaceRaster::Band rows{band * bandRows, std::min(size.height(), (band + 1) * bandRows),
-                                        cellsOfRoom(room)};
+            // Spelled out: clang 14 deduces no template arguments for an aggregate.
+            using Cell = std::remove_pointer_t<decltype(cellsOfRoom(room))>;
+            const FaceRaster::Band<Cell> rows{band * bandRows, std::min(size.height(), (band + 1) * bandRows),
+                                              cellsOfRoom(room)};
             const std::uint32_t *const first = facesInBand.data() + faceStart[static_cast<std::size_t>(band)];
             const std::uint32_t *const end = facesInBand.data() + faceStart[static_cast<std::size_t>(band) + 1];
             int firstColumn = size.width(), endColumn = 0;
