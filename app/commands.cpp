@@ -449,7 +449,8 @@ void MainWindow::OnQuitClicked()
 {
     Run([&] {
         ending_ = true;
-        inWorld_->RememberChoices();
+        if (inWorld_) // else never made, so never open in this run
+            inWorld_->RememberChoices();
         services_.EndProgram(0);
     });
 }
@@ -563,7 +564,8 @@ void MainWindow::OnTerminate()
 {
     Run([&] {
         ending_ = true;
-        inWorld_->RememberChoices();
+        if (inWorld_) // else never made, so never open in this run
+            inWorld_->RememberChoices();
         services_.EndProgram(0);
     });
 }

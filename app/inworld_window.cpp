@@ -34,7 +34,9 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -149,7 +151,12 @@ QSize ShadedPicture::sizeHint() const
 void ShadedPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor::fromRgb(kShadedBackground));
+    // The background only where the image does not cover: on a large
+    // screen the image is tens of megabytes, painted over at every step of
+    // a drag.
+    const QRect covered = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    for (const QRect &uncovered : QRegion(event->rect()).subtracted(covered))
+        painter.fillRect(uncovered, QColor::fromRgb(kShadedBackground));
     if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
     } else {
@@ -712,7 +719,7 @@ void InWorldWindow::Redraw()
                        static_cast<int>(std::lround(picture->height() * ratio)));
     QImage image;
     if (!ShowsPicture()) {
-        image = RenderShaded(*mesh, view_, pixels);
+        image = renderer_.Render(*mesh, view_, pixels);
     } else {
         // Scaled smoothly once for each picture and fineness, so that a
         // photograph does not glitter as its pixels are picked; turning
@@ -722,7 +729,7 @@ void InWorldWindow::Redraw()
             laidPicture_ = face->scaled(laid.Detail, laid.Detail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             laidFor_ = laid;
         }
-        image = RenderShaded(*mesh, view_, pixels, SurfacePicture{laidPicture_, coordinates});
+        image = renderer_.Render(*mesh, view_, pixels, SurfacePicture{laidPicture_, coordinates});
     }
     image.setDevicePixelRatio(ratio);
     picture->SetPicture(std::move(image));

@@ -252,6 +252,7 @@ private:
     LaidFor laidFor_;
 
     ShadedView view_;
+    ShadedRenderer renderer_; // its threads, kept for every step of a drag
 };
 
 } // namespace veldrake

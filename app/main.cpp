@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/interface_language.h"
 #include "app/remembered_settings.h"
 #include "cli/command_front.h"
 #include "files/picture_file.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,11 @@ int main(int argc, char *argv[])
     // Pasted photographs of tens of megapixels are normal; Qt's default limit
     // would refuse them.
     QImageReader::setAllocationLimit(veldrake::kPictureAllocationLimitMB);
+
+    // The window in the builder's language, chosen before any control is
+    // made; the terminal's answers above stay English.
+    const veldrake::InterfaceLanguage language(QLocale::system().uiLanguages(),
+                                               veldrake::TranslationFolders(QApplication::applicationDirPath()));
 
     // The one record of shared state, for the whole run.
     veldrake::ModelState state;

@@ -203,8 +203,7 @@ QScrollBar *MakeSlider(Qt::Orientation orientation, int maximum, QWidget *parent
 } // namespace
 
 MainWindow::MainWindow(ModelState &state, Services services)
-    : QWidget(nullptr), state_(state), services_(std::move(services)),
-      inWorld_(std::make_unique<InWorldWindow>(services_))
+    : QWidget(nullptr), state_(state), services_(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
     RegisterAssets();
@@ -527,11 +526,25 @@ void MainWindow::ConnectControls()
 
     // The in-world window follows every texture, with the picture and the
     // "invert" it was made with, and is emptied when the results go out of
-    // view. F3 lives on the results area, as Ctrl+S does.
-    connect(this, &MainWindow::TextureDrawn, inWorld_.get(), [this](const QImage &texture) {
-        inWorld_->ShowGeneration(texture, pictureBox->Image(), state_.Model.InvertHeights);
+    // view; until it is made, what it is to follow is kept for it. F3 lives
+    // on the results area, as Ctrl+S does.
+    connect(this, &MainWindow::TextureDrawn, this, [this](const QImage &texture) {
+        if (inWorld_) {
+            inWorld_->ShowGeneration(texture, pictureBox->Image(), state_.Model.InvertHeights);
+        } else {
+            inWorldTexture_ = texture;
+            inWorldPicture_ = pictureBox->Image();
+            inWorldInvert_ = state_.Model.InvertHeights;
+        }
     });
-    connect(this, &MainWindow::ResultsPutAway, inWorld_.get(), &InWorldWindow::Withdraw);
+    connect(this, &MainWindow::ResultsPutAway, this, [this] {
+        if (inWorld_) {
+            inWorld_->Withdraw();
+        } else {
+            inWorldTexture_ = QImage();
+            inWorldPicture_ = QImage();
+        }
+    });
     inWorldKey = new QShortcut(QKeySequence(Qt::Key_F3), resultsArea);
     inWorldKey->setAutoRepeat(false);
     inWorldKey->setContext(Qt::WindowShortcut);
@@ -583,8 +596,23 @@ void MainWindow::OfferPictureCommands(QPoint where)
     menu->popup(where);
 }
 
+InWorldWindow *MainWindow::InWorld()
+{
+    // Made when first needed rather than with this window: building it
+    // takes a good part of the time the window needs to come up.
+    if (!inWorld_) {
+        inWorld_ = std::make_unique<InWorldWindow>(services_);
+        if (!inWorldTexture_.isNull())
+            inWorld_->ShowGeneration(inWorldTexture_, inWorldPicture_, inWorldInvert_);
+        inWorldTexture_ = QImage();
+        inWorldPicture_ = QImage();
+    }
+    return inWorld_.get();
+}
+
 void MainWindow::ShowInWorldShape()
 {
+    InWorld(); // made, if this is the first time
     if (!inWorldPlaced_ && inWorld_->RestoreRememberedPlace()) {
         // Where the builder left it in an earlier run.
         inWorldPlaced_ = true;

@@ -10,7 +10,7 @@
 // state and the right picture, keep what the core returns in the state, and
 // hand the picture to a picture box, which stores it and repaints itself.
 // DrawTexture also emits TextureDrawn, connected to the in-world window's
-// ShowTexture, which builds the world's mesh of the new texture and gives
+// ShowGeneration, which builds the world's mesh of the new texture and gives
 // its shaded image to its own picture in the same way. "Open picture..." and
 // "Save Texture As..." ask the builder through the dialogs in Services
 // (services.h), so that tests answer in their place; the folders chosen
@@ -128,8 +128,8 @@ public:
     // The in-world shape of the current texture, a window of its own that
     // this one owns. F3 opens it, or brings it to the front, while the
     // results are in view; so does the context menu of the texture and the
-    // preview.
-    [[nodiscard]] InWorldWindow *InWorld() const { return inWorld_.get(); }
+    // preview. Made the first time it is asked for.
+    InWorldWindow *InWorld();
     QShortcut *inWorldKey = nullptr; // F3
     void ShowInWorldShape();
 
@@ -217,6 +217,11 @@ private:
     // Not a child of this window, so that this window's children stay its
     // controls, and the desktop places and stacks it like any other window.
     std::unique_ptr<InWorldWindow> inWorld_;
+    // What it is to follow once made: the last texture, if any, and the
+    // picture and "invert" it was made with.
+    QImage inWorldTexture_;
+    QImage inWorldPicture_;
+    bool inWorldInvert_ = false;
     int redrawCount_ = 0;
     bool ending_ = false;
     bool inWorldPlaced_ = false; // the in-world window was put beside this one or where it was last

@@ -1,10 +1,11 @@
 // Speed of the in-world shape: building the mesh the world builds from a
 // texture, measuring its departure, and drawing the shaded view at level 3,
-// as every new generation and every step of a drag in the in-world window
-// would.
+// with and without the picture laid on it, as every new generation and every
+// step of a drag in the in-world window would.
 
 #include "fixtures/sculpt_map_fixtures.h"
 #include "inworld/inworld_shape.h"
+#include "inworld/picture_coordinates.h"
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld/shaded_view.h"
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,16 +111,18 @@ BENCHMARK(BM_BuildInWorldShapeOfLargeMap)
 
 // One step of a drag: the level 3 mesh (2048 triangles) of a 64 or a 256
 // texture shaded at the size of a window's view, turned a little further
-// each time, with or without the wire.
+// each time, with or without the wire, on the threads the window draws it
+// with.
 void BM_RenderShaded(benchmark::State &bench)
 {
     const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(static_cast<int>(bench.range(0))), SculptOptions{}).value();
     ShadedView view;
     view.Wire = bench.range(1) != 0;
     const QSize size(640, 480);
+    ShadedRenderer renderer;
     for (auto _ : bench) {
         view = TurnedByDrag(view, QPointF(3, 0));
-        const QImage image = RenderShaded(mesh, view, size);
+        const QImage image = renderer.Render(mesh, view, size);
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -127,5 +132,61 @@ BENCHMARK(BM_RenderShaded)
     ->ArgNames({"side", "wire"})
     ->ArgsProduct({{64, 256}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The same drag step with the picture laid on the shape, as "Show the
+// picture" draws it: the relief's picture scaled smoothly to 512 pixels
+// square, as the window scales it for a view of this size.
+void BM_RenderShadedWithPicture(benchmark::State &bench)
+{
+    const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(256), SculptOptions{}).value();
+    const std::vector<PictureCoordinate> coordinates = SculptPictureCoordinates(mesh);
+    const QImage laid = ReliefPicture().scaled(512, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ShadedView view;
+    view.Wire = bench.range(0) != 0;
+    const QSize size(640, 480);
+    ShadedRenderer renderer;
+    for (auto _ : bench) {
+        view = TurnedByDrag(view, QPointF(3, 0));
+        const QImage image = renderer.Render(mesh, view, size, SurfacePicture{laid, coordinates});
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RenderShadedWithPicture)
+    ->Name("RenderShadedWithPicture/side:256")
+    ->ArgNames({"wire"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The threads as a lever: the 256 texture's shape at 640 x 480 and at
+// 3840 x 2080 (a 4K screen's view), drawn with 1, 2 or 4 shares.
+// "RenderShadedLevers/<width>x<height>/shares:<n>/wire:<0|1>".
+void BM_RenderShadedLevers(benchmark::State &bench, QSize size, int shares, bool wire)
+{
+    static const SculptMesh mesh = BuildSculptMesh(VeldrakeTexture(256), SculptOptions{}).value();
+    ShadedView view;
+    view.Wire = wire;
+    ShadedRenderer renderer(shares);
+    for (auto _ : bench) {
+        view = TurnedByDrag(view, QPointF(3, 0));
+        const QImage image = renderer.Render(mesh, view, size);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+[[maybe_unused]] const bool kLeversRegistered = [] {
+    for (const QSize size : {QSize(640, 480), QSize(3840, 2080)})
+        for (const int shares : {1, 2, 4})
+            for (const bool wire : {false, true})
+                benchmark::RegisterBenchmark(("RenderShadedLevers/" + std::to_string(size.width()) + "x"
+                                              + std::to_string(size.height()) + "/shares:" + std::to_string(shares)
+                                              + "/wire:" + (wire ? "1" : "0"))
+                                                 .c_str(),
+                                             BM_RenderShadedLevers, size, shares, wire)
+                    ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

@@ -18,11 +18,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -75,10 +77,11 @@ void SliderStepPaintOnly(benchmark::State &bench)
 BENCHMARK(SliderStepPaintOnly)->Unit(benchmark::kMillisecond);
 
 // One step of a drag in the in-world window, open beside a 256 x 256
-// generation at level 3, without and with the wire: the mouse moves three pixels with the button held,
-// the shape is turned and shaded into a new image, and the picture is
-// painted, until the window is up to date.
-void InWorldDragStep(benchmark::State &bench)
+// generation at level 3, without and with the wire: the mouse moves three
+// pixels with the button held, the shape is turned and shaded into a new
+// image, and the picture is painted, until the window is up to date. The
+// window is 640 x 600, or sized so that its picture has `pictureSize`.
+void InWorldDragStep(benchmark::State &bench, QSize pictureSize, bool wire)
 {
     ModelState state;
     const std::unique_ptr<MainWindow> window = StartUp(state, QuietServices());
@@ -86,11 +89,20 @@ void InWorldDragStep(benchmark::State &bench)
     window->ShowInWorldShape();
     InWorldWindow *inWorld = window->InWorld();
     inWorld->resize(640, 600);
-    inWorld->wireBox->setChecked(bench.range(0) != 0);
+    inWorld->wireBox->setChecked(wire);
     QCoreApplication::processEvents();
     ShadedPicture *picture = inWorld->picture;
+    if (!pictureSize.isEmpty()) {
+        // The controls around the picture keep their size.
+        inWorld->resize(inWorld->size() + pictureSize - picture->size());
+        QCoreApplication::processEvents();
+    }
     if (!inWorld->Shape() || inWorld->Level() != 3 || picture->Picture().isNull()) {
         bench.SkipWithError("the in-world window shows no level 3 shape");
+        return;
+    }
+    if (!pictureSize.isEmpty() && picture->size() != pictureSize) {
+        bench.SkipWithError("the in-world picture does not take the size asked for");
         return;
     }
 
@@ -110,7 +122,21 @@ void InWorldDragStep(benchmark::State &bench)
     bench.counters["width"] = picture->width();
     bench.counters["height"] = picture->height();
 }
-BENCHMARK(InWorldDragStep)->ArgName("wire")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "InWorldDragStep/wire:N" in the 640 x 600 window, and
+// "InWorldDragStep/3840x2080/wire:N" with the picture filling a 4K screen.
+[[maybe_unused]] const bool kDragStepsRegistered = [] {
+    for (const QSize size : {QSize(), QSize(3840, 2080)})
+        for (const bool wire : {false, true}) {
+            const std::string sizeName = size.isEmpty()
+                ? std::string()
+                : std::to_string(size.width()) + "x" + std::to_string(size.height()) + "/";
+            benchmark::RegisterBenchmark(("InWorldDragStep/" + sizeName + "wire:" + (wire ? "1" : "0")).c_str(),
+                                         InWorldDragStep, size, wire)
+                ->Unit(benchmark::kMillisecond);
+        }
+    return true;
+}();
 
 } // namespace
 

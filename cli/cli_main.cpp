@@ -45,6 +45,7 @@ int main(int argc, char *argv[])
         }
         case CliCommand::Kind::Dae: {
             const StandardErrorAside aside;
+            const EndingOnSignals ending;
             return RunDae(command.Dae, aside.Stream(), stdout);
         }
         case CliCommand::Kind::Batch: {

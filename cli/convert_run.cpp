@@ -50,7 +50,7 @@ int RunConvert(const ConvertOptions &options, std::FILE *messages)
     }
     std::vector<OutFile> files{{options.Output, QStringLiteral("texture"), EncodeImage(made->Texture, options.Format)}};
     if (!options.Preview.isNull())
-        files.push_back({options.Preview, QStringLiteral("preview"), EncodeImage(made->Preview, TextureFormat::Png)});
+        files.push_back({options.Preview, QStringLiteral("preview"), EncodePreviewPng(made->Preview)});
     files.push_back({options.Obj, QStringLiteral("mesh"),
                      ObjText(shape.value(), QStringLiteral("texture of '%1'").arg(options.Input),
                              {ObjObjectName(options.Output), options.Up})});

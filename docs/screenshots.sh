@@ -8,8 +8,9 @@
 # 4000 x 3000 pixels that the script paints, so that the window has to show
 # it scaled down. Writes docs/screenshot-dark-picture.png,
 # docs/screenshot-dark-results.png, docs/screenshot-scale2.png,
-# docs/screenshot-scale2-inworld.png, docs/screenshot-inworld-mesh.png and
-# docs/screenshot-inworld-picture.png.
+# docs/screenshot-scale2-inworld.png, docs/screenshot-inworld-mesh.png,
+# docs/screenshot-inworld-picture.png, docs/screenshot-german.png and
+# docs/screenshot-japanese.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -192,4 +193,26 @@ xdotool key alt+s # "Sculpt"
 sleep 1
 grab docs/screenshot-inworld-picture.png "$x" "$y" "$w" "$h"
 stop
-echo "written: docs/screenshot-dark-picture.png docs/screenshot-dark-results.png docs/screenshot-scale2.png docs/screenshot-scale2-inworld.png docs/screenshot-inworld-mesh.png docs/screenshot-inworld-picture.png"
+# The window in German and in Japanese, as the system's language chooses
+# it: the picture with every caption of the first view, and the results
+# beside the in-world window showing the mesh to upload.
+start 1600 1000 LANGUAGE=de LANG=de_DE.UTF-8
+xdotool mousemove 1590 990
+sleep 0.5
+grab docs/screenshot-german.png 0 0 859 539
+stop
+start 1600 1000 LANGUAGE=ja LANG=ja_JP.UTF-8
+xdotool mousemove --window "$window" 64 388 click 1 # "128 x 128 を生成"
+sleep 1
+xdotool key F3
+sleep 2
+xdotool key alt+m # "アップロード用メッシュ(M)"
+sleep 4
+xdotool mousemove 1590 990
+sleep 0.5
+# The in-world window by its program, its title being Japanese now.
+inworld=$(xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | tail -n 1)
+read -r x y w h <<<"$(xdotool getwindowgeometry --shell "$inworld" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }')"
+grab docs/screenshot-japanese.png 0 0 $((x + w)) $((y + h > 539 ? y + h : 539))
+stop
+echo "written: docs/screenshot-dark-picture.png docs/screenshot-dark-results.png docs/screenshot-scale2.png docs/screenshot-scale2-inworld.png docs/screenshot-inworld-mesh.png docs/screenshot-inworld-picture.png docs/screenshot-german.png docs/screenshot-japanese.png"

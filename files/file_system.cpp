@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "files/file_text.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -31,30 +33,30 @@ QString ErrnoReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("no such file");
+        return FileText::tr("no such file");
 #ifdef ELOOP
     case ELOOP:
-        return QStringLiteral("too many levels of symbolic links");
+        return FileText::tr("too many levels of symbolic links");
 #endif
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return FileText::tr("permission denied");
     case ENOTDIR:
-        return QStringLiteral("a part of the path is not a folder");
+        return FileText::tr("a part of the path is not a folder");
     case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
+        return FileText::tr("the name is too long");
     case EROFS:
-        return QStringLiteral("the file system is read-only");
+        return FileText::tr("the file system is read-only");
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return FileText::tr("the disk is full");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return FileText::tr("the disk quota is used up");
 #endif
     case EFBIG:
-        return QStringLiteral("the file would be larger than the system allows");
+        return FileText::tr("the file would be larger than the system allows");
     case EIO:
-        return QStringLiteral("the disk reported an input/output error");
+        return FileText::tr("the disk reported an input/output error");
     default:
         return PlainReason(QString::fromLocal8Bit(std::strerror(error)));
     }
@@ -68,19 +70,19 @@ std::optional<QString> WindowsReason(DWORD error)
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return QStringLiteral("no such file");
+        return FileText::tr("no such file");
     case ERROR_ACCESS_DENIED:
-        return QStringLiteral("permission denied");
+        return FileText::tr("permission denied");
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("another program has the file open");
+        return FileText::tr("another program has the file open");
     case ERROR_WRITE_PROTECT:
-        return QStringLiteral("the file system is read-only");
+        return FileText::tr("the file system is read-only");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("the disk is full");
+        return FileText::tr("the disk is full");
     case ERROR_FILENAME_EXCED_RANGE:
-        return QStringLiteral("the name is too long");
+        return FileText::tr("the name is too long");
     default:
         return std::nullopt;
     }
@@ -92,14 +94,14 @@ std::optional<QString> WindowsReason(DWORD error)
 QString SpecialKind(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return FileText::tr("a named pipe");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return FileText::tr("a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return FileText::tr("a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return FileText::tr("a socket");
+    return FileText::tr("a special file");
 }
 
 // The text of a symbolic link as it was written, relative or not.
@@ -114,7 +116,7 @@ QString LinkText(const QByteArray &native)
 
 QString DanglingLink(const QString &target)
 {
-    return QStringLiteral("it is a symbolic link to '%1', which does not exist").arg(target);
+    return FileText::tr("it is a symbolic link to '%1', which does not exist").arg(target);
 }
 
 } // namespace
@@ -194,7 +196,7 @@ Entry InspectPath(const QString &path)
 #ifdef Q_OS_WIN
     if (const QString device = WindowsDeviceName(path); !device.isEmpty())
         return Entry{EntryKind::Special,
-                     QStringLiteral("it is not a regular file but the Windows device '%1'").arg(device)};
+                     FileText::tr("it is not a regular file but the Windows device '%1'").arg(device)};
 #endif
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
@@ -210,7 +212,7 @@ Entry InspectPath(const QString &path)
         return Entry{EntryKind::Folder, QString()};
     if (!S_ISREG(status.st_mode))
         return Entry{EntryKind::Special,
-                     QStringLiteral("it is not a regular file but %1").arg(SpecialKind(status.st_mode))};
+                     FileText::tr("it is not a regular file but %1").arg(SpecialKind(status.st_mode))};
     return Entry{EntryKind::Regular, QString(), qint64(status.st_size)};
 #else
     const QFileInfo info(path);
@@ -222,16 +224,16 @@ Entry InspectPath(const QString &path)
         for (QFileInfo up(info.absolutePath()); !up.isRoot(); up = QFileInfo(up.absolutePath())) {
             if (up.exists()) {
                 if (!up.isDir())
-                    return Entry{EntryKind::Unreachable, QStringLiteral("a part of the path is not a folder")};
+                    return Entry{EntryKind::Unreachable, FileText::tr("a part of the path is not a folder")};
                 break;
             }
         }
-        return Entry{EntryKind::Missing, QStringLiteral("no such file")};
+        return Entry{EntryKind::Missing, FileText::tr("no such file")};
     }
     if (info.isDir())
         return Entry{EntryKind::Folder, QString()};
     if (!info.isFile())
-        return Entry{EntryKind::Special, QStringLiteral("it is not a regular file")};
+        return Entry{EntryKind::Special, FileText::tr("it is not a regular file")};
     return Entry{EntryKind::Regular, QString(), info.size()};
 #endif
 }
@@ -268,8 +270,8 @@ std::optional<QString> RemovedWorkingFolderReason()
     if (!former)
         return std::nullopt;
     if (former->isEmpty())
-        return QStringLiteral("the working folder no longer exists");
-    return QStringLiteral("the working folder '%1' no longer exists").arg(QDir::toNativeSeparators(*former));
+        return FileText::tr("the working folder no longer exists");
+    return FileText::tr("the working folder '%1' no longer exists").arg(QDir::toNativeSeparators(*former));
 }
 
 std::optional<QString> WriteTarget(const QString &path)
@@ -299,8 +301,8 @@ std::optional<QString> LinkNotToFollow(const QString &link)
     const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
     if (!shared || entry.st_uid == folder.st_uid || entry.st_uid == ::geteuid())
         return std::nullopt;
-    return QStringLiteral("it is a symbolic link that another user made in the shared folder '%1', and such a link "
-                          "is not followed")
+    return FileText::tr("it is a symbolic link that another user made in the shared folder '%1', and such a link "
+                        "is not followed")
         .arg(QDir::toNativeSeparators(info.path()));
 #else
     Q_UNUSED(link);

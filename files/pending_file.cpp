@@ -1,6 +1,7 @@
 #include "pending_file.h"
 
 #include "files/file_system.h"
+#include "files/file_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +151,7 @@ private:
 
 QString EndingReason()
 {
-    return QStringLiteral("the program is ending");
+    return FileText::tr("the program is ending");
 }
 
 } // namespace
@@ -234,7 +235,7 @@ void PendingFile::Discard()
 
 ErrorText PendingFile::Failure(const QString &reason) const
 {
-    return ErrorText{QStringLiteral("cannot write %1 '%2': %3").arg(what_, path_, reason)};
+    return ErrorText{FileText::tr("cannot write %1 '%2': %3").arg(what_, path_, reason)};
 }
 
 // The reason to give for a failure to make a file in the target's folder:
@@ -251,14 +252,14 @@ QString PendingFile::FolderReason(const QString &otherwise)
     }
     if (!info.dir().exists()) {
         fault_ = FolderFault::Missing;
-        return QStringLiteral("the folder '%1' does not exist").arg(QDir::toNativeSeparators(info.path()));
+        return FileText::tr("the folder '%1' does not exist").arg(QDir::toNativeSeparators(info.path()));
     }
     if (!FolderTakesFiles(info.path())) {
         fault_ = FolderFault::ReadOnly;
         if (info.path() == QLatin1String("."))
-            return QStringLiteral("the working folder '%1' is read-only")
+            return FileText::tr("the working folder '%1' is read-only")
                 .arg(QDir::toNativeSeparators(info.absolutePath()));
-        return QStringLiteral("the folder '%1' is read-only").arg(QDir::toNativeSeparators(info.path()));
+        return FileText::tr("the folder '%1' is read-only").arg(QDir::toNativeSeparators(info.path()));
     }
     return otherwise;
 }
@@ -286,14 +287,14 @@ Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
     Discard();
     fault_ = FolderFault::None;
     if (path_.isEmpty())
-        return Failure(QStringLiteral("no file name given"));
+        return Failure(FileText::tr("no file name given"));
     if (bytes.isEmpty())
-        return Failure(QStringLiteral("there is no image to write"));
+        return Failure(FileText::tr("there is no image to write"));
 
     if (placement_ == Placement::Replace) {
         const std::optional<QString> target = WriteTarget(path_);
         if (!target)
-            return Failure(QStringLiteral("too many levels of symbolic links"));
+            return Failure(FileText::tr("too many levels of symbolic links"));
         // Every link of the chain, as an ordinary open would follow it.
         QFileInfo hop(path_);
         for (int links = 0; hop.isSymbolicLink() && links <= 40; ++links, hop.setFile(hop.symLinkTarget())) {
@@ -306,13 +307,13 @@ Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
         const Entry entry = InspectPath(target_);
         switch (entry.Kind) {
         case EntryKind::Folder:
-            return Failure(QStringLiteral("it is a folder"));
+            return Failure(FileText::tr("it is a folder"));
         case EntryKind::Special:
         case EntryKind::Unreachable:
             return Failure(entry.Reason);
         case EntryKind::Regular:
             if (!QFileInfo(target_).isWritable())
-                return Failure(QStringLiteral("the file is read-only"));
+                return Failure(FileText::tr("the file is read-only"));
             break;
         case EntryKind::Missing:
             break;
@@ -342,7 +343,7 @@ Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
         }
         if (!created) {
             temporary_.setFileName(QString());
-            return Failure(QStringLiteral("no free name for a temporary file beside it"));
+            return Failure(FileText::tr("no free name for a temporary file beside it"));
         }
         placed_ = false;
         all.Add(temporary_.fileName());
@@ -363,7 +364,7 @@ Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
             if (IsDiskFull(error))
                 reason = DiskReason(std::error_code(error, std::generic_category()));
             if (reason.isEmpty() || reason == QLatin1String("unknown error"))
-                reason = QStringLiteral("the file could not be written in full");
+                reason = FileText::tr("the file could not be written in full");
             Discard();
             return Failure(FolderReason(reason));
         }
@@ -383,7 +384,7 @@ Result<void> PendingFile::Write(const QByteArray &bytes, DiskSync sync)
         }
         if (::fchmod(temporary_.handle(), old.st_mode & 07777) != 0) {
             Discard();
-            return Failure(QStringLiteral("the mode of the file it replaces cannot be kept"));
+            return Failure(FileText::tr("the mode of the file it replaces cannot be kept"));
         }
     }
 #else
@@ -429,7 +430,7 @@ Result<QString> PendingFile::Commit()
 Result<QString> PendingFile::CommitUnderFreeName()
 {
     if (!written_)
-        return Failure(QStringLiteral("nothing was written"));
+        return Failure(FileText::tr("nothing was written"));
     Temporaries &all = Temporaries::OfThisProcess();
     const auto step = all.Step();
     if (all.Ending())
@@ -448,7 +449,7 @@ Result<QString> PendingFile::CommitUnderFreeName()
         return name;
     }
     Discard();
-    return Failure(QStringLiteral("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName)));
+    return Failure(FileText::tr("every name up to '%1' is taken").arg(NumberedName(path_, kMaxNumberedName)));
 }
 
 Result<void> CommitTogether(std::span<PendingFile *const> files)
@@ -471,7 +472,7 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
     for (PendingFile *file : files) {
         if (!file->written_ || file->placement_ != Placement::Replace) {
             discardAll();
-            return file->Failure(QStringLiteral("nothing was written"));
+            return file->Failure(FileText::tr("nothing was written"));
         }
     }
     // Every final name once more, before the first file moves: something may
@@ -481,7 +482,7 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
         const Entry entry = InspectPath(file->target_);
         if (entry.Kind == EntryKind::Folder || entry.Kind == EntryKind::Special
             || entry.Kind == EntryKind::Unreachable) {
-            const QString reason = entry.Kind == EntryKind::Folder ? QStringLiteral("it is a folder") : entry.Reason;
+            const QString reason = entry.Kind == EntryKind::Folder ? FileText::tr("it is a folder") : entry.Reason;
             discardAll();
             return file->Failure(reason);
         }

@@ -1,5 +1,6 @@
 #include "picture_checks.h"
 
+#include "files/file_text.h"
 #include "files/little_endian.h"
 #include "files/picture_reasons.h"
 
@@ -75,7 +76,7 @@ constexpr std::uint32_t kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2, kBmpBitFields =
 
 ErrorText PixelsUnset()
 {
-    return ErrorText{QStringLiteral("the bitmap's run-length codes leave some pixels unset")};
+    return ErrorText{FileText::tr("the bitmap's run-length codes leave some pixels unset")};
 }
 
 // Walks the run-length codes of an RLE8 or RLE4 bitmap from the start of its
@@ -237,8 +238,8 @@ Result<void> CheckGifComplete(QIODevice &file)
             break;
         }
         default:
-            return ErrorText{QStringLiteral("the file is damaged (a block of unknown kind, 0x%1, where the next "
-                                            "block or the end of the picture belongs)")
+            return ErrorText{FileText::tr("the file is damaged (a block of unknown kind, 0x%1, where the next "
+                                          "block or the end of the picture belongs)")
                                  .arg(introducer, 2, 16, QLatin1Char('0'))};
         }
     }
@@ -252,7 +253,7 @@ Result<void> CheckPictureEntry(const Entry &entry)
     case EntryKind::Unreachable:
         return ErrorText{entry.Reason};
     case EntryKind::Folder:
-        return ErrorText{QStringLiteral("it is a folder, not a picture file")};
+        return ErrorText{FileText::tr("it is a folder, not a picture file")};
     case EntryKind::Regular:
         break;
     }

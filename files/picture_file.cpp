@@ -2,6 +2,7 @@
 
 #include "files/decoder_messages.h"
 #include "files/file_system.h"
+#include "files/file_text.h"
 #include "files/picture_checks.h"
 #include "files/picture_reasons.h"
 #include "files/tga_file.h"
@@ -90,8 +91,8 @@ Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocation
     if (picture.isNull()) {
         const QString detail = PlainReason(reader.errorString());
         if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
-            return PictureError(name, QStringLiteral("the file is damaged or cut short (%1)").arg(detail));
-        return PictureError(name, detail.isEmpty() ? QStringLiteral("the picture could not be decoded") : detail);
+            return PictureError(name, FileText::tr("the file is damaged or cut short (%1)").arg(detail));
+        return PictureError(name, detail.isEmpty() ? FileText::tr("the picture could not be decoded") : detail);
     }
     if (picture.width() < 1 || picture.height() < 1)
         return PictureError(name, NoPixelsReason());
@@ -103,14 +104,14 @@ Result<QImage> ReadWithQt(QIODevice &device, const QString &name, int allocation
 Result<QImage> LoadPicture(const QString &path, const BeforeDecoding &beforeDecoding)
 {
     if (path.isEmpty())
-        return PictureError(path, QStringLiteral("no file name given"));
+        return PictureError(path, FileText::tr("no file name given"));
     // What the name is decides before the file is opened: opening a named
     // pipe waits for a writer, and a device never ends.
     const Entry entry = InspectPath(path);
     if (const Result<void> check = CheckPictureEntry(entry); !check.ok())
         return PictureError(path, check.error());
     if (!QFileInfo(path).isReadable())
-        return PictureError(path, QStringLiteral("permission denied"));
+        return PictureError(path, FileText::tr("permission denied"));
     if (entry.Size == 0)
         return PictureError(path, EmptyFileReason());
 

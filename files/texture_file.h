@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 #include <optional>
@@ -33,8 +34,20 @@ enum class TextureFormat { Bmp, Png, Tga };
 // is written through. The error reads "cannot write texture 'NAME': REASON".
 [[nodiscard]] Result<void> WriteTextureFile(const QImage &texture, const QString &path, TextureFormat format);
 
-// Writes a picture of the preview as PNG to `path`, as atomically as
-// WriteTextureFile; the error reads "cannot write preview 'NAME': REASON".
+// The relief preview's two colours, black ground and green lines.
+inline constexpr QRgb kPreviewFileGround = 0xff000000u;
+inline constexpr QRgb kPreviewFileLines = 0xff00ff00u;
+
+// A picture of the preview as PNG: a 1-bit palette image of exactly the
+// preview's two colours (ground first), which compresses in a fraction of
+// the time and to a third of the bytes of 8-bit RGB. A picture with any
+// other colour in it is written as EncodeImage writes a PNG, so that it too
+// reads back pixel for pixel. A null image gives an empty array.
+[[nodiscard]] QByteArray EncodePreviewPng(const QImage &preview);
+
+// Writes a picture of the preview as EncodePreviewPng encodes it to `path`,
+// as atomically as WriteTextureFile; the error reads "cannot write preview
+// 'NAME': REASON".
 [[nodiscard]] Result<void> WritePreviewFile(const QImage &preview, const QString &path);
 
 // Writes `texture` and, unless `previewPath` is empty, `preview` as the two

@@ -1,6 +1,7 @@
 #include "tga_file.h"
 
 #include "files/bgr_rows.h"
+#include "files/file_text.h"
 #include "files/little_endian.h"
 #include "files/picture_reasons.h"
 
@@ -51,15 +52,15 @@ QString Refusal(const Layout &layout, int allocationLimitMB)
 {
     if (layout.ColourMapType > 1 || !(layout.Grey() || layout.TrueColour()))
         return layout.Type == 1 || layout.Type == 9
-            ? QStringLiteral("a TGA picture with a colour map, which this tool does not read")
+            ? FileText::tr("a TGA picture with a colour map, which this tool does not read")
             : UnknownFormatReason();
     if ((layout.TrueColour() && layout.Depth != 24 && layout.Depth != 32) || (layout.Grey() && layout.Depth != 8))
-        return QStringLiteral("a TGA picture of %1 bits per pixel, which this tool does not read").arg(layout.Depth);
+        return FileText::tr("a TGA picture of %1 bits per pixel, which this tool does not read").arg(layout.Depth);
     // The two top bits of the descriptor store the rows in two or four
     // interleaved passes; read as plain rows, the picture would come out
     // shuffled.
     if ((layout.Descriptor & 0xc0) != 0)
-        return QStringLiteral("a TGA picture with interleaved rows, which this tool does not read");
+        return FileText::tr("a TGA picture with interleaved rows, which this tool does not read");
     if (layout.Width == 0 || layout.Height == 0)
         return NoPixelsReason();
     if (std::int64_t{layout.Width} * layout.Height * 4 > std::int64_t{allocationLimitMB} * 1024 * 1024)
@@ -117,7 +118,7 @@ Result<QImage> DecodeTga(const QByteArray &bytes, int allocationLimitMB)
 
     QImage picture(width, height, depth == 32 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (picture.isNull())
-        return ErrorText{QStringLiteral("the picture is too large")};
+        return ErrorText{FileText::tr("the picture is too large")};
     const auto colourAt = [&](qsizetype p) -> QRgb {
         if (grey)
             return qRgb(Byte(bytes, p), Byte(bytes, p), Byte(bytes, p));
@@ -147,7 +148,7 @@ Result<QImage> DecodeTga(const QByteArray &bytes, int allocationLimitMB)
         const int packet = Byte(bytes, at++);
         const int count = (packet & 0x7f) + 1;
         if (count > total - done)
-            return ErrorText{QStringLiteral("the file is damaged (a run goes past the last pixel)")};
+            return ErrorText{FileText::tr("the file is damaged (a run goes past the last pixel)")};
         if ((packet & 0x80) != 0) {
             if (at + pixelBytes > bytes.size())
                 return ErrorText{CutShortReason()};

@@ -1,6 +1,7 @@
 #include "written_together.h"
 
 #include "files/file_system.h"
+#include "files/file_text.h"
 #include "files/pending_file.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@ Result<void> WriteTogether(const std::vector<OutFile> &files)
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (SameFile(files[j].Path, files[i].Path))
-                return ErrorText{QStringLiteral("cannot write %1 '%2': the %3 '%4' written with it is that file too")
+                return ErrorText{FileText::tr("cannot write %1 '%2': the %3 '%4' written with it is that file too")
                                      .arg(files[i].What, files[i].Path, files[j].What, files[j].Path)};
 
     std::vector<std::unique_ptr<PendingFile>> pending;

@@ -5,6 +5,7 @@
 // wire on top of the faces it can be seen on, on request.
 
 #include "inworld/sculpt_mesh.h"
+#include "preview/band_pool.h"
 
 #include <QImage>
 #include <QPointF>
@@ -12,7 +13,10 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace veldrake {
 
@@ -69,7 +73,8 @@ inline constexpr double kAmbientLight = 0.3;
 // outline is drawn in kShadedWire where it can be seen: over the faces it
 // borders, over the background and wherever no nearer face hides it.
 // Nothing is antialiased: every pixel is the background, the wire or the
-// colour of one face. An empty size gives a null image.
+// colour of one face. An empty size gives a null image. Draws on the
+// calling thread alone.
 [[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size);
 
 // Where a point lies on a picture laid on the shape: u across the picture
@@ -87,7 +92,42 @@ struct SurfacePicture {
 // nearest; u and v outside 0..1 take the edge), lit as the face is; faces
 // seen from inside stay kShadedBack. Without a picture, or with a
 // coordinate missing for a point, the faces are as RenderShaded draws them.
+// Draws on the calling thread alone.
 [[nodiscard]] QImage RenderShaded(const SculptMesh &mesh, const ShadedView &view, QSize size,
                                   const SurfacePicture &surface);
+
+// RenderShaded on a few threads, for a view that is drawn again at every
+// step of a drag: the image is drawn in bands of rows, each thread taking
+// the next band free, and every pixel comes out as RenderShaded makes it,
+// with or without a picture, whichever thread drew its band. The threads
+// and their room live as long as the renderer.
+class ShadedRenderer {
+public:
+    // A 4K screen's view, eight million pixels, gains from up to eight.
+    explicit ShadedRenderer(int shares = BandPool::DefaultShares(8));
+    ~ShadedRenderer();
+    ShadedRenderer(const ShadedRenderer &) = delete;
+    ShadedRenderer &operator=(const ShadedRenderer &) = delete;
+
+    [[nodiscard]] int Shares() const { return pool_.Shares(); }
+
+    [[nodiscard]] QImage Render(const SculptMesh &mesh, const ShadedView &view, QSize size);
+    [[nodiscard]] QImage Render(const SculptMesh &mesh, const ShadedView &view, QSize size,
+                                const SurfacePicture &surface);
+
+private:
+    // Each share's room for one band of rows: what each of its pixels shows.
+    struct Rooms;
+
+    BandPool pool_;
+    std::unique_ptr<Rooms> rooms_;
+    // For each edge of the triangles last drawn with the wire, another
+    // face that borders it and whether still others do: a drag draws the
+    // same triangles again and again.
+    std::vector<MeshTriangle> twinsFor_;
+    std::vector<std::uint32_t> twins_;
+    std::vector<std::uint8_t> crowded_;
+    std::vector<std::uint8_t> backEdges_; // which of the twin's edges runs between the same ends back
+};
 
 } // namespace veldrake

@@ -1,5 +1,7 @@
 #include "band_pool.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -12,7 +14,8 @@ namespace {
 
 // A redraw's two phases follow each other within microseconds, and a slider
 // being dragged asks for the next redraw soon after: a thread that has just
-// finished looks for new work a little while before it sleeps.
+// finished looks for new work a little while before it sleeps, when it has
+// a core of its own to look on.
 constexpr int kSpins = 4000;
 
 void Pause()
@@ -24,17 +27,21 @@ void Pause()
 #endif
 }
 
+// The cores this process may run on: Qt reads the affinity where the system
+// has one, so taskset and a container's limit count.
+int AllowedCores()
+{
+    return std::max(QThread::idealThreadCount(), 1);
+}
+
 } // namespace
 
-BandPool::BandPool(int shares) : shares_(std::max(shares, 1))
-{
-    threads_.reserve(static_cast<std::size_t>(shares_ - 1));
-    for (int share = 1; share < shares_; ++share)
-        threads_.emplace_back([this, share] { Serve(share); });
-}
+BandPool::BandPool(int shares) : shares_(std::max(shares, 1)), spins_(shares_ <= AllowedCores() ? kSpins : 0) { }
 
 BandPool::~BandPool()
 {
+    if (threads_.empty())
+        return;
     stopping_ = true;
     BeginRound();
     for (std::thread &thread : threads_)
@@ -52,10 +59,9 @@ void BandPool::BeginRound()
     roundBegun_.notify_all();
 }
 
-int BandPool::DefaultShares()
+int BandPool::DefaultShares(int most)
 {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(hardware, 1u, 4u));
+    return std::clamp(AllowedCores(), 1, std::max(most, 1));
 }
 
 void BandPool::RunShares(Entry entry, void *context)
@@ -64,12 +70,20 @@ void BandPool::RunShares(Entry entry, void *context)
         entry(context, 0);
         return;
     }
+    if (threads_.empty()) {
+        // Made now, so that a preview that never draws a big mesh never has
+        // them; each waits for the round after this one.
+        const std::uint32_t now = round_.load(std::memory_order_relaxed);
+        threads_.reserve(static_cast<std::size_t>(shares_ - 1));
+        for (int share = 1; share < shares_; ++share)
+            threads_.emplace_back([this, share, now] { Serve(share, now); });
+    }
     entry_ = entry;
     context_ = context;
     running_.store(shares_ - 1, std::memory_order_relaxed);
     BeginRound();
     entry(context, 0);
-    for (int spin = 0; spin < kSpins; ++spin) {
+    for (int spin = 0; spin < spins_; ++spin) {
         if (running_.load(std::memory_order_acquire) == 0)
             return;
         Pause();
@@ -78,12 +92,11 @@ void BandPool::RunShares(Entry entry, void *context)
     jobDone_.wait(lock, [this] { return running_.load(std::memory_order_acquire) == 0; });
 }
 
-void BandPool::Serve(int share)
+void BandPool::Serve(int share, std::uint32_t seen)
 {
-    std::uint32_t seen = 0;
     for (;;) {
         std::uint32_t now = round_.load(std::memory_order_acquire);
-        for (int spin = 0; now == seen && spin < kSpins; ++spin) {
+        for (int spin = 0; now == seen && spin < spins_; ++spin) {
             Pause();
             now = round_.load(std::memory_order_acquire);
         }

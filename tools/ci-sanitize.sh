@@ -33,7 +33,7 @@ esac
 jobs=${VELDRAKE_JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-60}
 # Every fuzz target, by the name of fuzz/fuzz_NAME.cpp and fuzz/corpus/NAME.
-fuzzers=(picture tga mesh)
+fuzzers=(picture tga mesh collada)
 checks="address,undefined"
 sanitize="-fsanitize=$checks -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 

@@ -11,6 +11,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # the window's translations: Qt Linguist's lupdate and lrelease
+  # (qt6-l10n-tools) and their CMake functions (qt6-tools-dev); Qt's own
+  # translations of the dialogs' buttons; and Japanese glyphs, so that the
+  # test that every translated caption fits measures real Japanese text
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
   xvfb xauth xdotool xclip x11-utils
   # the install and package tests: validators, the Debian package tools,
   # manual pages, and a cross resource compiler for the Windows resource

@@ -9,14 +9,20 @@
 //             kinds it refuses;
 //   mesh/     sculpt maps in the mesh fuzzer's form (fuzz/mesh_input.h) at
 //             every level and stitching, lossless and lossy, with the views
-//             to draw them in and either axis up in the OBJ text.
+//             to draw them in and either axis up in the OBJ text;
+//   collada/  small pictures in the COLLADA fuzzer's form (fuzz/collada_input.h):
+//             flat, one peak, wide and narrow, inverted, on a base, within
+//             the error at the corners alone, at the fewest triangles, and
+//             one cut short.
 // Every seed is drawn from geometry here, so the output is the same byte for
 // byte on every run. A further fuzzer's seeds are one more set in main().
 //   veldrake-make-fuzz-corpus <source dir>/fuzz/corpus
 
+#include "files/little_endian.h"
 #include "files/tga_file.h"
 #include "fixtures/picture_fixtures.h"
 #include "fixtures/sculpt_map_fixtures.h"
+#include "fuzz/collada_input.h"
 #include "fuzz/mesh_input.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld/shaded_view.h"
@@ -39,6 +45,8 @@
 
 namespace {
 
+using veldrake::AppendLe16;
+using veldrake::StoreLe16;
 using veldrake::fixtures::EncodeGif;
 using veldrake::fixtures::EncodeRleBmp;
 using veldrake::fixtures::IndexedPicture;
@@ -79,15 +87,11 @@ QByteArray Cut(const QByteArray &bytes, double fraction)
 // `width` x `height`.
 QByteArray GifClaiming(QByteArray gif, int width, int height)
 {
-    const auto put16 = [&gif](qsizetype at, int v) {
-        gif[at] = char(v & 0xff);
-        gif[at + 1] = char((v >> 8) & 0xff);
-    };
-    put16(6, width);
-    put16(8, height);
+    StoreLe16(gif, 6, static_cast<std::uint16_t>(width));
+    StoreLe16(gif, 8, static_cast<std::uint16_t>(height));
     const qsizetype frame = gif.indexOf(char(0x2c), 13);
-    put16(frame + 5, width);
-    put16(frame + 7, height);
+    StoreLe16(gif, frame + 5, static_cast<std::uint16_t>(width));
+    StoreLe16(gif, frame + 7, static_cast<std::uint16_t>(height));
     return gif;
 }
 
@@ -166,12 +170,6 @@ struct TgaForm {
     int MapEntries = 0; // a colour map of 24-bit entries that the pixels do not use
 };
 
-void PutLe16(QByteArray &out, int v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>((v >> 8) & 0xff));
-}
-
 // The picture's pixels in the order the form stores them, each as its bytes.
 QList<QByteArray> TgaPixels(const QImage &picture, const TgaForm &form)
 {
@@ -233,13 +231,13 @@ QByteArray TgaHeader(int width, int height, const TgaForm &form)
     out.append(static_cast<char>(form.Id.size()));
     out.append(static_cast<char>(form.MapEntries > 0 ? 1 : 0));
     out.append(static_cast<char>(form.Type));
-    PutLe16(out, 0); // first colour map entry
-    PutLe16(out, form.MapEntries);
+    AppendLe16(out, 0); // first colour map entry
+    AppendLe16(out, static_cast<std::uint16_t>(form.MapEntries));
     out.append(static_cast<char>(form.MapEntries > 0 ? 24 : 0));
-    PutLe16(out, 0); // x origin
-    PutLe16(out, 0); // y origin
-    PutLe16(out, width);
-    PutLe16(out, height);
+    AppendLe16(out, 0); // x origin
+    AppendLe16(out, 0); // y origin
+    AppendLe16(out, static_cast<std::uint16_t>(width));
+    AppendLe16(out, static_cast<std::uint16_t>(height));
     out.append(static_cast<char>(form.Depth));
     out.append(
         static_cast<char>((form.Depth == 32 ? 8 : 0) | (form.RightToLeft ? 0x10 : 0) | (form.TopDown ? 0x20 : 0)));
@@ -414,6 +412,71 @@ Seeds MeshSeeds()
     };
 }
 
+// ---------------------------------------------------------------------------
+// Pictures in the COLLADA fuzzer's form.
+
+// A round grey hill on black, as a builder's logo on a dark ground.
+QImage GreyHill(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double dx = (x - (width - 1) / 2.0) / width, dy = (y - (height - 1) / 2.0) / height;
+            const int grey = static_cast<int>(std::lround(255.0 * std::exp(-6.0 * (dx * dx + dy * dy))));
+            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return picture;
+}
+
+QImage Filled(int width, int height, QRgb colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+Seeds ColladaSeeds()
+{
+    using veldrake::fuzz::ColladaFlags;
+    using veldrake::fuzz::EncodeColladaInput;
+    const auto flags = [](int grid, int error, int extra) {
+        ColladaFlags f;
+        f.Grid = grid;
+        f.Error = error;
+        f.ExtraTriangles = extra;
+        return f;
+    };
+    QImage peak = Filled(33, 33, qRgb(0, 0, 0));
+    peak.setPixel(16, 16, qRgb(255, 255, 255));
+    ColladaFlags wide = flags(3, 1, 255);
+    wide.Base = true;
+    ColladaFlags narrow = flags(2, 2, 100);
+    narrow.Invert = true;
+    narrow.HeightField = true;
+    ColladaFlags tga = flags(1, 1, 40);
+    tga.Tga = true;
+    ColladaFlags pixel = flags(0, 0, 0);
+    pixel.Base = true;
+    TgaForm topDown32;
+    topDown32.Depth = 32;
+    topDown32.TopDown = true;
+    const QByteArray hill = Saved(GreyHill(24, 24), "PNG");
+    return {
+        // made
+        {"flat-black.upload", EncodeColladaInput(flags(1, 1, 60), Saved(Filled(12, 9, qRgb(0, 0, 0)), "PNG"))},
+        {"one-peak-every-error.upload", EncodeColladaInput(flags(2, 0, 60), Saved(peak, "PNG"))},
+        {"wide-hill-base.upload", EncodeColladaInput(wide, Saved(GreyHill(64, 8), "PNG"))},
+        {"narrow-hill-inverted-field.upload", EncodeColladaInput(narrow, Saved(GreyHill(6, 40), "PNG"))},
+        {"colours-tga.upload", EncodeColladaInput(tga, Tga(Colours(12, 9), topDown32))},
+        {"one-pixel-base.upload", EncodeColladaInput(pixel, Saved(Filled(1, 1, qRgb(128, 128, 128)), "PNG"))},
+        {"grey-within-error.upload",
+         EncodeColladaInput(flags(1, 3, 60), Saved(Filled(10, 10, qRgb(100, 100, 100)), "PNG"))},
+        {"hill-budget-fewest.upload", EncodeColladaInput(flags(2, 0, 0), hill)},
+        // refused
+        {"cut.upload", EncodeColladaInput(flags(1, 1, 60), Cut(hill, 0.6))},
+    };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -430,6 +493,7 @@ int main(int argc, char *argv[])
         {"picture", PictureSeeds()},
         {"tga", TgaSeeds()},
         {"mesh", MeshSeeds()},
+        {"collada", ColladaSeeds()},
     };
     for (const auto &[set, seeds] : sets) {
         if (!folder.mkpath(QLatin1String(set)))

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "cli/cli_command_line.h"
+#include "support/named_cases.h"
 #include "veldrake_version.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 using Kind = StartRequest::Kind;
 
@@ -42,18 +45,13 @@ std::string Refusal(const std::string &reason)
 }
 
 struct ArgumentsCase {
-    const char *name;
-    std::vector<const char *> arguments; // after the program's path
-    std::optional<QtOptions> only;       // the one reading the case is for; none: both
-    Kind kind;
-    const char *picture;
-    const char *reason; // of a refusal
+    const char *Name;
+    std::vector<const char *> Arguments; // after the program's path
+    std::optional<QtOptions> Only;       // the one reading the case is for; none: both
+    StartRequest::Kind Kind;
+    const char *Picture;
+    const char *Reason; // of a refusal
 };
-
-void PrintTo(const ArgumentsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ReadArguments : public ::testing::TestWithParam<ArgumentsCase> { };
 
@@ -63,14 +61,14 @@ TEST_P(ReadArguments, TellWhatTheProgramIsAskedToDo)
 {
     const ArgumentsCase &c = GetParam();
     for (const QtOptions qt : {QtOptions::StillIn, QtOptions::TakenOut}) {
-        if (c.only && *c.only != qt)
+        if (c.Only && *c.Only != qt)
             continue;
         SCOPED_TRACE(qt == QtOptions::StillIn ? "Qt's options still in" : "Qt's options taken out");
-        const StartRequest request = ReadCommandLine(WindowArguments(c.arguments), qt);
+        const StartRequest request = ReadCommandLine(WindowArguments(c.Arguments), qt);
 
-        EXPECT_EQ(request.Asked, c.kind) << request.Text.toStdString();
-        EXPECT_EQ(request.Picture.toStdString(), c.picture);
-        switch (c.kind) {
+        EXPECT_EQ(request.Asked, c.Kind) << request.Text.toStdString();
+        EXPECT_EQ(request.Picture.toStdString(), c.Picture);
+        switch (c.Kind) {
         case Kind::OpenWindow:
             EXPECT_TRUE(request.Text.isEmpty()) << request.Text.toStdString();
             break;
@@ -83,7 +81,7 @@ TEST_P(ReadArguments, TellWhatTheProgramIsAskedToDo)
             EXPECT_EQ(request.Text.toStdString(), kVersionLine);
             break;
         case Kind::Refuse:
-            EXPECT_EQ(request.Text.toStdString(), Refusal(c.reason));
+            EXPECT_EQ(request.Text.toStdString(), Refusal(c.Reason));
             break;
         }
     }
@@ -149,23 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind::Refuse,
                       "",
                       "unknown option '-stylesheet'"}),
-    [](const ::testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- one front for both programs ----------------------------------------------
 
 // What each program answers by itself, help, version or a refusal, in the
 // same words but for its name and its usage line.
 struct FrontCase {
-    const char *name;
-    std::vector<const char *> arguments;
-    Kind kind;          // ShowHelp, ShowVersion or Refuse
-    const char *reason; // of a refusal
+    const char *Name;
+    std::vector<const char *> Arguments;
+    StartRequest::Kind Kind; // ShowHelp, ShowVersion or Refuse
+    const char *Reason;      // of a refusal
 };
-
-void PrintTo(const FrontCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BothPrograms : public ::testing::TestWithParam<FrontCase> { };
 
@@ -173,9 +166,9 @@ TEST_P(BothPrograms, AnswerAlike)
 {
     const FrontCase &c = GetParam();
     QStringList cliArguments{QStringLiteral("veldrake-cli")};
-    for (const char *word : c.arguments)
+    for (const char *word : c.Arguments)
         cliArguments << QString::fromUtf8(word);
-    const StartRequest window = ReadCommandLine(WindowArguments(c.arguments), QtOptions::StillIn);
+    const StartRequest window = ReadCommandLine(WindowArguments(c.Arguments), QtOptions::StillIn);
     const cli::CliCommand batch = cli::ReadCliCommandLine(cliArguments);
 
     const auto lines = [](const QString &text) {
@@ -186,8 +179,8 @@ TEST_P(BothPrograms, AnswerAlike)
     };
     const std::vector<std::string> windowLines = lines(window.Text);
     const std::vector<std::string> batchLines = lines(batch.Text);
-    ASSERT_EQ(window.Asked, c.kind) << window.Text.toStdString();
-    switch (c.kind) {
+    ASSERT_EQ(window.Asked, c.Kind) << window.Text.toStdString();
+    switch (c.Kind) {
     case Kind::ShowHelp:
         ASSERT_EQ(batch.Asked, cli::CliCommand::Kind::ShowHelp) << batch.Text.toStdString();
         EXPECT_EQ(windowLines.front().rfind("Usage: veldrake ", 0), 0u) << window.Text.toStdString();
@@ -206,8 +199,8 @@ TEST_P(BothPrograms, AnswerAlike)
         ASSERT_EQ(batch.Asked, cli::CliCommand::Kind::Refuse) << batch.Text.toStdString();
         ASSERT_EQ(windowLines.size(), 4u) << window.Text.toStdString();
         ASSERT_EQ(batchLines.size(), 4u) << batch.Text.toStdString();
-        EXPECT_EQ(windowLines[0], std::string("veldrake: ") + c.reason);
-        EXPECT_EQ(batchLines[0], std::string("veldrake-cli: ") + c.reason);
+        EXPECT_EQ(windowLines[0], std::string("veldrake: ") + c.Reason);
+        EXPECT_EQ(batchLines[0], std::string("veldrake-cli: ") + c.Reason);
         EXPECT_EQ(windowLines[1], "Usage: veldrake [options] [picture]");
         EXPECT_EQ(batchLines[1].rfind("Usage: veldrake-cli [options] INPUT OUTPUT", 0), 0u) << batchLines[1];
         EXPECT_EQ(windowLines[2], "Try 'veldrake --help' for more information.");
@@ -232,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrontCase{"UnknownLetter", {"-x"}, Kind::Refuse, "unknown option '-x'"},
                       FrontCase{"ARowOfLettersIsOneWord", {"-hv"}, Kind::Refuse, "unknown option '-hv'"},
                       FrontCase{"VersionWinsOverAValueGivenToIt", {"--version=2"}, Kind::ShowVersion, ""}),
-    [](const ::testing::TestParamInfo<FrontCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // --- The real program, with no display to reach --------------------------------
 

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "support/image_checks.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 namespace veldrake::test {
 namespace {
 
+using test::PrintTo;
+
 QImage UniformGrey(int v)
 {
     QImage picture(50, 40, QImage::Format_RGB32);
@@ -51,36 +54,31 @@ int GreenPixels(const QImage &image)
 // --- Generate: how often the preview is drawn and with which view ---------
 
 struct GenerateCase {
-    const char *name;
-    int hScrollBefore; // where the builder left the sliders; -1: untouched
-    int vScrollBefore;
-    int redraws; // by the Generate itself
-    double pitch;
+    const char *Name;
+    int HScrollBefore; // where the builder left the sliders; -1: untouched
+    int VScrollBefore;
+    int Redraws; // by the Generate itself
+    double Pitch;
 };
-
-void PrintTo(const GenerateCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class GenerateRedraws : public WindowTest, public ::testing::WithParamInterface<GenerateCase> { };
 
 TEST_P(GenerateRedraws, SlidersJumpBackAndThePreviewIsDrawnOncePerMove)
 {
     const GenerateCase &c = GetParam();
-    if (c.hScrollBefore >= 0)
-        form->yawSlider->setValue(c.hScrollBefore);
-    if (c.vScrollBefore >= 0)
-        form->pitchSlider->setValue(c.vScrollBefore);
+    if (c.HScrollBefore >= 0)
+        form->yawSlider->setValue(c.HScrollBefore);
+    if (c.VScrollBefore >= 0)
+        form->pitchSlider->setValue(c.VScrollBefore);
     const int before = form->RedrawCount();
 
     form->generate64Button->click();
 
-    EXPECT_EQ(form->RedrawCount() - before, c.redraws);
+    EXPECT_EQ(form->RedrawCount() - before, c.Redraws);
     EXPECT_EQ(form->yawSlider->value(), 270);
     EXPECT_EQ(form->pitchSlider->value(), 86);
     EXPECT_EQ(state.View.Yaw, 4.712384999999999);
-    EXPECT_EQ(state.View.Pitch, c.pitch);
+    EXPECT_EQ(state.View.Pitch, c.Pitch);
     EXPECT_EQ(state.View.ViewDistance, 5000);
     EXPECT_EQ(state.View.MeshSpacing, 6);
 }
@@ -90,9 +88,7 @@ INSTANTIATE_TEST_SUITE_P(AfterStartOrMoves, GenerateRedraws,
                                            GenerateCase{"BothSlidersMoved", 100, 20, 3, 86 * 3.14159 / 180},
                                            GenerateCase{"OnlyHorizontalMoved", 100, -1, 2, 3.14159 / 2.1},
                                            GenerateCase{"OnlyVerticalMoved", -1, 20, 2, 86 * 3.14159 / 180}),
-                         [](const ::testing::TestParamInfo<GenerateCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
 {
@@ -116,15 +112,10 @@ TEST(GenerateNestedRedraw, SeesTheNewSizeButThePreviousSpacing)
 // --- Generate: the texture --------------------------------------------------
 
 struct PresetCase {
-    const char *name;
-    QPushButton *MainWindow::*button;
-    GeneratePreset preset;
+    const char *Name;
+    QPushButton *MainWindow::*Button;
+    GeneratePreset Preset;
 };
-
-void PrintTo(const PresetCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class GenerateTexture : public WindowTest, public ::testing::WithParamInterface<PresetCase> { };
 
@@ -132,13 +123,13 @@ TEST_P(GenerateTexture, PaintsTheCoresTextureAtItsTrueSizeAndShowsTheResults)
 {
     const PresetCase &c = GetParam();
     form->statusLabel->setText(QStringLiteral("Saved !"));
-    (form.get()->*c.button)->click();
+    (form.get()->*c.Button)->click();
 
-    const int side = c.preset.LastIndex + 1;
-    EXPECT_EQ(state.Model.LastIndex, c.preset.LastIndex);
-    EXPECT_EQ(state.View.MeshSpacing, c.preset.MeshSpacing);
+    const int side = c.Preset.LastIndex + 1;
+    EXPECT_EQ(state.Model.LastIndex, c.Preset.LastIndex);
+    EXPECT_EQ(state.View.MeshSpacing, c.Preset.MeshSpacing);
     EXPECT_EQ(form->textureBox->size(), QSize(side, side));
-    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.preset.LastIndex + 1, false));
+    EXPECT_EQ(form->textureBox->Image(), ExpectedTexture(form->pictureBox->Image(), c.Preset.LastIndex + 1, false));
     EXPECT_FALSE(form->resultsArea->isHidden());
     EXPECT_TRUE(form->statusLabel->text().isEmpty());
 }
@@ -147,25 +138,20 @@ INSTANTIATE_TEST_SUITE_P(ThreeSizes, GenerateTexture,
                          ::testing::Values(PresetCase{"Size64", &MainWindow::generate64Button, kPreset64},
                                            PresetCase{"Size128", &MainWindow::generate128Button, kPreset128},
                                            PresetCase{"Size256", &MainWindow::generate256Button, kPreset256}),
-                         [](const ::testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // --- Generate: the window and the batch command make the same relief --------
 
 // What the builder does around one press of a generate button.
 struct SameGenerationCase {
-    const char *name;
-    QPushButton *MainWindow::*button;
-    int side;
-    bool invert;
-    std::optional<int> yawBefore, pitchBefore; // sliders moved before the press, which brings them back
-    std::optional<int> yawAfter, pitchAfter;   // sliders turned once the results are shown
-    std::optional<int> yaw, pitch;             // the same view asked of the batch generation
+    const char *Name;
+    QPushButton *MainWindow::*Button;
+    int Side;
+    bool Invert;
+    std::optional<int> YawBefore, PitchBefore; // sliders moved before the press, which brings them back
+    std::optional<int> YawAfter, PitchAfter;   // sliders turned once the results are shown
+    std::optional<int> Yaw, Pitch;             // the same view asked of the batch generation
 };
-
-void PrintTo(const SameGenerationCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class GenerateLikeTheBatchCommand : public WindowTest, public ::testing::WithParamInterface<SameGenerationCase> { };
 
@@ -175,22 +161,22 @@ class GenerateLikeTheBatchCommand : public WindowTest, public ::testing::WithPar
 TEST_P(GenerateLikeTheBatchCommand, GivesTheBatchTextureAndPreview)
 {
     const SameGenerationCase &c = GetParam();
-    if (c.invert)
+    if (c.Invert)
         form->invertBox->click();
-    if (c.yawBefore)
-        form->yawSlider->setValue(*c.yawBefore);
-    if (c.pitchBefore)
-        form->pitchSlider->setValue(*c.pitchBefore);
-    (form.get()->*c.button)->click();
-    if (c.yawAfter)
-        form->yawSlider->setValue(*c.yawAfter);
-    if (c.pitchAfter)
-        form->pitchSlider->setValue(*c.pitchAfter);
+    if (c.YawBefore)
+        form->yawSlider->setValue(*c.YawBefore);
+    if (c.PitchBefore)
+        form->pitchSlider->setValue(*c.PitchBefore);
+    (form.get()->*c.Button)->click();
+    if (c.YawAfter)
+        form->yawSlider->setValue(*c.YawAfter);
+    if (c.PitchAfter)
+        form->pitchSlider->setValue(*c.PitchAfter);
 
     const QImage &picture = form->pictureBox->Image();
-    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), form->textureBox->Image()));
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.Side, c.Invert), form->textureBox->Image()));
     EXPECT_TRUE(
-        SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), form->previewBox->Canvas().Image()));
+        SamePixels(ExpectedPreview(picture, c.Side, c.Invert, c.Yaw, c.Pitch), form->previewBox->Canvas().Image()));
     EXPECT_EQ(state.View.ViewCenter, (ScreenPoint{266, 238}));
 }
 
@@ -222,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {},
                            200,
                            {}}),
-    [](const ::testing::TestParamInfo<SameGenerationCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 using Generate = WindowTest;
 
@@ -292,17 +278,12 @@ TEST_F(Generate, NewHidesTheResultsAndKeepsEverything)
 // --- The sliders ------------------------------------------------------------
 
 struct SliderCase {
-    const char *name;
-    bool horizontal;
-    std::function<void(QScrollBar *)> move;
-    int position;
-    double angle;
+    const char *Name;
+    bool Horizontal;
+    std::function<void(QScrollBar *)> Move;
+    int Position;
+    double Angle;
 };
-
-void PrintTo(const SliderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SliderMove : public WindowTest, public ::testing::WithParamInterface<SliderCase> { };
 
@@ -312,12 +293,12 @@ TEST_P(SliderMove, TurnsTheViewAndRedrawsOnce)
     form->generate64Button->click();
     const QImage before = form->previewBox->Canvas().Image();
     const int redraws = form->RedrawCount();
-    QScrollBar *slider = c.horizontal ? form->yawSlider : form->pitchSlider;
+    QScrollBar *slider = c.Horizontal ? form->yawSlider : form->pitchSlider;
 
-    c.move(slider);
+    c.Move(slider);
 
-    EXPECT_EQ(slider->value(), c.position);
-    EXPECT_EQ(c.horizontal ? state.View.Yaw : state.View.Pitch, c.angle);
+    EXPECT_EQ(slider->value(), c.Position);
+    EXPECT_EQ(c.Horizontal ? state.View.Yaw : state.View.Pitch, c.Angle);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
     EXPECT_NE(form->previewBox->Canvas().Image(), before);
 }
@@ -340,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                    76, 76 * 3.14159 / 180},
         SliderCase{"VerticalToEnd", false, [](QScrollBar *s) { s->setValue(90); }, 90, 1.570795},
         SliderCase{"VerticalPastTheEndStopsAtIt", false, [](QScrollBar *s) { s->setValue(500); }, 90, 1.570795}),
-    [](const ::testing::TestParamInfo<SliderCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 using Sliders = WindowTest;
 

@@ -151,8 +151,8 @@ TEST_F(InWorldMesh, TheMeshIsMadeAwayFromTheWindowAndThenShown)
 
 struct MeshLevelCase {
     const char *Name;
-    int choice;        // the entry of the level choice
-    const char *words; // how the line begins
+    int Choice;        // the entry of the level choice
+    const char *Words; // how the line begins
 };
 
 class InWorldMeshLevel : public InWorldMesh, public testing::WithParamInterface<MeshLevelCase> { };
@@ -166,17 +166,17 @@ TEST_P(InWorldMeshLevel, ShowsThatLevelWithItsFigures)
     GenerateAndOpen();
     ShowTheMesh();
     const QImage high = Shown();
-    view->meshLevelChoice->setCurrentIndex(view->meshLevelChoice->findData(c.choice));
-    EXPECT_EQ(view->MeshLevel(), c.choice);
+    view->meshLevelChoice->setCurrentIndex(view->meshLevelChoice->findData(c.Choice));
+    EXPECT_EQ(view->MeshLevel(), c.Choice);
     const UploadModel &model = *view->Upload();
-    const ReliefMesh &mesh = c.choice == InWorldWindow::kPhysicsChoice
+    const ReliefMesh &mesh = c.Choice == InWorldWindow::kPhysicsChoice
         ? model.Physics
-        : model.Levels[static_cast<std::size_t>(c.choice)].Mesh;
-    EXPECT_TRUE(Line().startsWith(QString::fromLatin1(c.words).arg(mesh.Triangles.size()))) << Line().toStdString();
+        : model.Levels[static_cast<std::size_t>(c.Choice)].Mesh;
+    EXPECT_TRUE(Line().startsWith(QString::fromLatin1(c.Words).arg(mesh.Triangles.size()))) << Line().toStdString();
     EXPECT_EQ(Shown(),
               RenderShaded(ViewOfUpload(mesh, BoundsOf(model.At(Level::High).Mesh)).Mesh, view->View(),
                            Shown().size()));
-    if (c.choice != 0) {
+    if (c.Choice != 0) {
         EXPECT_NE(Shown(), high);
     }
 }
@@ -214,6 +214,30 @@ TEST_F(InWorldMesh, FollowsEveryGenerateAndKeepsOnlyTheLatestPicturesMesh)
     EXPECT_NE(latest.DownloadWeight, first);
 }
 
+// An in-world window made only after a generation with "invert" ticked is
+// handed the picture and the "invert" of that generation with its texture:
+// its mesh to upload is that picture's, dark standing high.
+TEST_F(WorkingFolderTest, AnInWorldWindowMadeLateMakesTheMeshOfTheGenerationBeforeIt)
+{
+    form->pictureBox->SetPicture(RedAndBlue());
+    form->invertBox->setChecked(true);
+    form->generate64Button->click();
+    form->ShowInWorldShape();
+    InWorldWindow *view = form->InWorld();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    view->meshButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->MeshPending(); }, 60000));
+    ASSERT_TRUE(view->Upload().has_value()) << view->statusLine->text().toStdString();
+
+    UploadOptions inverted;
+    inverted.Invert = true;
+    const Result<UploadModel> expected = BuildUploadModel(RedAndBlue(), kPictureBoxBackground, inverted);
+    const Result<UploadModel> upright = BuildUploadModel(RedAndBlue(), kPictureBoxBackground, UploadOptions{});
+    ASSERT_TRUE(expected.ok() && upright.ok());
+    ASSERT_NE(expected.value().Heights.Heights, upright.value().Heights.Heights); // "invert" tells them apart
+    EXPECT_EQ(view->Upload()->Heights.Heights, expected.value().Heights.Heights);
+}
+
 TEST_F(InWorldMesh, NewTakesTheMeshAwayAndGreysEveryControl)
 {
     GenerateAndOpen();
@@ -235,7 +259,7 @@ TEST_F(InWorldMesh, NewTakesTheMeshAwayAndGreysEveryControl)
 
 struct PictureCase {
     const char *Name;
-    bool mesh;
+    bool Mesh;
 };
 
 class InWorldPicture : public InWorldMesh, public testing::WithParamInterface<PictureCase> { };
@@ -246,7 +270,7 @@ class InWorldPicture : public InWorldMesh, public testing::WithParamInterface<Pi
 TEST_P(InWorldPicture, LiesOnTheShapeAsDrawn)
 {
     GenerateAndOpen();
-    if (GetParam().mesh)
+    if (GetParam().Mesh)
         ShowTheMesh();
     LookFromAbove();
     ASSERT_DOUBLE_EQ(view->View().PitchDegrees, 90.0);
@@ -334,8 +358,8 @@ TEST_F(InWorldMesh, ExportAsksBeforeReplacingTheFilesBesideTheMesh)
 
 struct ExportRefusalCase {
     const char *Name;
-    const char *chosen;  // empty: the builder cancels
-    const char *message; // empty: no message; %1 the folder with a slash
+    const char *Chosen;  // empty: the builder cancels
+    const char *Message; // empty: no message; %1 the folder with a slash
 };
 
 class InWorldExportRefusal : public InWorldMesh, public testing::WithParamInterface<ExportRefusalCase> { };
@@ -345,13 +369,13 @@ TEST_P(InWorldExportRefusal, WritesNothing)
     const ExportRefusalCase &c = GetParam();
     GenerateAndOpen();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("relief_LOD1.dae"))); // a folder where a level would go
-    recorder.meshToSave = *c.chosen == '\0' ? QString() : InFolder(c.chosen);
+    recorder.meshToSave = *c.Chosen == '\0' ? QString() : InFolder(c.Chosen);
     view->exportButton->click();
     EXPECT_EQ(recorder.meshDialogs.size(), 1u);
-    if (*c.message == '\0')
+    if (*c.Message == '\0')
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     else
-        EXPECT_EQ(recorder.messages, QStringList{QString::fromUtf8(c.message).arg(dir.path() + '/')});
+        EXPECT_EQ(recorder.messages, QStringList{QString::fromUtf8(c.Message).arg(dir.path() + '/')});
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }

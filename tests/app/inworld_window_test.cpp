@@ -3,6 +3,7 @@
 // detail, turning by dragging and zooming with the wheel, and that none of
 // it touches the main window's controls.
 
+#include "support/named_cases.h"
 #include "window_fixture.h"
 
 #include "app/inworld_window.h"
@@ -40,6 +41,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 // An active main window, as a builder has it in front of them.
 class InWorld : public WindowTest {
@@ -128,32 +131,27 @@ int PixelsOf(const QImage &image, QRgb colour)
 // --- Opening and closing --------------------------------------------------------
 
 struct F3Case {
-    const char *name;
-    bool resultsShown;
+    const char *Name;
+    bool ResultsShown;
 };
-
-void PrintTo(const F3Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class F3Key : public InWorld, public ::testing::WithParamInterface<F3Case> { };
 
 TEST_P(F3Key, OpensTheInWorldShapeOnlyWhileTheResultsAreInView)
 {
-    if (GetParam().resultsShown)
+    if (GetParam().ResultsShown)
         form->generate64Button->click();
     Press(form.get(), Qt::Key_F3);
-    EXPECT_EQ(view->isVisible(), GetParam().resultsShown);
+    EXPECT_EQ(view->isVisible(), GetParam().ResultsShown);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("In-world shape"));
     EXPECT_TRUE(view->isWindow());
-    EXPECT_EQ(form->resultsArea->isHidden(), !GetParam().resultsShown);
+    EXPECT_EQ(form->resultsArea->isHidden(), !GetParam().ResultsShown);
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(InputAreaOrResults, F3Key,
                          ::testing::Values(F3Case{"OverTheInputArea", false}, F3Case{"OverTheResults", true}),
-                         [](const ::testing::TestParamInfo<F3Case> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(InWorld, F3BringsTheOpenWindowToTheFrontAndF3InItClosesIt)
 {
@@ -173,15 +171,10 @@ TEST_F(InWorld, F3BringsTheOpenWindowToTheFrontAndF3InItClosesIt)
 }
 
 struct CloseCase {
-    const char *name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    const char *Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
 };
-
-void PrintTo(const CloseCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CloseKey : public InWorld, public ::testing::WithParamInterface<CloseCase> { };
 
@@ -191,7 +184,7 @@ TEST_P(CloseKey, ClosesTheInWorldWindowAndNothingElse)
 {
     GenerateAndOpen(form->generate64Button);
     ASSERT_TRUE(QTest::qWaitForWindowActive(view));
-    Press(view, GetParam().key, GetParam().modifiers);
+    Press(view, GetParam().Key, GetParam().Modifiers);
     EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(form->resultsArea->isHidden());
     EXPECT_EQ(recorder.endCount, 0);
@@ -207,7 +200,7 @@ TEST_P(CloseKey, ClosesTheInWorldWindowAndNothingElse)
 INSTANTIATE_TEST_SUITE_P(EscapeCtrlW, CloseKey,
                          ::testing::Values(CloseCase{"Escape", Qt::Key_Escape, Qt::NoModifier},
                                            CloseCase{"CtrlW", Qt::Key_W, Qt::ControlModifier}),
-                         [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(InWorld, ClosedByItsTitleBarItOpensAgainWithTheTextureMadeMeanwhile)
 {
@@ -225,25 +218,20 @@ TEST_F(InWorld, ClosedByItsTitleBarItOpensAgainWithTheTextureMadeMeanwhile)
 }
 
 struct MenuCase {
-    const char *name;
-    QWidget *(*box)(MainWindow &);
-    bool resultsShown;
-    bool offered;
+    const char *Name;
+    QWidget *(*Box)(MainWindow &);
+    bool ResultsShown;
+    bool Offered;
 };
-
-void PrintTo(const MenuCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BoxMenu : public InWorld, public ::testing::WithParamInterface<MenuCase> { };
 
 TEST_P(BoxMenu, OffersTheInWorldShapeWithItsKey)
 {
     const MenuCase &c = GetParam();
-    if (c.resultsShown)
+    if (c.ResultsShown)
         form->generate64Button->click();
-    QWidget *box = c.box(*form);
+    QWidget *box = c.Box(*form);
     const QPoint at = box->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QCoreApplication::sendEvent(box, &event);
@@ -254,7 +242,7 @@ TEST_P(BoxMenu, OffersTheInWorldShapeWithItsKey)
     for (QAction *entry : menu != nullptr ? menu->actions() : QList<QAction *>{})
         if (entry->text() == QStringLiteral("Show the in-world shape"))
             show = entry;
-    if (!c.offered) {
+    if (!c.Offered) {
         EXPECT_EQ(show, nullptr);
         if (menu != nullptr)
             menu->close();
@@ -277,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"Preview", [](MainWindow &f) -> QWidget * { return f.previewBox; }, true, true},
                       MenuCase{"PictureToConvertHasNone", [](MainWindow &f) -> QWidget * { return f.pictureBox; },
                                false, false}),
-    [](const ::testing::TestParamInfo<MenuCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // --- Following the main window ----------------------------------------------------
 
@@ -331,18 +319,35 @@ TEST_F(InWorld, NewLeavesItOpenWithNothingToShowUntilTheNextGenerate)
     EXPECT_TRUE(view->wireBox->isEnabled());
 }
 
+// The in-world window is made the first time it is asked for, not with the
+// main window: made after a generation it shows that texture's shape, made
+// after New it has nothing to show.
+TEST_F(WindowTest, AnInWorldWindowMadeLateFollowsTheTexturesBeforeIt)
+{
+    form->generate64Button->click();
+    form->ShowInWorldShape();
+    ASSERT_NE(form->InWorld(), nullptr);
+    EXPECT_TRUE(form->InWorld()->Shape().has_value());
+    EXPECT_TRUE(form->InWorld()->levelChoice->isEnabled());
+}
+
+TEST_F(WindowTest, AnInWorldWindowMadeAfterNewHasNothingToShow)
+{
+    form->generate64Button->click();
+    form->newButton->click();
+    form->ShowInWorldShape();
+    ASSERT_NE(form->InWorld(), nullptr);
+    EXPECT_FALSE(form->InWorld()->Shape().has_value());
+    EXPECT_FALSE(form->InWorld()->levelChoice->isEnabled());
+}
+
 // --- Level of detail --------------------------------------------------------------
 
 struct LevelCase {
-    const char *name;
-    int level;
-    const char *counts; // how the status line begins for a 64 x 64 texture
+    const char *Name;
+    int Level;
+    const char *Counts; // how the status line begins for a 64 x 64 texture
 };
-
-void PrintTo(const LevelCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class LevelChoice : public InWorld, public ::testing::WithParamInterface<LevelCase> { };
 
@@ -352,19 +357,19 @@ TEST_P(LevelChoice, BuildsTheWorldsGridAtThatLevel)
     EXPECT_EQ(view->Level(), 3); // the level seen from close by, to start with
     const QImage closeBy = Shown();
 
-    view->levelChoice->setCurrentIndex(view->levelChoice->findData(GetParam().level));
-    EXPECT_EQ(view->Level(), GetParam().level);
-    EXPECT_TRUE(Line().startsWith(QLatin1String(GetParam().counts))) << Line().toStdString();
+    view->levelChoice->setCurrentIndex(view->levelChoice->findData(GetParam().Level));
+    EXPECT_EQ(view->Level(), GetParam().Level);
+    EXPECT_TRUE(Line().startsWith(QLatin1String(GetParam().Counts))) << Line().toStdString();
     ASSERT_TRUE(view->Shape().has_value());
-    EXPECT_EQ(view->Shape()->Mesh.Options.Level, GetParam().level);
-    if (GetParam().level != 3) {
+    EXPECT_EQ(view->Shape()->Mesh.Options.Level, GetParam().Level);
+    if (GetParam().Level != 3) {
         EXPECT_NE(Shown(), closeBy);
     }
 
     // The level stays chosen for the next texture.
     form->newButton->click();
     form->generate128Button->click();
-    EXPECT_TRUE(Line().startsWith(QLatin1String(GetParam().counts))) << Line().toStdString();
+    EXPECT_TRUE(Line().startsWith(QLatin1String(GetParam().Counts))) << Line().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ZeroToThree, LevelChoice,
@@ -372,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(ZeroToThree, LevelChoice,
                                            LevelCase{"Level1", 1, "Level 1: 9 x 9 = 81 points, 128 triangles"},
                                            LevelCase{"Level2", 2, "Level 2: 17 x 17 = 289 points, 512 triangles"},
                                            LevelCase{"Level3", 3, "Level 3: 33 x 33 = 1089 points, 2048 triangles"}),
-                         [](const ::testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(InWorld, ALevelChosenWhileClosedShowsWhenItOpens)
 {

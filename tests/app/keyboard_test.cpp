@@ -3,6 +3,7 @@
 // window, as a real keyboard's do, so that the window's shortcuts and focus
 // chain decide where they land.
 
+#include "support/named_cases.h"
 #include "window_fixture.h"
 
 #include "model/model_state.h"
@@ -30,6 +31,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 const char *NameOf(const QWidget *w)
 {
@@ -97,37 +100,32 @@ void PutOnClipboard(const QImage &picture)
 // --- Keys for buttons ---------------------------------------------------------
 
 struct KeyCase {
-    const char *name;
-    bool resultsShown; // which area is in view when the key is pressed
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    const char *Name;
+    bool ResultsShown; // which area is in view when the key is pressed
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
     // What the window looks like afterwards; `before` is the picture shown
     // before the key.
     std::function<void(const MainWindow &form, const Recorder &recorder, const QStringList &saved,
                        const QImage &before)>
-        check;
+        Check;
 };
-
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ButtonKey : public Keyboard, public ::testing::WithParamInterface<KeyCase> { };
 
 TEST_P(ButtonKey, RunsTheButtonsHandlerOnlyWhereItsButtonIsInView)
 {
     const KeyCase &c = GetParam();
-    if (c.resultsShown)
+    if (c.ResultsShown)
         form->generate64Button->click();
     PutOnClipboard(Pasted());
     const QImage before = form->pictureBox->Image();
     const QStringList captions{form->pasteButton->text(), form->saveButton->text(), form->newButton->text(),
                                form->quitButton->text()};
 
-    Press(c.key, c.modifiers);
+    Press(c.Key, c.Modifiers);
 
-    c.check(*form, recorder, SavedFiles(), before);
+    c.Check(*form, recorder, SavedFiles(), before);
     EXPECT_EQ((QStringList{form->pasteButton->text(), form->saveButton->text(), form->newButton->text(),
                            form->quitButton->text()}),
               captions);
@@ -184,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(recorder.endCount, 1);
                     EXPECT_EQ(recorder.exitStatus, 0);
                 }}),
-    [](const ::testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(Keyboard, CtrlVOnAnEmptyClipboardTellsWhatTheButtonTells)
 {
@@ -297,16 +295,11 @@ TEST_F(Keyboard, AfterNewTheInputAreaTakesKeysAgain)
 // --- The sliders' keys ----------------------------------------------------------
 
 struct SliderKeyCase {
-    const char *name;
-    QScrollBar *MainWindow::*slider;
-    Qt::Key key;
-    int position; // from 270 (horizontal) or 86 (vertical) after a Generate
+    const char *Name;
+    QScrollBar *MainWindow::*Slider;
+    Qt::Key Key;
+    int Position; // from 270 (horizontal) or 86 (vertical) after a Generate
 };
-
-void PrintTo(const SliderKeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SliderKey : public Keyboard, public ::testing::WithParamInterface<SliderKeyCase> { };
 
@@ -314,40 +307,40 @@ TEST_P(SliderKey, MovesTheSliderAndRedrawsOnceAsAClickOnItsArrowDoes)
 {
     const SliderKeyCase &c = GetParam();
     form->generate64Button->click();
-    QScrollBar *slider = form.get()->*c.slider;
+    QScrollBar *slider = form.get()->*c.Slider;
     slider->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), slider);
     const QImage before = form->previewBox->Canvas().Image();
     const int redraws = form->RedrawCount();
 
-    Press(c.key);
+    Press(c.Key);
 
-    EXPECT_EQ(slider->value(), c.position);
+    EXPECT_EQ(slider->value(), c.Position);
     EXPECT_EQ(form->RedrawCount(), redraws + 1);
-    const double angle = c.slider == &MainWindow::yawSlider ? state.View.Yaw : state.View.Pitch;
-    EXPECT_EQ(angle, PositionToAngle(static_cast<Int16>(c.position)));
+    const double angle = c.Slider == &MainWindow::yawSlider ? state.View.Yaw : state.View.Pitch;
+    EXPECT_EQ(angle, PositionToAngle(static_cast<Int16>(c.Position)));
     EXPECT_NE(form->previewBox->Canvas().Image(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ArrowsPagesAndEnds, SliderKey,
-    ::testing::Values(SliderKeyCase{"YawRight", &MainWindow::yawSlider, Qt::Key_Right, 271},
-                      SliderKeyCase{"YawLeft", &MainWindow::yawSlider, Qt::Key_Left, 269},
-                      SliderKeyCase{"YawPageUp", &MainWindow::yawSlider, Qt::Key_PageUp, 260},
-                      SliderKeyCase{"YawPageDown", &MainWindow::yawSlider, Qt::Key_PageDown, 280},
-                      SliderKeyCase{"YawHome", &MainWindow::yawSlider, Qt::Key_Home, 0},
-                      SliderKeyCase{"YawEnd", &MainWindow::yawSlider, Qt::Key_End, 360},
-                      // Across the slider, Up and Down go the way Left and Right do.
-                      SliderKeyCase{"YawUp", &MainWindow::yawSlider, Qt::Key_Up, 269},
-                      SliderKeyCase{"PitchRight", &MainWindow::pitchSlider, Qt::Key_Right, 87},
-                      // Up moves the thumb up, as the top arrow does: towards 0.
-                      SliderKeyCase{"PitchUp", &MainWindow::pitchSlider, Qt::Key_Up, 85},
-                      SliderKeyCase{"PitchDown", &MainWindow::pitchSlider, Qt::Key_Down, 87},
-                      SliderKeyCase{"PitchPageUp", &MainWindow::pitchSlider, Qt::Key_PageUp, 76},
-                      SliderKeyCase{"PitchPageDownStopsAtTheEnd", &MainWindow::pitchSlider, Qt::Key_PageDown, 90},
-                      SliderKeyCase{"PitchHome", &MainWindow::pitchSlider, Qt::Key_Home, 0},
-                      SliderKeyCase{"PitchEnd", &MainWindow::pitchSlider, Qt::Key_End, 90}),
-    [](const ::testing::TestParamInfo<SliderKeyCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ArrowsPagesAndEnds, SliderKey,
+                         ::testing::Values(SliderKeyCase{"YawRight", &MainWindow::yawSlider, Qt::Key_Right, 271},
+                                           SliderKeyCase{"YawLeft", &MainWindow::yawSlider, Qt::Key_Left, 269},
+                                           SliderKeyCase{"YawPageUp", &MainWindow::yawSlider, Qt::Key_PageUp, 260},
+                                           SliderKeyCase{"YawPageDown", &MainWindow::yawSlider, Qt::Key_PageDown, 280},
+                                           SliderKeyCase{"YawHome", &MainWindow::yawSlider, Qt::Key_Home, 0},
+                                           SliderKeyCase{"YawEnd", &MainWindow::yawSlider, Qt::Key_End, 360},
+                                           // Across the slider, Up and Down go the way Left and Right do.
+                                           SliderKeyCase{"YawUp", &MainWindow::yawSlider, Qt::Key_Up, 269},
+                                           SliderKeyCase{"PitchRight", &MainWindow::pitchSlider, Qt::Key_Right, 87},
+                                           // Up moves the thumb up, as the top arrow does: towards 0.
+                                           SliderKeyCase{"PitchUp", &MainWindow::pitchSlider, Qt::Key_Up, 85},
+                                           SliderKeyCase{"PitchDown", &MainWindow::pitchSlider, Qt::Key_Down, 87},
+                                           SliderKeyCase{"PitchPageUp", &MainWindow::pitchSlider, Qt::Key_PageUp, 76},
+                                           SliderKeyCase{"PitchPageDownStopsAtTheEnd", &MainWindow::pitchSlider,
+                                                         Qt::Key_PageDown, 90},
+                                           SliderKeyCase{"PitchHome", &MainWindow::pitchSlider, Qt::Key_Home, 0},
+                                           SliderKeyCase{"PitchEnd", &MainWindow::pitchSlider, Qt::Key_End, 90}),
+                         test::CaseName);
 
 TEST_F(Keyboard, AKeyAtTheSlidersEndRedrawsNothing)
 {

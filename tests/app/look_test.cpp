@@ -105,7 +105,7 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures)
 
 struct ThemeCase {
     const char *Name;
-    QPalette (*palette)();
+    QPalette (*Palette)();
 };
 
 // The desktop's theme, for as long as the fixture lives.
@@ -230,13 +230,13 @@ void ExpectEveryTextReads(InWorldWindow &view, const char *theme)
 
 TEST_P(InWorldTheme, EveryTextReadsAtAtLeast4Point5To1AndFollowsTheTheme)
 {
-    MainWindow &form = StartIn(GetParam().palette());
+    MainWindow &form = StartIn(GetParam().Palette());
     form.generate64Button->click();
     form.ShowInWorldShape();
     InWorldWindow *view = form.InWorld();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     ExpectEveryTextReads(*view, GetParam().Name);
-    EXPECT_EQ(view->palette().color(QPalette::Window), GetParam().palette().color(QPalette::Window));
+    EXPECT_EQ(view->palette().color(QPalette::Window), GetParam().Palette().color(QPalette::Window));
 
     // The desktop turns to the other theme while the window is open.
     const QPalette other = std::string(GetParam().Name) == "Light" ? DarkTheme() : LightTheme();
@@ -249,7 +249,7 @@ TEST_P(InWorldTheme, EveryTextReadsAtAtLeast4Point5To1AndFollowsTheTheme)
 // its own on the view's own dark background, whatever the theme.
 TEST_P(InWorldTheme, TheNoteReadsOnTheDarkView)
 {
-    MainWindow &form = StartIn(GetParam().palette());
+    MainWindow &form = StartIn(GetParam().Palette());
     form.ShowInWorldShape();
     InWorldWindow *view = form.InWorld();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
@@ -273,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Themes, InWorldTheme,
 
 struct PairCase {
     const char *Name;
-    QPalette::ColorRole text, ground;
-    QColor textColour, groundColour;
-    bool textKept, groundKept;
+    QPalette::ColorRole Text, Ground;
+    QColor TextColour, GroundColour;
+    bool TextKept, GroundKept;
 };
 
 class ReadableTheme : public testing::TestWithParam<PairCase> { };
@@ -284,16 +284,16 @@ TEST_P(ReadableTheme, BringsEachPairTo4Point5To1MovingAsLittleAsItCan)
 {
     const PairCase &c = GetParam();
     QPalette theme = LightTheme();
-    theme.setColor(QPalette::Active, c.text, c.textColour);
-    theme.setColor(QPalette::Active, c.ground, c.groundColour);
+    theme.setColor(QPalette::Active, c.Text, c.TextColour);
+    theme.setColor(QPalette::Active, c.Ground, c.GroundColour);
     theme.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
     const QPalette readable = WithReadableText(theme);
-    const QColor text = readable.color(QPalette::Active, c.text);
-    const QColor ground = readable.color(QPalette::Active, c.ground);
+    const QColor text = readable.color(QPalette::Active, c.Text);
+    const QColor ground = readable.color(QPalette::Active, c.Ground);
     EXPECT_GE(Contrast(text, ground), 4.5);
     EXPECT_LT(Contrast(text, ground), 5.0) << "moved further than it needed";
-    EXPECT_EQ(text == c.textColour, c.textKept);
-    EXPECT_EQ(ground == c.groundColour, c.groundKept);
+    EXPECT_EQ(text == c.TextColour, c.TextKept);
+    EXPECT_EQ(ground == c.GroundColour, c.GroundKept);
     // Disabled text stays faint, as the theme has it.
     EXPECT_EQ(readable.color(QPalette::Disabled, QPalette::WindowText), QColor(190, 190, 190));
 }
@@ -400,7 +400,7 @@ TEST_F(Themed, AClickGivesNoRing)
 
 TEST_P(InWorldTheme, EveryControlOfTheInWorldWindowShowsTheKeyboardFocus)
 {
-    MainWindow &form = StartIn(GetParam().palette());
+    MainWindow &form = StartIn(GetParam().Palette());
     form.generate64Button->click();
     form.ShowInWorldShape();
     InWorldWindow *view = form.InWorld();

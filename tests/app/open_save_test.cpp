@@ -107,12 +107,12 @@ enum class Asking { CtrlO, Menu };
 
 struct OpenCase {
     const char *Name;
-    Asking asking;
+    test::Asking Asking;
     // Writes the file the builder picks into the pictures folder; empty
     // when the builder cancels.
-    std::function<QString(const QString &pictures)> pick;
-    bool opened;         // else the picture shown stays
-    const char *message; // what the builder is told, if anything
+    std::function<QString(const QString &pictures)> Pick;
+    bool Opened;         // else the picture shown stays
+    const char *Message; // what the builder is told, if anything
 };
 
 class OpenPicture : public Dialogs, public testing::WithParamInterface<OpenCase> { };
@@ -120,11 +120,11 @@ class OpenPicture : public Dialogs, public testing::WithParamInterface<OpenCase>
 TEST_P(OpenPicture, ArrivesAsAPasteOfTheFileDoes)
 {
     const OpenCase &c = GetParam();
-    recorder.pictureToOpen = c.pick(Pictures());
+    recorder.pictureToOpen = c.Pick(Pictures());
     const QImage sample = form->pictureBox->Image();
     const int redraws = form->RedrawCount();
 
-    if (c.asking == Asking::CtrlO) {
+    if (c.Asking == Asking::CtrlO) {
         Press(Qt::Key_O, Qt::ControlModifier);
     } else {
         QKeySequence shown;
@@ -141,16 +141,16 @@ TEST_P(OpenPicture, ArrivesAsAPasteOfTheFileDoes)
         EXPECT_TRUE(filter.contains(QLatin1String(pattern)))
             << "expected " << pattern << " in " << filter.toStdString();
 
-    if (c.opened) {
+    if (c.Opened) {
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
     } else {
         EXPECT_EQ(form->pictureBox->Image(), sample);
     }
-    if (*c.message == '\0') {
+    if (*c.Message == '\0') {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
-        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.message))) << recorder.messages[0].toStdString();
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.Message))) << recorder.messages[0].toStdString();
         // What a paste of the same file would be told.
         EXPECT_EQ(recorder.messages[0], LoadPicture(recorder.pictureToOpen).error());
     }
@@ -208,8 +208,8 @@ TEST_F(Dialogs, OpenIsNotAskedOverTheResults)
 
 struct SaveAsCase {
     const char *Name;
-    const char *file; // in the pictures folder
-    TextureFormat format;
+    const char *File; // in the pictures folder
+    TextureFormat Format;
 };
 
 class SaveAs : public Dialogs, public testing::WithParamInterface<SaveAsCase> { };
@@ -217,7 +217,7 @@ class SaveAs : public Dialogs, public testing::WithParamInterface<SaveAsCase> { 
 TEST_P(SaveAs, WritesTheTextureWhereTheBuilderChoseInTheFormatOfItsEnding)
 {
     const SaveAsCase &c = GetParam();
-    recorder.textureToSave = Pictures(c.file);
+    recorder.textureToSave = Pictures(c.File);
     form->generate64Button->click();
 
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -231,7 +231,7 @@ TEST_P(SaveAs, WritesTheTextureWhereTheBuilderChoseInTheFormatOfItsEnding)
 
     ASSERT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     const QByteArray bytes = ReadBytes(recorder.textureToSave);
-    EXPECT_EQ(bytes, EncodeImage(form->textureBox->Image(), c.format));
+    EXPECT_EQ(bytes, EncodeImage(form->textureBox->Image(), c.Format));
     // Read back, every pixel is the texture's.
     const Result<QImage> back = LoadPicture(recorder.textureToSave);
     ASSERT_TRUE(back.ok()) << back.error().toStdString();
@@ -276,8 +276,8 @@ TEST_F(Dialogs, SaveAsReplacesTheFileTheBuilderConfirmed)
 
 struct RefusedCase {
     const char *Name;
-    std::function<QString(const QString &pictures)> choose;
-    const char *message; // empty: nothing is said
+    std::function<QString(const QString &pictures)> Choose;
+    const char *Message; // empty: nothing is said
 };
 
 class SaveAsRefused : public Dialogs, public testing::WithParamInterface<RefusedCase> { };
@@ -288,20 +288,20 @@ class SaveAsRefused : public Dialogs, public testing::WithParamInterface<Refused
 TEST_P(SaveAsRefused, WritesNothingAndSaysWhy)
 {
     const RefusedCase &c = GetParam();
-    recorder.textureToSave = c.choose(Pictures());
+    recorder.textureToSave = c.Choose(Pictures());
     form->generate64Button->click();
     const QString idleTip = form->statusLabel->toolTip();
 
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
 
     ASSERT_EQ(recorder.saveDialogs.size(), 1u);
-    if (*c.message == '\0') {
+    if (*c.Message == '\0') {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
         EXPECT_TRUE(recorder.messages[0].startsWith(QStringLiteral("The texture was not saved")))
             << recorder.messages[0].toStdString();
-        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.message))) << recorder.messages[0].toStdString();
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.Message))) << recorder.messages[0].toStdString();
     }
     EXPECT_TRUE(form->statusLabel->text().isEmpty());
     EXPECT_EQ(form->statusLabel->toolTip(), idleTip);

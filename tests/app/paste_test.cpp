@@ -2,6 +2,7 @@
 // everything else the clipboard may hold.
 
 #include "arriving_pictures.h"
+#include "support/named_cases.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,15 @@
 namespace veldrake::test {
 namespace {
 
-struct PasteCase {
-    const char *name;
-    // Fills the clipboard, given a folder for files.
-    std::function<QMimeData *(const QTemporaryDir &)> clipboard;
-    bool picturePasted;       // else: a message and pictureBox unchanged
-    const char *messageNames; // a text the message must contain, if any
-};
+using test::PrintTo;
 
-void PrintTo(const PasteCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+struct PasteCase {
+    const char *Name;
+    // Fills the clipboard, given a folder for files.
+    std::function<QMimeData *(const QTemporaryDir &)> Clipboard;
+    bool PicturePasted;       // else: a message and pictureBox unchanged
+    const char *MessageNames; // a text the message must contain, if any
+};
 
 class Paste : public WindowTest, public ::testing::WithParamInterface<PasteCase> {
 protected:
@@ -46,20 +44,20 @@ TEST_P(Paste, TakesAPictureOrTellsTheBuilderAndKeepsTheShownOne)
 {
     const PasteCase &c = GetParam();
     ASSERT_TRUE(dir.isValid());
-    QGuiApplication::clipboard()->setMimeData(c.clipboard(dir));
+    QGuiApplication::clipboard()->setMimeData(c.Clipboard(dir));
     const QImage sample = form->pictureBox->Image();
     const auto texture = form->textureBox->Image();
     const int redraws = form->RedrawCount();
 
     form->pasteButton->click();
 
-    if (c.picturePasted) {
+    if (c.PicturePasted) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         ASSERT_EQ(recorder.messages.size(), 1);
-        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.MessageNames)))
             << recorder.messages[0].toStdString();
         EXPECT_EQ(form->pictureBox->Image(), sample);
         EXPECT_EQ(form->pictureBox->size(), QSize(400, 300));
@@ -117,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, "no picture"},
         PasteCase{"Nothing", [](const QTemporaryDir &) { return new QMimeData; }, false, "no picture"}),
-    [](const ::testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 using PasteThenGenerate = WindowTest;
 

@@ -3,6 +3,7 @@
 // bring it, and the window shows the busy cursor while any picture loads.
 
 #include "arriving_pictures.h"
+#include "support/named_cases.h"
 #include "window_fixture.h"
 
 #include "files/picture_file.h"
@@ -40,6 +41,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
 {
@@ -95,16 +98,11 @@ QStringList MessagesOfAPaste(QMimeData *data)
 // --- Named on the command line ---------------------------------------------
 
 struct OpenCase {
-    const char *name;
-    QString (*file)(const QTemporaryDir &dir);
-    bool opens;               // else: the sample stays and a message says why
-    const char *messageNames; // a text the message must contain, if any
+    const char *Name;
+    QString (*File)(const QTemporaryDir &dir);
+    bool Opens;               // else: the sample stays and a message says why
+    const char *MessageNames; // a text the message must contain, if any
 };
-
-void PrintTo(const OpenCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class OpenAtStart : public ::testing::TestWithParam<OpenCase> {
 protected:
@@ -117,7 +115,7 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
 {
     const OpenCase &c = GetParam();
     ASSERT_TRUE(dir.isValid());
-    const QString path = c.file(dir);
+    const QString path = c.File(dir);
     const QImage sample = StartUp(state, recorder.MakeServices())->pictureBox->Image();
     ModelState startState;
     Recorder startRecorder;
@@ -142,13 +140,13 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
     EXPECT_EQ(startRecorder.endCount, 0);
     EXPECT_EQ(form->RedrawCount(), 2);
     EXPECT_TRUE(form->resultsArea->isHidden());
-    if (c.opens) {
+    if (c.Opens) {
         EXPECT_TRUE(startRecorder.messages.isEmpty()) << startRecorder.messages.join('\n').toStdString();
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         ASSERT_EQ(startRecorder.messages.size(), 1);
-        EXPECT_TRUE(startRecorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+        EXPECT_TRUE(startRecorder.messages[0].contains(QString::fromUtf8(c.MessageNames)))
             << startRecorder.messages[0].toStdString();
         EXPECT_EQ(startRecorder.messages, MessagesOfAPaste(FileUrl(path)));
         EXPECT_EQ(form->pictureBox->Image(), sample);
@@ -156,7 +154,7 @@ TEST_P(OpenAtStart, ShowsThePictureInPlaceOfTheSampleOrSaysWhatAPasteWouldSay)
 
     // The picture is opened once, not at every turn of the event loop.
     QCoreApplication::processEvents();
-    EXPECT_EQ(startRecorder.messages.size(), c.opens ? 0 : 1);
+    EXPECT_EQ(startRecorder.messages.size(), c.Opens ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"MissingFile", [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("gone.jpg")); }, false,
                  "gone.jpg"},
         OpenCase{"Folder", [](const QTemporaryDir &d) { return d.path(); }, false, "folder"}),
-    [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
 {
@@ -189,20 +187,15 @@ TEST(OpenAtStartThenGenerate, TheFirstGenerateSamplesTheOpenedPicture)
 // --- Dropped on the window -------------------------------------------------
 
 struct DropCase {
-    const char *name;
-    std::function<QMimeData *(const QTemporaryDir &)> data;
+    const char *Name;
+    std::function<QMimeData *(const QTemporaryDir &)> Data;
     // Where on the window it is dropped: over which control.
-    QWidget *(*over)(MainWindow &form);
-    bool resultsShown;
-    bool accepted;
-    bool picturePasted;       // else: the sample stays
-    const char *messageNames; // a text the one message must contain; none: no message
+    QWidget *(*Over)(MainWindow &form);
+    bool ResultsShown;
+    bool Accepted;
+    bool PicturePasted;       // else: the sample stays
+    const char *MessageNames; // a text the one message must contain; none: no message
 };
-
-void PrintTo(const DropCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 struct DropOutcome {
     bool entered = false;
@@ -235,32 +228,32 @@ TEST_P(Drop, TakesAPictureAsAPasteDoesWhileTheInputAreaIsInView)
 {
     const DropCase &c = GetParam();
     ASSERT_TRUE(dir.isValid());
-    if (c.resultsShown)
+    if (c.ResultsShown)
         form->generate64Button->click();
     const QImage sample = form->pictureBox->Image();
     const QImage texture = form->textureBox->Image();
     const int redraws = form->RedrawCount();
-    QWidget *target = c.over(*form);
+    QWidget *target = c.Over(*form);
     const QPoint at = target->mapTo(form.get(), target->rect().center());
-    const std::unique_ptr<QMimeData> data(c.data(dir));
+    const std::unique_ptr<QMimeData> data(c.Data(dir));
 
     const DropOutcome outcome = DragAndDrop(*form, data.get(), at);
 
-    EXPECT_EQ(outcome.entered, c.accepted);
-    EXPECT_EQ(outcome.dropped, c.accepted);
+    EXPECT_EQ(outcome.entered, c.Accepted);
+    EXPECT_EQ(outcome.dropped, c.Accepted);
     // A message waits until the drop is over.
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
     QCoreApplication::processEvents();
 
-    if (c.picturePasted) {
+    if (c.PicturePasted) {
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
         EXPECT_EQ(form->pictureBox->size(), QSize(90, 70));
     } else {
         EXPECT_EQ(form->pictureBox->Image(), sample);
     }
-    if (*c.messageNames != '\0') {
+    if (*c.MessageNames != '\0') {
         ASSERT_EQ(recorder.messages.size(), 1);
-        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.messageNames)))
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromUtf8(c.MessageNames)))
             << recorder.messages[0].toStdString();
     } else {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
@@ -268,7 +261,7 @@ TEST_P(Drop, TakesAPictureAsAPasteDoesWhileTheInputAreaIsInView)
     // A drop, like a paste, changes the picture only.
     EXPECT_EQ(form->textureBox->Image(), texture);
     EXPECT_EQ(form->RedrawCount(), redraws);
-    EXPECT_EQ(form->resultsArea->isHidden(), !c.resultsShown);
+    EXPECT_EQ(form->resultsArea->isHidden(), !c.ResultsShown);
     EXPECT_EQ(recorder.endCount, 0);
 }
 
@@ -353,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"PngFileOnTheResultsWhereQuitLiesBeneath",
                  [](const QTemporaryDir &d) { return FileUrl(WritePng(d, "relief.png")); },
                  &Over<&MainWindow::quitButton>, true, false, false, ""}),
-    [](const ::testing::TestParamInfo<DropCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(DropAndPaste, ADroppedFileIsToldWhatAPasteOfItIsTold)
 {
@@ -401,16 +394,11 @@ private:
 };
 
 struct BusyCase {
-    const char *name;
-    bool fileLoads; // for the files: whether the (stand-in) reader succeeds
+    const char *Name;
+    bool FileLoads; // for the files: whether the (stand-in) reader succeeds
     // Brings a picture to the window in one of the ways it can arrive.
-    void (*bring)(MainWindow &form, const QString &file, std::vector<std::optional<Qt::CursorShape>> &seen);
+    void (*Bring)(MainWindow &form, const QString &file, std::vector<std::optional<Qt::CursorShape>> &seen);
 };
-
-void PrintTo(const BusyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BusyCursor : public ::testing::TestWithParam<BusyCase> {
 protected:
@@ -431,18 +419,18 @@ TEST_P(BusyCursor, IsUpWhileThePictureLoadsAndGoneBeforeAnyMessage)
     recorder.readPicture = [&](const QString &path) {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         seen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
-        return c.fileLoads ? LoadPicture(path) : Result<QImage>(ErrorText{QStringLiteral("cannot read picture")});
+        return c.FileLoads ? LoadPicture(path) : Result<QImage>(ErrorText{QStringLiteral("cannot read picture")});
     };
     const auto form = StartUp(state, recorder.MakeServices());
     ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    c.bring(*form, file, seen);
+    c.Bring(*form, file, seen);
     QCoreApplication::processEvents();
 
     ASSERT_EQ(seen.size(), 1u) << "the picture was not read, or read more than once";
     EXPECT_EQ(seen[0], std::optional(Qt::WaitCursor));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    if (c.fileLoads) {
+    if (c.FileLoads) {
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
         EXPECT_EQ(form->pictureBox->Image().convertToFormat(QImage::Format_RGB32), GradientPicture());
     } else {
@@ -492,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"NamedAtStart", true, &NameAtStart},
                       BusyCase{"NamedAtStartUnreadable", false, &NameAtStart}, BusyCase{"PastedData", true, &PasteData},
                       BusyCase{"DroppedData", true, &DropData}),
-    [](const ::testing::TestParamInfo<BusyCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

@@ -28,10 +28,10 @@ constexpr QSize kWindowRoom(721, 513);
 
 struct FitCase {
     const char *Name;
-    QSize picture;
-    QSize room;
-    QSize shown;
-    double scale;
+    QSize Picture;
+    QSize Room;
+    QSize Shown;
+    double Scale;
 };
 
 class Fit : public testing::TestWithParam<FitCase> { };
@@ -39,14 +39,14 @@ class Fit : public testing::TestWithParam<FitCase> { };
 TEST_P(Fit, ShowsThePictureAsItIsOrScaledEvenlyIntoTheRoom)
 {
     const FitCase &c = GetParam();
-    const ShownSize fit = FitPicture(c.picture, c.room);
-    EXPECT_EQ(fit.Size, c.shown) << "expected " << c.shown.width() << " x " << c.shown.height() << " but got "
+    const ShownSize fit = FitPicture(c.Picture, c.Room);
+    EXPECT_EQ(fit.Size, c.Shown) << "expected " << c.Shown.width() << " x " << c.Shown.height() << " but got "
                                  << fit.Size.width() << " x " << fit.Size.height();
-    EXPECT_NEAR(fit.Scale, c.scale, 1e-9);
-    EXPECT_EQ(fit.Scaled(), c.scale < 1);
-    if (!c.room.isEmpty()) {
-        EXPECT_LE(fit.Size.width(), c.room.width());
-        EXPECT_LE(fit.Size.height(), c.room.height());
+    EXPECT_NEAR(fit.Scale, c.Scale, 1e-9);
+    EXPECT_EQ(fit.Scaled(), c.Scale < 1);
+    if (!c.Room.isEmpty()) {
+        EXPECT_LE(fit.Size.width(), c.Room.width());
+        EXPECT_LE(fit.Size.height(), c.Room.height());
     }
 }
 
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Fit,
 
 struct PercentCase {
     const char *Name;
-    double scale;
-    QLocale::Language language;
-    const char *text;
+    double Scale;
+    QLocale::Language Language;
+    const char *Text;
 };
 
 class Percent : public testing::TestWithParam<PercentCase> { };
@@ -85,10 +85,10 @@ TEST_P(Percent, ReadsAsTheBuilderExpects)
 {
     const PercentCase &c = GetParam();
     const QLocale before;
-    QLocale::setDefault(QLocale(c.language));
-    const QString text = ScalePercent(c.scale);
+    QLocale::setDefault(QLocale(c.Language));
+    const QString text = ScalePercent(c.Scale);
     QLocale::setDefault(before);
-    EXPECT_EQ(text.toStdString(), c.text);
+    EXPECT_EQ(text.toStdString(), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Percent,

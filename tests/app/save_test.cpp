@@ -6,6 +6,7 @@
 
 #include "files/bmp_file.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 QColor StatusColour(const MainWindow &form)
 {
@@ -154,21 +157,16 @@ TEST_F(Save, TwoTexturesSavedInOneSecondAreBothKept)
 // The name of the second is taken by something that is no texture of this
 // window: the save goes to the next free name and leaves it alone.
 struct TakenCase {
-    const char *name;
-    void (*take)(const QDir &dir);
-    const char *expectedName;
+    const char *Name;
+    void (*Take)(const QDir &dir);
+    const char *ExpectedName;
 };
-
-void PrintTo(const TakenCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SaveNameTaken : public Save, public ::testing::WithParamInterface<TakenCase> { };
 
 TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
 {
-    GetParam().take(QDir(dir.path()));
+    GetParam().Take(QDir(dir.path()));
     QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     const QByteArray earlier = ReadBytes(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp")));
 
@@ -177,7 +175,7 @@ TEST_P(SaveNameTaken, SavesUnderTheNextFreeNameAndLeavesTheOther)
 
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(' ').toStdString();
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
-    const QString expected = QString::fromLatin1(GetParam().expectedName);
+    const QString expected = QString::fromLatin1(GetParam().ExpectedName);
     EXPECT_EQ(ReadBytes(dir.filePath(expected)), EncodeBmp24(form->textureBox->Image()));
     EXPECT_TRUE(form->statusLabel->toolTip().endsWith(QDir::separator() + expected))
         << "expected the tooltip to name " << expected.toStdString() << " but got "
@@ -208,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                   },
                   "MyWork_05-03-2007_21-07-09_3.bmp"}),
-    [](const ::testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 {
@@ -228,16 +226,11 @@ TEST_F(Save, GreenStaysThoughGenerateEmptiesTheText)
 // A save that cannot be written tells the builder which file and why, and
 // the program goes on with its texture.
 struct FailureCase {
-    const char *name;
-    void (*block)(const QTemporaryDir &dir);
+    const char *Name;
+    void (*Block)(const QTemporaryDir &dir);
     // The reason, with %1 for the working folder.
-    const char *reason;
+    const char *Reason;
 };
-
-void PrintTo(const FailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SaveFailure : public Save, public ::testing::WithParamInterface<FailureCase> {
 protected:
@@ -264,7 +257,7 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
     const QColor colour = StatusColour(*form);
     const QImage texture = form->textureBox->Image();
 
-    GetParam().block(dir);
+    GetParam().Block(dir);
     if (IsSkipped() || HasFatalFailure())
         return;
     form->saveButton->click();
@@ -272,7 +265,7 @@ TEST_P(SaveFailure, TellsTheFileAndKeepsRunning)
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_EQ(recorder.messages[0].toStdString(),
               QStringLiteral("The texture was not saved.\ncannot write texture 'MyWork_05-03-2007_21-07-09.bmp': %1")
-                  .arg(QString::fromLatin1(GetParam().reason).replace(QLatin1String("%1"), dir.path()))
+                  .arg(QString::fromLatin1(GetParam().Reason).replace(QLatin1String("%1"), dir.path()))
                   .toStdString());
     EXPECT_EQ(recorder.endCount, 0);
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("before"));
@@ -313,9 +306,7 @@ INSTANTIATE_TEST_SUITE_P(NoPlaceToWrite, SaveFailure,
                          ::testing::Values(FailureCase{"WorkingFolderRemoved", RemoveWorkingFolder,
                                                        "the working folder '%1' no longer exists"},
                                            FailureCase{"DiskFull", LimitFileSizeTo4096, "file too large"}),
-                         [](const ::testing::TestParamInfo<FailureCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

@@ -116,7 +116,7 @@ enum class LeftBy { Closing, Quitting, ClosingTheMainWindow };
 
 struct LeftCase {
     const char *Name;
-    LeftBy left;
+    LeftBy Left;
 };
 
 class InWorldRemembered : public Remembered, public ::testing::WithParamInterface<LeftCase> { };
@@ -141,7 +141,7 @@ TEST_P(InWorldRemembered, ComesBackWhereAndAsItWasLeft)
     ASSERT_NE(left.Zoom, ShadedView{}.Zoom);
     const QRect place = view->geometry();
 
-    switch (GetParam().left) {
+    switch (GetParam().Left) {
     case LeftBy::Closing:
         view->close();
         break;
@@ -210,8 +210,8 @@ TEST_F(Remembered, NothingThatChangesATextureIsKept)
 // read as a choice is passed over, and the window starts as on a first run.
 struct DamageCase {
     const char *Name;
-    const char *key;
-    QVariant value;
+    const char *Key;
+    QVariant Value;
 };
 
 class DamagedSettings : public Remembered, public ::testing::WithParamInterface<DamageCase> { };
@@ -220,10 +220,10 @@ TEST_P(DamagedSettings, AreIgnored)
 {
     const DamageCase &c = GetParam();
     RememberInWorldChoices(QByteArray(), 2, ShadedView{10.0, 20.0, 2.0, true});
-    QSettings().setValue(QLatin1String(c.key), c.value);
+    QSettings().setValue(QLatin1String(c.Key), c.Value);
     NewRun();
     const InWorldWindow *view = form->InWorld();
-    if (std::string(c.key) == "inWorld/levelOfDetail") {
+    if (std::string(c.Key) == "inWorld/levelOfDetail") {
         EXPECT_EQ(view->Level(), 3);
     } else {
         EXPECT_EQ(view->Level(), 2);

@@ -2,6 +2,7 @@
 // what: builders learn the tool by these places, and the end-to-end test
 // clicks them.
 
+#include "support/named_cases.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,16 @@
 namespace veldrake::test {
 namespace {
 
-struct ControlCase {
-    const char *name;
-    QWidget *(*control)(MainWindow &);
-    const char *parent;
-    const char *kind;
-    QRect pixels;                     // relative to the parent
-    std::optional<const char *> text; // caption of a button or check box
-};
+using test::PrintTo;
 
-void PrintTo(const ControlCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+struct ControlCase {
+    const char *Name;
+    QWidget *(*Control)(MainWindow &);
+    const char *Parent;
+    const char *Kind;
+    QRect Pixels;                     // relative to the parent
+    std::optional<const char *> Text; // caption of a button or check box
+};
 
 class ControlLayout : public WindowTest, public ::testing::WithParamInterface<ControlCase> { };
 
@@ -47,20 +45,20 @@ QWidget *Get(MainWindow &form)
 TEST_P(ControlLayout, SitsAtItsPlaceWithItsCaption)
 {
     const ControlCase &c = GetParam();
-    QWidget *control = c.control(*form);
+    QWidget *control = c.Control(*form);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->metaObject()->className(), std::string(c.kind));
-    if (std::string(c.parent) == "Form1")
+    EXPECT_EQ(control->metaObject()->className(), std::string(c.Kind));
+    if (std::string(c.Parent) == "Form1")
         EXPECT_EQ(control->parentWidget(), form.get());
     else
         EXPECT_EQ(control->parentWidget(), form->resultsArea);
-    EXPECT_EQ(control->geometry(), c.pixels);
+    EXPECT_EQ(control->geometry(), c.Pixels);
     // Found by its numbered name, as it always could be.
-    EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.name)), control);
-    if (c.text) {
+    EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(c.Name)), control);
+    if (c.Text) {
         auto *button = qobject_cast<QAbstractButton *>(control);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), QString::fromUtf8(*c.text));
+        EXPECT_EQ(button->text(), QString::fromUtf8(*c.Text));
         EXPECT_TRUE(button->shortcut().isEmpty());
     }
 }
@@ -124,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"Label4", &Get<&MainWindow::inputCreditLabel>, "Form1", "QLabel", {8, 512, 113, 17}, std::nullopt},
         ControlCase{
             "Label2", &Get<&MainWindow::descriptionLabel>, "Form1", "QLabel", {8, 176, 105, 153}, std::nullopt}),
-    [](const ::testing::TestParamInfo<ControlCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // Stacking position among the container's children; higher lies above.
 int Level(const QWidget *w)
@@ -216,24 +214,19 @@ TEST_F(WindowLayout, TheWindowIsFoundAsForm1)
 // The end-to-end test clicks these points of the window's client area; each
 // must land on its button, the results area shown or not as at that click.
 struct ClickCase {
-    const char *name;
-    QPoint at;
-    bool resultsShown;
-    QPushButton *MainWindow::*button;
+    const char *Name;
+    QPoint At;
+    bool ResultsShown;
+    QPushButton *MainWindow::*Button;
 };
-
-void PrintTo(const ClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class EndToEndClick : public WindowTest, public ::testing::WithParamInterface<ClickCase> { };
 
 TEST_P(EndToEndClick, LandsOnItsButton)
 {
     const ClickCase &c = GetParam();
-    form->resultsArea->setVisible(c.resultsShown);
-    EXPECT_EQ(form->childAt(c.at), form.get()->*c.button);
+    form->resultsArea->setVisible(c.ResultsShown);
+    EXPECT_EQ(form->childAt(c.At), form.get()->*c.Button);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptsPoints, EndToEndClick,
@@ -241,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(ScriptsPoints, EndToEndClick,
                                            ClickCase{"Generate64", {64, 356}, false, &MainWindow::generate64Button},
                                            ClickCase{"SaveTexture", {64, 316}, true, &MainWindow::saveButton},
                                            ClickCase{"Generate128", {64, 388}, false, &MainWindow::generate128Button}),
-                         [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(WindowLayout, EnterOnAFocusedButtonDoesNothing)
 {

@@ -3,6 +3,7 @@
 // the builder sees, with the gradient, panel and lettering where the first
 // generation expects them.
 
+#include "support/named_cases.h"
 #include "tools/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ using veldrake::assets::kLegendHeight;
 using veldrake::assets::kLegendWidth;
 using veldrake::assets::kSampleHeight;
 using veldrake::assets::kSampleWidth;
+using veldrake::test::PrintTo;
 
 constexpr QSize kSampleSize(kSampleWidth, kSampleHeight);
 constexpr QSize kLegendSize(kLegendWidth, kLegendHeight);
@@ -122,13 +124,13 @@ TEST_F(SamplePicture, BackgroundRowsMirrorToWhiteMinusEachOther)
 }
 
 struct RowGrey {
-    int row;
-    int grey;
+    int Row;
+    int Grey;
 };
 
 std::ostream &operator<<(std::ostream &out, const RowGrey &c)
 {
-    return out << "row " << c.row;
+    return out << "row " << c.Row;
 }
 
 class SampleBackgroundRow : public SamplePicture, public ::testing::WithParamInterface<RowGrey> { };
@@ -137,10 +139,10 @@ TEST_P(SampleBackgroundRow, HoldsItsGreyOnBothSidesOfThePanel)
 {
     ASSERT_EQ(sample_->size(), kSampleSize);
     const RowGrey c = GetParam();
-    EXPECT_EQ(Grey(*sample_, 0, c.row), c.grey);
-    EXPECT_EQ(Grey(*sample_, kPanelLeft - 1, c.row), c.grey);
-    EXPECT_EQ(Grey(*sample_, kPanelRight + 1, c.row), c.grey);
-    EXPECT_EQ(Grey(*sample_, kSampleWidth - 1, c.row), c.grey);
+    EXPECT_EQ(Grey(*sample_, 0, c.Row), c.Grey);
+    EXPECT_EQ(Grey(*sample_, kPanelLeft - 1, c.Row), c.Grey);
+    EXPECT_EQ(Grey(*sample_, kPanelRight + 1, c.Row), c.Grey);
+    EXPECT_EQ(Grey(*sample_, kSampleWidth - 1, c.Row), c.Grey);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedRows, SampleBackgroundRow,
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(FixedRows, SampleBackgroundRow,
                                            RowGrey{200, 75}, RowGrey{225, 51}, RowGrey{250, 30}, RowGrey{275, 13},
                                            RowGrey{299, 0}),
                          [](const ::testing::TestParamInfo<RowGrey> &info) {
-                             return "Row" + std::to_string(info.param.row);
+                             return "Row" + std::to_string(info.param.Row);
                          });
 
 TEST_F(SamplePicture, PanelInvertsTheBackgroundAboveBetweenAndBelowTheLettering)
@@ -173,16 +175,11 @@ TEST_F(SamplePicture, PanelInvertsTheBackgroundAboveBetweenAndBelowTheLettering)
 }
 
 struct LetterLine {
-    const char *name;
-    int top;
-    int bottom;
-    int ink; // the letters' grey where they are solid
+    const char *Name;
+    int Top;
+    int Bottom;
+    int Ink; // the letters' grey where they are solid
 };
-
-std::ostream &operator<<(std::ostream &out, const LetterLine &c)
-{
-    return out << c.name;
-}
 
 class SampleLetterLine : public SamplePicture, public ::testing::WithParamInterface<LetterLine> {
 protected:
@@ -199,14 +196,14 @@ TEST_P(SampleLetterLine, IsSolidInkInEveryRowWithOnlyBlendsOfInkAndPanelAtTheEdg
 {
     ASSERT_EQ(sample_->size(), kSampleSize);
     const LetterLine line = GetParam();
-    for (int y = line.top; y <= line.bottom; ++y) {
+    for (int y = line.Top; y <= line.Bottom; ++y) {
         const int panel = 255 - Background(y);
         int solid = 0;
         for (int x = kPanelLeft; x <= kPanelRight; ++x) {
             const int grey = Grey(*sample_, x, y);
-            ASSERT_GE(grey, std::min(panel, line.ink)) << "at (" << x << ", " << y << ")";
-            ASSERT_LE(grey, std::max(panel, line.ink)) << "at (" << x << ", " << y << ")";
-            solid += grey == line.ink ? 1 : 0;
+            ASSERT_GE(grey, std::min(panel, line.Ink)) << "at (" << x << ", " << y << ")";
+            ASSERT_LE(grey, std::max(panel, line.Ink)) << "at (" << x << ", " << y << ")";
+            solid += grey == line.Ink ? 1 : 0;
         }
         // Heavy letters: several stems' worth of solid ink in every row.
         EXPECT_GE(solid, 40) << "row " << y;
@@ -219,9 +216,9 @@ TEST_P(SampleLetterLine, IsCentredOnThePanel)
     const LetterLine line = GetParam();
     int left = kPanelRight;
     int right = kPanelLeft;
-    for (int y = line.top; y <= line.bottom; ++y) {
+    for (int y = line.Top; y <= line.Bottom; ++y) {
         for (int x = kPanelLeft; x <= kPanelRight; ++x) {
-            if (InkShare(x, y, line.ink) > 127) {
+            if (InkShare(x, y, line.Ink) > 127) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -236,7 +233,7 @@ TEST_P(SampleLetterLine, IsCentredOnThePanel)
 INSTANTIATE_TEST_SUITE_P(Lines, SampleLetterLine,
                          ::testing::Values(LetterLine{"WhiteOnTheDarkUpperPart", kUpperLineTop, kUpperLineBottom, 255},
                                            LetterLine{"BlackOnTheLightLowerPart", kLowerLineTop, kLowerLineBottom, 0}),
-                         [](const ::testing::TestParamInfo<LetterLine> &info) { return std::string(info.param.name); });
+                         veldrake::test::CaseName);
 
 // Columns that hold some ink split each line into its letters; the two lines
 // together spell the eight letters of the name, none run into its neighbour.
@@ -267,17 +264,17 @@ TEST_F(SamplePicture, LinesHoldTheNameAsEightSeparateLetters)
 // Legend
 
 struct WordBox {
-    const char *word;
-    int left;
-    int right;
-    int top;
-    int bottom;
-    int ink;
+    const char *Word;
+    int Left;
+    int Right;
+    int Top;
+    int Bottom;
+    int Ink;
 };
 
 std::ostream &operator<<(std::ostream &out, const WordBox &c)
 {
-    return out << c.word;
+    return out << c.Word;
 }
 
 constexpr std::array<WordBox, 2> kLegendWords{{{"High", 4, 35, 3, 19, 0}, {"Deep", 3, 37, 52, 68, 255}}};
@@ -285,7 +282,7 @@ constexpr std::array<WordBox, 2> kLegendWords{{{"High", 4, 35, 3, 19, 0}, {"Deep
 [[nodiscard]] const WordBox *WordAt(int x, int y)
 {
     for (const WordBox &box : kLegendWords) {
-        if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) {
+        if (x >= box.Left && x <= box.Right && y >= box.Top && y <= box.Bottom) {
             return &box;
         }
     }
@@ -341,28 +338,28 @@ TEST_P(LegendWord, IsInkOverTheGradientFromCapitalToDescender)
 {
     ASSERT_EQ(legend_->size(), kLegendSize);
     const WordBox box = GetParam();
-    int top = box.bottom + 1;
-    int bottom = box.top - 1;
+    int top = box.Bottom + 1;
+    int bottom = box.Top - 1;
     int solid = 0;
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
+    for (int y = box.Top; y <= box.Bottom; ++y) {
+        for (int x = box.Left; x <= box.Right; ++x) {
             const int grey = Grey(*legend_, x, y);
-            ASSERT_GE(grey, std::min(Background(y), box.ink)) << "at (" << x << ", " << y << ")";
-            ASSERT_LE(grey, std::max(Background(y), box.ink)) << "at (" << x << ", " << y << ")";
+            ASSERT_GE(grey, std::min(Background(y), box.Ink)) << "at (" << x << ", " << y << ")";
+            ASSERT_LE(grey, std::max(Background(y), box.Ink)) << "at (" << x << ", " << y << ")";
             if (grey != Background(y)) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-            solid += grey == box.ink ? 1 : 0;
+            solid += grey == box.Ink ? 1 : 0;
         }
     }
-    EXPECT_EQ(top, box.top);
-    EXPECT_EQ(bottom, box.bottom);
+    EXPECT_EQ(top, box.Top);
+    EXPECT_EQ(bottom, box.Bottom);
     // Four letters of strokes two pixels wide: well over a hundred solid pixels.
     EXPECT_GE(solid, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, LegendWord, ::testing::ValuesIn(kLegendWords),
-                         [](const ::testing::TestParamInfo<WordBox> &info) { return std::string(info.param.word); });
+                         [](const ::testing::TestParamInfo<WordBox> &info) { return std::string(info.param.Word); });
 
 } // namespace

@@ -2,6 +2,7 @@
 // image in the old 16- and 2-colour depths that Qt's writer does not produce
 // and in 32-bit images with alpha, and the PNG copies for the desktop.
 
+#include "support/named_cases.h"
 #include "tools/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <utility>
 
@@ -32,6 +32,7 @@ using veldrake::assets::IconStorage;
 using veldrake::assets::kIconFileImages;
 using veldrake::assets::kSixteenColours;
 using veldrake::assets::kTwoColours;
+using veldrake::test::PrintTo;
 
 constexpr const char *kIconPath = ":/assets/veldrake.ico";
 constexpr int kImageCount = static_cast<int>(kIconFileImages.size());
@@ -67,16 +68,11 @@ constexpr QRgb kBlack = kSixteenColours[veldrake::assets::kBlackIndex];
 }
 
 struct IconCase {
-    const char *name;
-    int index; // place in the icon file
-    int size;
-    int bitsPerPixel;
+    const char *Name;
+    int Index; // place in the icon file
+    int Size;
+    int BitsPerPixel;
 };
-
-std::ostream &operator<<(std::ostream &out, const IconCase &c)
-{
-    return out << c.name;
-}
 
 // The pixel images, kept in the file's first three places for readers that
 // take the first image that fits.
@@ -85,11 +81,6 @@ constexpr std::array<IconCase, 3> kIconImages{{
     {"SixteenColours16", 1, 16, 4},
     {"TwoColours32", 2, 32, 1},
 }};
-
-[[nodiscard]] std::string CaseName(const ::testing::TestParamInfo<IconCase> &info)
-{
-    return info.param.name;
-}
 
 [[nodiscard]] QImage ReadIconImage(int index)
 {
@@ -126,14 +117,14 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth)
     const IconCase c = GetParam();
     const QByteArray bytes = IconBytes();
     ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
-    const qsizetype entry = 6 + 16 * c.index;
-    const unsigned colours = 1u << c.bitsPerPixel;
-    EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.size));
-    EXPECT_EQ(U8(bytes, entry + 1), static_cast<unsigned>(c.size));
+    const qsizetype entry = 6 + 16 * c.Index;
+    const unsigned colours = 1u << c.BitsPerPixel;
+    EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.Size));
+    EXPECT_EQ(U8(bytes, entry + 1), static_cast<unsigned>(c.Size));
     EXPECT_EQ(U8(bytes, entry + 2), colours);
     EXPECT_EQ(U8(bytes, entry + 3), 0u);
     EXPECT_EQ(U16(bytes, entry + 4), 1u);
-    EXPECT_EQ(U16(bytes, entry + 6), static_cast<unsigned>(c.bitsPerPixel));
+    EXPECT_EQ(U16(bytes, entry + 6), static_cast<unsigned>(c.BitsPerPixel));
     const std::uint32_t length = U32(bytes, entry + 8);
     const std::uint32_t at = U32(bytes, entry + 12);
     ASSERT_LE(static_cast<qsizetype>(at) + length, bytes.size());
@@ -141,22 +132,22 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth)
     // The bitmap: header, palette, colour rows, then the AND mask; the
     // header's height counts both bitmaps.
     EXPECT_EQ(U32(bytes, at), 40u);
-    EXPECT_EQ(U32(bytes, at + 4), static_cast<std::uint32_t>(c.size));
-    EXPECT_EQ(U32(bytes, at + 8), static_cast<std::uint32_t>(2 * c.size));
+    EXPECT_EQ(U32(bytes, at + 4), static_cast<std::uint32_t>(c.Size));
+    EXPECT_EQ(U32(bytes, at + 8), static_cast<std::uint32_t>(2 * c.Size));
     EXPECT_EQ(U16(bytes, at + 12), 1u);
-    EXPECT_EQ(U16(bytes, at + 14), static_cast<unsigned>(c.bitsPerPixel));
+    EXPECT_EQ(U16(bytes, at + 14), static_cast<unsigned>(c.BitsPerPixel));
     EXPECT_EQ(U32(bytes, at + 16), 0u) << "uncompressed";
     const std::uint32_t used = U32(bytes, at + 32);
     EXPECT_TRUE(used == 0 || used == colours) << used << " palette entries";
     const std::uint32_t expected = 40 + 4 * colours
-        + static_cast<std::uint32_t>((RowBytes(c.size, c.bitsPerPixel) + RowBytes(c.size, 1)) * c.size);
+        + static_cast<std::uint32_t>((RowBytes(c.Size, c.BitsPerPixel) + RowBytes(c.Size, 1)) * c.Size);
     EXPECT_EQ(length, expected);
 
     for (unsigned i = 0; i < colours; ++i) {
         const qsizetype quad = at + 40 + 4 * i;
         const QRgb colour = qRgb(static_cast<int>(U8(bytes, quad + 2)), static_cast<int>(U8(bytes, quad + 1)),
                                  static_cast<int>(U8(bytes, quad)));
-        const QRgb want = c.bitsPerPixel == 4 ? kSixteenColours[i] : kTwoColours[i];
+        const QRgb want = c.BitsPerPixel == 4 ? kSixteenColours[i] : kTwoColours[i];
         EXPECT_EQ(colour, want) << "palette entry " << i;
     }
 }
@@ -166,12 +157,12 @@ TEST_P(IconImage, DirectoryEntryAndBitmapHeaderGiveItsSizeAndDepth)
 TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours)
 {
     const IconCase c = GetParam();
-    const QImage image = ReadIconImage(c.index);
-    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    const QImage image = ReadIconImage(c.Index);
+    ASSERT_EQ(image.size(), QSize(c.Size, c.Size));
     int clear = 0;
     int opaque = 0;
-    for (int y = 0; y < c.size; ++y) {
-        for (int x = 0; x < c.size; ++x) {
+    for (int y = 0; y < c.Size; ++y) {
+        for (int x = 0; x < c.Size; ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) == 0) {
                 ++clear;
@@ -179,7 +170,7 @@ TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours)
             }
             ++opaque;
             ASSERT_EQ(qAlpha(pixel), 255) << "at (" << x << ", " << y << ")";
-            if (c.bitsPerPixel == 1) {
+            if (c.BitsPerPixel == 1) {
                 ASSERT_TRUE(pixel == kBlack || pixel == kWhite) << "at (" << x << ", " << y << ")";
             } else {
                 ASSERT_NE(std::find(kSixteenColours.begin(), kSixteenColours.end(), pixel), kSixteenColours.end())
@@ -188,15 +179,15 @@ TEST_P(IconImage, LoadsInQtWithClearCornersAndOnlyItsPaletteColours)
         }
     }
     for (const auto &[x, y] :
-         {std::pair{0, 0}, std::pair{c.size - 1, 0}, std::pair{0, c.size - 1}, std::pair{c.size - 1, c.size - 1}}) {
+         {std::pair{0, 0}, std::pair{c.Size - 1, 0}, std::pair{0, c.Size - 1}, std::pair{c.Size - 1, c.Size - 1}}) {
         EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "corner (" << x << ", " << y << ")";
     }
     // A window, not a speck: it covers a good part of the square.
-    EXPECT_GT(opaque, c.size * c.size / 3);
+    EXPECT_GT(opaque, c.Size * c.Size / 3);
     EXPECT_GT(clear, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, IconImage, ::testing::ValuesIn(kIconImages), CaseName);
+INSTANTIATE_TEST_SUITE_P(Images, IconImage, ::testing::ValuesIn(kIconImages), veldrake::test::CaseName);
 
 struct Centroid {
     double x = 0;
@@ -244,33 +235,29 @@ class ColourIconImage : public ::testing::TestWithParam<IconCase> { };
 TEST_P(ColourIconImage, ShowsTheTitleBarOnTopAndTheShadowToTheLowerRight)
 {
     const IconCase c = GetParam();
-    const QImage image = ReadIconImage(c.index);
-    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    const QImage image = ReadIconImage(c.Index);
+    ASSERT_EQ(image.size(), QSize(c.Size, c.Size));
     ExpectUprightWindowWithShadow(image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ColourIconImage, ::testing::Values(kIconImages[0], kIconImages[1]), CaseName);
+INSTANTIATE_TEST_SUITE_P(Images, ColourIconImage, ::testing::Values(kIconImages[0], kIconImages[1]),
+                         veldrake::test::CaseName);
 
 // The desktop's PNG copies show the same pixels as the window's icon.
 struct DesktopCopy {
-    const char *name;
-    const char *path;
-    int icoIndex;
+    const char *Name;
+    const char *Path;
+    int IcoIndex;
 };
-
-std::ostream &operator<<(std::ostream &out, const DesktopCopy &c)
-{
-    return out << c.name;
-}
 
 class DesktopIcon : public ::testing::TestWithParam<DesktopCopy> { };
 
 TEST_P(DesktopIcon, MatchesTheIconFileImagePixelForPixel)
 {
     const DesktopCopy c = GetParam();
-    const QImage ico = ReadIconImage(c.icoIndex);
-    const QImage png = QImage(QString::fromLatin1(c.path)).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(png.isNull()) << c.path << " is missing from the resources";
+    const QImage ico = ReadIconImage(c.IcoIndex);
+    const QImage png = QImage(QString::fromLatin1(c.Path)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(png.isNull()) << c.Path << " is missing from the resources";
     ASSERT_EQ(png.size(), ico.size());
     for (int y = 0; y < png.height(); ++y) {
         for (int x = 0; x < png.width(); ++x) {
@@ -287,9 +274,7 @@ TEST_P(DesktopIcon, MatchesTheIconFileImagePixelForPixel)
 INSTANTIATE_TEST_SUITE_P(Copies, DesktopIcon,
                          ::testing::Values(DesktopCopy{"Png32", ":/assets/icon-32.png", 0},
                                            DesktopCopy{"Png16", ":/assets/icon-16.png", 1}),
-                         [](const ::testing::TestParamInfo<DesktopCopy> &info) {
-                             return std::string(info.param.name);
-                         });
+                         veldrake::test::CaseName);
 
 // ---------------------------------------------------------------------------
 // Smooth images: the 32-bit images of the icon file and the desktop's icons
@@ -403,16 +388,11 @@ void ExpectSharpSmoothedLeftEdge(const QImage &image)
 }
 
 struct TrueColourCase {
-    const char *name;
-    int index; // place in the icon file
-    int size;
-    bool png; // stored as a whole PNG file
+    const char *Name;
+    int Index; // place in the icon file
+    int Size;
+    bool Png; // stored as a whole PNG file
 };
-
-std::ostream &operator<<(std::ostream &out, const TrueColourCase &c)
-{
-    return out << c.name;
-}
 
 constexpr std::array<TrueColourCase, 4> kTrueColourImages{{
     {"Smooth16", 3, 16, false},
@@ -431,12 +411,12 @@ protected:
             ADD_FAILURE() << "the icon file holds " << bytes.size() << " bytes";
             return {};
         }
-        const qsizetype entry = 6 + 16 * c.index;
+        const qsizetype entry = 6 + 16 * c.Index;
         const QByteArray data = Slice(bytes, U32(bytes, entry + 12), U32(bytes, entry + 8));
-        if (c.png) {
+        if (c.Png) {
             return QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32);
         }
-        return DecodeTrueColourBitmap(data, c.size);
+        return DecodeTrueColourBitmap(data, c.Size);
     }
 };
 
@@ -445,10 +425,10 @@ TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits)
     const TrueColourCase c = GetParam();
     const QByteArray bytes = IconBytes();
     ASSERT_GE(bytes.size(), 6 + kImageCount * 16);
-    const qsizetype entry = 6 + 16 * c.index;
+    const qsizetype entry = 6 + 16 * c.Index;
     // A side of 256 does not fit the entry's byte and is written as 0.
-    EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.size % 256));
-    EXPECT_EQ(U8(bytes, entry + 1), static_cast<unsigned>(c.size % 256));
+    EXPECT_EQ(U8(bytes, entry), static_cast<unsigned>(c.Size % 256));
+    EXPECT_EQ(U8(bytes, entry + 1), static_cast<unsigned>(c.Size % 256));
     EXPECT_EQ(U8(bytes, entry + 2), 0u) << "no palette";
     EXPECT_EQ(U16(bytes, entry + 4), 1u);
     EXPECT_EQ(U16(bytes, entry + 6), 32u);
@@ -456,24 +436,24 @@ TEST_P(TrueColourIconImage, DirectoryEntryAndHeaderGiveItsSizeAndThirtyTwoBits)
     const std::uint32_t at = U32(bytes, entry + 12);
     ASSERT_LE(static_cast<qsizetype>(at) + length, bytes.size());
     const QByteArray data = Slice(bytes, at, length);
-    if (c.png) {
+    if (c.Png) {
         EXPECT_TRUE(data.startsWith("\x89PNG\r\n\x1a\n")) << "a PNG file's signature";
         return;
     }
     EXPECT_EQ(U32(data, 0), 40u);
-    EXPECT_EQ(U32(data, 4), static_cast<std::uint32_t>(c.size));
-    EXPECT_EQ(U32(data, 8), static_cast<std::uint32_t>(2 * c.size)) << "colours and mask together";
+    EXPECT_EQ(U32(data, 4), static_cast<std::uint32_t>(c.Size));
+    EXPECT_EQ(U32(data, 8), static_cast<std::uint32_t>(2 * c.Size)) << "colours and mask together";
     EXPECT_EQ(U16(data, 12), 1u);
     EXPECT_EQ(U16(data, 14), 32u);
     EXPECT_EQ(U32(data, 16), 0u) << "uncompressed";
-    EXPECT_EQ(length, static_cast<std::uint32_t>(40 + (4 * c.size + RowBytes(c.size, 1)) * c.size));
+    EXPECT_EQ(length, static_cast<std::uint32_t>(40 + (4 * c.Size + RowBytes(c.Size, 1)) * c.Size));
 }
 
 TEST_P(TrueColourIconImage, StoresASmoothPictureOfTheWindowAtItsSize)
 {
     const TrueColourCase c = GetParam();
     const QImage picture = StoredPicture(c);
-    ASSERT_EQ(picture.size(), QSize(c.size, c.size));
+    ASSERT_EQ(picture.size(), QSize(c.Size, c.Size));
     ExpectUprightWindowWithShadow(picture);
     ExpectOnlyTheShadowBeyondTheWindow(picture);
     ExpectSharpSmoothedLeftEdge(picture);
@@ -485,20 +465,17 @@ TEST_P(TrueColourIconImage, LoadsInQtAsTheStoredPicture)
 {
     const TrueColourCase c = GetParam();
     const QImage stored = StoredPicture(c).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage loaded = ReadIconImage(c.index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(loaded.size(), QSize(c.size, c.size));
+    const QImage loaded = ReadIconImage(c.Index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(loaded.size(), QSize(c.Size, c.Size));
     ASSERT_EQ(stored.size(), loaded.size());
-    for (int y = 0; y < c.size; ++y) {
-        for (int x = 0; x < c.size; ++x) {
+    for (int y = 0; y < c.Size; ++y) {
+        for (int x = 0; x < c.Size; ++x) {
             ASSERT_EQ(loaded.pixel(x, y), stored.pixel(x, y)) << "at (" << x << ", " << y << ")";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, TrueColourIconImage, ::testing::ValuesIn(kTrueColourImages),
-                         [](const ::testing::TestParamInfo<TrueColourCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Images, TrueColourIconImage, ::testing::ValuesIn(kTrueColourImages), veldrake::test::CaseName);
 
 // ---------------------------------------------------------------------------
 // The desktop's icons, one PNG per size of the icon theme, as installed.

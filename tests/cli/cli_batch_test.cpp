@@ -7,6 +7,7 @@
 #include "files/tga_file.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@
 
 namespace veldrake {
 namespace {
+
+using test::PrintTo;
 
 using test::CliRun;
 using test::EntriesOf;
@@ -208,17 +211,12 @@ TEST_F(CliBatchTest, ShowsDoneOverTotalOnATerminal)
 }
 
 struct FormatCase {
-    const char *name;
-    QStringList args;
-    const char *ending;
-    int side;
-    bool invert;
+    const char *Name;
+    QStringList Args;
+    const char *Ending;
+    int Side;
+    bool Invert;
 };
-
-void PrintTo(const FormatCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliBatchFormatTest : public CliBatchTest, public testing::WithParamInterface<FormatCase> { };
 
@@ -228,13 +226,13 @@ TEST_P(CliBatchFormatTest, WritesEveryTextureInTheFormatAsked)
     const QImage a = WritePicture("a.png", 1);
     const QImage b = WritePicture("b.jpg", 2);
     const QImage bDecoded(Path("b.jpg"));
-    const CliRun run = Run(c.args + QStringList{"--output-dir", "out", "a.png", "b.jpg"});
+    const CliRun run = Run(c.Args + QStringList{"--output-dir", "out", "a.png", "b.jpg"});
     ASSERT_EQ(run.exitCode, 0) << run;
-    const QString ending = QString::fromLatin1(c.ending);
+    const QString ending = QString::fromLatin1(c.Ending);
     ASSERT_EQ(EntriesOf(Path("out")), (QStringList{"a" + ending, "b" + ending}));
     for (const auto &[name, picture] : {std::pair{QStringLiteral("a"), a}, std::pair{QStringLiteral("b"), bDecoded}}) {
         const QByteArray bytes = ReadBytes(Path("out/" + name + ending));
-        const QImage texture = ExpectedTexture(picture, c.side, c.invert);
+        const QImage texture = ExpectedTexture(picture, c.Side, c.Invert);
         if (ending == ".bmp")
             EXPECT_EQ(bytes, EncodeBmp24(texture)) << name.toStdString();
         else if (ending == ".tga")
@@ -250,21 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"BitmapAsked", {"--format", "bmp", "--size", "256"}, ".bmp", 256, false},
                     FormatCase{"Png", {"--format=png", "--invert"}, ".png", 64, true},
                     FormatCase{"Tga", {"--format", "tga", "--size", "128"}, ".tga", 128, false}),
-    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // A texture that would land on a picture, or two on one file: the whole
 // batch is refused before anything is read, in one sentence.
 struct ClashCase {
-    const char *name;
-    std::function<void(const QDir &dir)> make; // beside in.png and out/
-    QStringList args;
-    const char *message;
+    const char *Name;
+    std::function<void(const QDir &dir)> Make; // beside in.png and out/
+    QStringList Args;
+    const char *Message;
 };
-
-void PrintTo(const ClashCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliBatchClashTest : public CliBatchTest, public testing::WithParamInterface<ClashCase> { };
 
@@ -273,17 +266,17 @@ TEST_P(CliBatchClashTest, RefusesTheWholeBatchAndWritesNothing)
     const ClashCase &c = GetParam();
     WritePicture("in.png");
     WritePicture("other.png", 1);
-    if (c.make)
-        c.make(QDir(dir_.path()));
+    if (c.Make)
+        c.Make(QDir(dir_.path()));
     if (IsSkipped() || HasFatalFailure())
         return;
     const QStringList before = EntriesOf(dir_.path());
     const QStringList outBefore = EntriesOf(Path("out"));
     const QByteArray picture = ReadBytes(Path("in.png"));
 
-    const CliRun run = Run(c.args);
+    const CliRun run = Run(c.Args);
     EXPECT_EQ(run.exitCode, 2) << run;
-    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.message) + "\n");
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.Message) + "\n");
     EXPECT_EQ(EntriesOf(dir_.path()), before);
     EXPECT_EQ(EntriesOf(Path("out")), outBefore);
     EXPECT_EQ(ReadBytes(Path("in.png")), picture);
@@ -320,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const QDir &d) { test::LinkOrSkip("other.bmp", d.filePath("out/in.bmp")); },
             {"--output-dir", "out", "in.png", "other.png"},
             "the pictures 'in.png' and 'other.png' would both be written to 'out/other.bmp'; convert them apart"}),
-    [](const testing::TestParamInfo<ClashCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // "a.png" and "A.jpg" would both write a texture named a.bmp: one file
 // where the file system ignores case (Windows', and macOS's by default),
@@ -344,16 +337,11 @@ TEST_F(CliBatchTest, NamesThatDifferOnlyInCaseAreOneTextureWhereCaseIsIgnored)
 }
 
 struct FolderCase {
-    const char *name;
-    std::function<void(const QDir &dir)> make;
-    const char *folder;
-    const char *message;
+    const char *Name;
+    std::function<void(const QDir &dir)> Make;
+    const char *Folder;
+    const char *Message;
 };
-
-void PrintTo(const FolderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliBatchFolderTest : public CliBatchTest, public testing::WithParamInterface<FolderCase> { };
 
@@ -362,14 +350,14 @@ TEST_P(CliBatchFolderTest, AFolderThatCannotTakeTheTexturesIsNamedOnce)
     const FolderCase &c = GetParam();
     WritePicture("a.png");
     WritePicture("b.png", 1);
-    if (c.make)
-        c.make(QDir(dir_.path()));
+    if (c.Make)
+        c.Make(QDir(dir_.path()));
     if (IsSkipped() || HasFatalFailure())
         return;
     const QStringList before = EntriesOf(dir_.path());
-    const CliRun run = Run({"--output-dir", c.folder, "a.png", "b.png"});
+    const CliRun run = Run({"--output-dir", c.Folder, "a.png", "b.png"});
     EXPECT_EQ(run.exitCode, 1) << run;
-    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.message) + "\n");
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.Message) + "\n");
     EXPECT_EQ(EntriesOf(dir_.path()), before);
 }
 
@@ -380,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "cannot write into 'file': it is a file, not a folder"},
                     FolderCase{"LinkToNothing", [](const QDir &d) { test::LinkOrSkip("gone", d.filePath("link")); },
                                "link", "cannot write into 'link': the folder does not exist"}),
-    [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // Each texture reaches its name whole or not at all: a disk that fills up
 // leaves every earlier texture as it was and no temporary file behind.

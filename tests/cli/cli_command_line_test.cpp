@@ -84,32 +84,27 @@ TEST(CliCommandLine, HelpAndVersionWinOverMistakes)
 // ---- the mesh command ------------------------------------------------------
 
 struct MeshLineCase {
-    const char *name;
-    QStringList args; // after "mesh"
-    int level;
-    Stitching stitch;
-    bool mirror, insideOut;
-    const char *map, *output;
+    const char *Name;
+    QStringList Args; // after "mesh"
+    int Level;
+    Stitching Stitch;
+    bool Mirror, InsideOut;
+    const char *Map, *Output;
 };
-
-void PrintTo(const MeshLineCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliMeshLine : public testing::TestWithParam<MeshLineCase> { };
 
 TEST_P(CliMeshLine, GivesTheSculptOptionsAndTheTwoNames)
 {
     const MeshLineCase &c = GetParam();
-    const CliCommand command = Read(QStringList{"mesh"} + c.args);
+    const CliCommand command = Read(QStringList{"mesh"} + c.Args);
     ASSERT_EQ(command.Asked, Kind::Mesh) << command.Text.toStdString();
-    EXPECT_EQ(command.Mesh.Sculpt.Level, c.level);
-    EXPECT_EQ(command.Mesh.Sculpt.Stitch, c.stitch);
-    EXPECT_EQ(command.Mesh.Sculpt.Mirror, c.mirror);
-    EXPECT_EQ(command.Mesh.Sculpt.InsideOut, c.insideOut);
-    EXPECT_EQ(command.Mesh.Map.toStdString(), c.map);
-    EXPECT_EQ(command.Mesh.Output.toStdString(), c.output);
+    EXPECT_EQ(command.Mesh.Sculpt.Level, c.Level);
+    EXPECT_EQ(command.Mesh.Sculpt.Stitch, c.Stitch);
+    EXPECT_EQ(command.Mesh.Sculpt.Mirror, c.Mirror);
+    EXPECT_EQ(command.Mesh.Sculpt.InsideOut, c.InsideOut);
+    EXPECT_EQ(command.Mesh.Map.toStdString(), c.Map);
+    EXPECT_EQ(command.Mesh.Output.toStdString(), c.Output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "-m.png",
                      "--inside-out.obj"}),
-    [](const testing::TestParamInfo<MeshLineCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // The mesh's up axis, for the mesh command and for --obj alike: Z as in the
 // world unless Y is asked for.
 struct UpCase {
     const char *Name;
-    QStringList args;
-    UpAxis up;
+    QStringList Args;
+    UpAxis Up;
 };
 
 using test::PrintTo;
@@ -165,9 +160,9 @@ class CliUpAxis : public testing::TestWithParam<UpCase> { };
 TEST_P(CliUpAxis, IsReadForEitherMesh)
 {
     const UpCase &c = GetParam();
-    const CliCommand command = Read(c.args);
+    const CliCommand command = Read(c.Args);
     ASSERT_TRUE(command.Asked == Kind::Mesh || command.Asked == Kind::Convert) << command.Text.toStdString();
-    EXPECT_EQ(command.Asked == Kind::Mesh ? command.Mesh.Up : command.Convert.Up, c.up);
+    EXPECT_EQ(command.Asked == Kind::Mesh ? command.Mesh.Up : command.Convert.Up, c.Up);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,8 +195,8 @@ TEST(CliCommandLine, MeshIsACommandOnlyAsTheFirstWord)
 
 struct DaeLineCase {
     const char *Name;
-    QStringList args; // after "dae"
-    DaeOptions expected;
+    QStringList Args; // after "dae"
+    DaeOptions Expected;
 };
 
 // The defaults, with what a row changes.
@@ -220,10 +215,10 @@ class CliDaeLine : public testing::TestWithParam<DaeLineCase> { };
 TEST_P(CliDaeLine, GivesTheUploadOptionsAndTheTwoNames)
 {
     const DaeLineCase &c = GetParam();
-    const CliCommand command = Read(QStringList{"dae"} + c.args);
+    const CliCommand command = Read(QStringList{"dae"} + c.Args);
     ASSERT_EQ(command.Asked, Kind::Dae) << command.Text.toStdString();
     const DaeOptions &got = command.Dae;
-    const DaeOptions &want = c.expected;
+    const DaeOptions &want = c.Expected;
     EXPECT_EQ(got.Picture, want.Picture);
     EXPECT_EQ(got.Output, want.Output);
     EXPECT_EQ(got.Json, want.Json);
@@ -291,16 +286,11 @@ TEST(CliCommandLine, DaeIsACommandOnlyAsTheFirstWord)
 enum class Usage { Whole, Mesh, Dae };
 
 struct RefusalCase {
-    const char *name;
-    QStringList args;
-    Usage usage;
-    const char *reason;
+    const char *Name;
+    QStringList Args;
+    cli::Usage Usage;
+    const char *Reason;
 };
-
-void PrintTo(const RefusalCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliRefusal : public testing::TestWithParam<RefusalCase> { };
 
@@ -308,14 +298,14 @@ class CliRefusal : public testing::TestWithParam<RefusalCase> { };
 TEST_P(CliRefusal, SaysWhyThenTheUsageThenWhereToLook)
 {
     const RefusalCase &c = GetParam();
-    const CliCommand command = Read(c.args);
+    const CliCommand command = Read(c.Args);
     ASSERT_EQ(command.Asked, Kind::Refuse) << command.Text.toStdString();
     const QStringList lines = command.Text.split('\n');
     ASSERT_EQ(lines.size(), 4) << command.Text.toStdString(); // three lines and the empty rest after the last break
-    EXPECT_EQ(lines[0].toStdString(), std::string("veldrake-cli: ") + c.reason);
+    EXPECT_EQ(lines[0].toStdString(), std::string("veldrake-cli: ") + c.Reason);
     EXPECT_EQ(lines[1].toStdString(),
-              c.usage == Usage::Mesh ? "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj"
-                  : c.usage == Usage::Dae
+              c.Usage == Usage::Mesh ? "Usage: veldrake-cli mesh [options] MAP OUTPUT.obj"
+                  : c.Usage == Usage::Dae
                   ? "Usage: veldrake-cli dae [options] PICTURE NAME.dae"
                   : "Usage: veldrake-cli [options] INPUT OUTPUT | [options] --output-dir DIR "
                     "INPUT... | mesh [options] MAP OUTPUT.obj | dae [options] PICTURE NAME.dae");
@@ -617,41 +607,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {"dae", "--size", "64", "p.png", "a.dae"},
                     Usage::Dae,
                     "unknown option '--size'"}),
-    [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- batch output names ----------------------------------------------------
 
 struct OutputNameCase {
-    const char *name;
-    const char *dir;
-    const char *input;
-    TextureFormat format;
-    const char *output;
+    const char *Name;
+    const char *Dir;
+    const char *Input;
+    TextureFormat Format;
+    const char *Output;
 };
-
-void PrintTo(const OutputNameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliBatchOutputName : public testing::TestWithParam<OutputNameCase> { };
 
 TEST_P(CliBatchOutputName, IsThePicturesNameWithoutItsLastEnding)
 {
     const OutputNameCase &c = GetParam();
-    EXPECT_EQ(BatchOutputPath(c.dir, c.input, c.format).toStdString(), c.output);
+    EXPECT_EQ(BatchOutputPath(c.Dir, c.Input, c.Format).toStdString(), c.Output);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CliBatchOutputName,
-    testing::Values(OutputNameCase{"FolderOfThePictureDropped", "out", "photos/2024/face.jpg", TextureFormat::Bmp,
-                                   "out/face.bmp"},
-                    OutputNameCase{"OnlyTheLastEndingGoes", "out", "face.v2.final.png", TextureFormat::Png,
-                                   "out/face.v2.final.png"},
-                    OutputNameCase{"NoEnding", "out/", "face", TextureFormat::Tga, "out/face.tga"},
-                    OutputNameCase{"NothingBeforeTheDot", "out", "pics/.hidden", TextureFormat::Bmp, "out/.hidden.bmp"},
-                    OutputNameCase{"RootFolder", "/", "a.gif", TextureFormat::Bmp, "/a.bmp"}),
-    [](const testing::TestParamInfo<OutputNameCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, CliBatchOutputName,
+                         testing::Values(OutputNameCase{"FolderOfThePictureDropped", "out", "photos/2024/face.jpg",
+                                                        TextureFormat::Bmp, "out/face.bmp"},
+                                         OutputNameCase{"OnlyTheLastEndingGoes", "out", "face.v2.final.png",
+                                                        TextureFormat::Png, "out/face.v2.final.png"},
+                                         OutputNameCase{"NoEnding", "out/", "face", TextureFormat::Tga, "out/face.tga"},
+                                         OutputNameCase{"NothingBeforeTheDot", "out", "pics/.hidden",
+                                                        TextureFormat::Bmp, "out/.hidden.bmp"},
+                                         OutputNameCase{"RootFolder", "/", "a.gif", TextureFormat::Bmp, "/a.bmp"}),
+                         test::CaseName);
 
 #ifdef Q_OS_WIN
 // Names as a Windows builder types them, with backslashes.

@@ -156,12 +156,12 @@ TEST_F(CliDaeTest, JsonIsOneObjectOnOneLineWithEveryLevel)
 
 struct DaeRefusalCase {
     const char *Name;
-    const char *picture;
-    const char *mesh;
-    const char *heightField;                      // empty: none
-    std::function<void(const QString &)> prepare; // given the folder, after the picture is written
-    int status;
-    const char *says; // the message after "veldrake-cli: ", with %1 for the folder and a slash
+    const char *Picture;
+    const char *Mesh;
+    const char *HeightField;                      // empty: none
+    std::function<void(const QString &)> Prepare; // given the folder, after the picture is written
+    int Status;
+    const char *Says; // the message after "veldrake-cli: ", with %1 for the folder and a slash
 };
 
 class CliDaeRefusalTest : public CliDaeTest, public testing::WithParamInterface<DaeRefusalCase> { };
@@ -169,19 +169,19 @@ class CliDaeRefusalTest : public CliDaeTest, public testing::WithParamInterface<
 TEST_P(CliDaeRefusalTest, SaysWhyAndChangesNothing)
 {
     const DaeRefusalCase &c = GetParam();
-    WritePicture(c.picture);
-    if (c.prepare)
-        c.prepare(dir_.path());
+    WritePicture(c.Picture);
+    if (c.Prepare)
+        c.Prepare(dir_.path());
     if (IsSkipped() || HasFatalFailure())
         return;
     const std::string before = Snapshot();
-    DaeOptions options = Options(c.picture, c.mesh);
-    if (*c.heightField != '\0')
-        options.Upload.HeightFieldPath = Path(c.heightField);
+    DaeOptions options = Options(c.Picture, c.Mesh);
+    if (*c.HeightField != '\0')
+        options.Upload.HeightFieldPath = Path(c.HeightField);
     const DaeRun run = RunInProcess(options);
-    EXPECT_EQ(run.Status, c.status);
+    EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Messages.toStdString(),
-              ("veldrake-cli: " + QString::fromUtf8(c.says).arg(dir_.path() + '/') + '\n').toStdString());
+              ("veldrake-cli: " + QString::fromUtf8(c.Says).arg(dir_.path() + '/') + '\n').toStdString());
     EXPECT_TRUE(run.Report.isEmpty()) << run.Report.toStdString();
     EXPECT_EQ(Snapshot(), before) << "nothing may be written";
 }

@@ -109,15 +109,10 @@ protected:
 // ---- --obj beside the texture ----------------------------------------------
 
 struct LevelCase {
-    const char *name;
-    QStringList args;
-    int points, triangles, level;
+    const char *Name;
+    QStringList Args;
+    int Points, Triangles, Level;
 };
-
-void PrintTo(const LevelCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliObjLevelTest : public CliMeshTest, public testing::WithParamInterface<LevelCase> { };
 
@@ -128,15 +123,15 @@ TEST_P(CliObjLevelTest, WritesTheWorldsGridOfTheTexture)
     const LevelCase &c = GetParam();
     const QImage picture = VariedPicture(150, 100);
     ASSERT_TRUE(picture.save(Path("in.png")));
-    const CliRun run = Run(c.args + QStringList{"--obj", "shape.obj", "in.png", "out.bmp"});
+    const CliRun run = Run(c.Args + QStringList{"--obj", "shape.obj", "in.png", "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
 
     const QImage texture = ExpectedTexture(picture, 64, false);
     EXPECT_EQ(ReadBytes(Path("out.bmp")), EncodeBmp24(texture)) << "the texture is the one made without --obj";
     const Obj obj = ReadObj(ReadBytes(Path("shape.obj")));
-    ASSERT_EQ(obj.vertices.size(), c.points);
-    ASSERT_EQ(obj.faces.size(), c.triangles);
+    ASSERT_EQ(obj.vertices.size(), c.Points);
+    ASSERT_EQ(obj.faces.size(), c.Triangles);
     // Point (0, 0) samples the bottom left pixel; point (S, T) is clamped
     // onto the top right one.
     EXPECT_EQ(obj.vertices.front(), PointOf(texture.pixel(0, 63)));
@@ -144,13 +139,13 @@ TEST_P(CliObjLevelTest, WritesTheWorldsGridOfTheTexture)
     for (const QList<int> &face : obj.faces) {
         ASSERT_EQ(face.size(), 3);
         for (const int index : face)
-            ASSERT_TRUE(index >= 1 && index <= c.points) << index;
+            ASSERT_TRUE(index >= 1 && index <= c.Points) << index;
     }
-    EXPECT_TRUE(obj.comments.join('\n').contains(QStringLiteral("level of detail: %1").arg(c.level)));
+    EXPECT_TRUE(obj.comments.join('\n').contains(QStringLiteral("level of detail: %1").arg(c.Level)));
     EXPECT_TRUE(obj.comments.join('\n').contains("stitching: plane"));
     EXPECT_TRUE(obj.comments.join('\n').contains("in.png"));
-    EXPECT_EQ(obj.texture.size(), c.points);
-    EXPECT_EQ(obj.normals.size(), c.points);
+    EXPECT_EQ(obj.texture.size(), c.Points);
+    EXPECT_EQ(obj.normals.size(), c.Points);
     // Named after the map, which here is the texture written beside it.
     EXPECT_EQ(obj.objects, QStringList{"out"});
 }
@@ -160,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, CliObjLevelTest,
                                          LevelCase{"Level2", {"--lod", "2"}, 17 * 17, 2 * 16 * 16, 2},
                                          LevelCase{"Level1", {"--lod=1"}, 9 * 9, 2 * 8 * 8, 1},
                                          LevelCase{"Level0", {"--lod", "0"}, 7 * 7, 2 * 6 * 6, 0}),
-                         [](const testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(CliMeshTest, AWorldThatReadsLessThanTheTextureIsWarnedOfOnce)
 {
@@ -205,7 +200,7 @@ QString TurnedToYUp(const QString &written)
 
 struct UpRunCase {
     const char *Name;
-    QStringList args; // with the mesh to write, shape.obj
+    QStringList Args; // with the mesh to write, shape.obj
 };
 
 using test::PrintTo;
@@ -219,10 +214,10 @@ TEST_P(CliUpTest, WritesEachPointAndNormalTurned)
     const UpRunCase &c = GetParam();
     ASSERT_TRUE(VariedPicture(150, 100).save(Path("in.png")));
     ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 48), TextureFormat::Png)));
-    const CliRun zUp = Run(c.args);
+    const CliRun zUp = Run(c.Args);
     ASSERT_EQ(zUp.exitCode, 0) << zUp;
     const Obj z = ReadObj(ReadBytes(Path("shape.obj")));
-    const CliRun yUp = Run(c.args + QStringList{"--up", "y"});
+    const CliRun yUp = Run(c.Args + QStringList{"--up", "y"});
     ASSERT_EQ(yUp.exitCode, 0) << yUp;
     const Obj y = ReadObj(ReadBytes(Path("shape.obj")));
 
@@ -251,18 +246,13 @@ enum class MapFormat { Png, Bmp, Tga };
 // The first and the last point of a 64 x 48 map, row 0 of the picture at the
 // top and the world's y = 0 at the bottom.
 struct StitchCase {
-    const char *name;
-    QStringList args;
-    MapFormat format;
-    int firstX, firstRow; // the pixel point (0, 0) takes
-    int lastX, lastRow;   // the pixel point (S, T) takes
-    bool mirror;
+    const char *Name;
+    QStringList Args;
+    MapFormat Format;
+    int FirstX, FirstRow; // the pixel point (0, 0) takes
+    int LastX, LastRow;   // the pixel point (S, T) takes
+    bool Mirror;
 };
-
-void PrintTo(const StitchCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliMeshStitchTest : public CliMeshTest, public testing::WithParamInterface<StitchCase> { };
 
@@ -270,13 +260,13 @@ TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
 {
     const StitchCase &c = GetParam();
     const QImage map = NumberedMap(64, 48);
-    const char *file = c.format == MapFormat::Png ? "map.png" : c.format == MapFormat::Bmp ? "map.bmp" : "MAP.TGA";
-    const QByteArray bytes = c.format == MapFormat::Tga ? EncodeTga24(map)
-        : c.format == MapFormat::Bmp                    ? EncodeBmp24(map)
+    const char *file = c.Format == MapFormat::Png ? "map.png" : c.Format == MapFormat::Bmp ? "map.bmp" : "MAP.TGA";
+    const QByteArray bytes = c.Format == MapFormat::Tga ? EncodeTga24(map)
+        : c.Format == MapFormat::Bmp                    ? EncodeBmp24(map)
                                                         : EncodeImage(map, TextureFormat::Png);
     ASSERT_TRUE(WriteBytes(Path(file), bytes));
 
-    const CliRun run = Run(QStringList{"mesh"} + c.args + QStringList{file, "shape.obj"});
+    const CliRun run = Run(QStringList{"mesh"} + c.Args + QStringList{file, "shape.obj"});
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
     const Obj obj = ReadObj(ReadBytes(Path("shape.obj")));
@@ -284,8 +274,8 @@ TEST_P(CliMeshStitchTest, SamplesTheMapAsTheWorldDoes)
     // T = 768 div 24 = 32, S = 768 div 32 = 24.
     ASSERT_EQ(obj.vertices.size(), 25 * 33);
     ASSERT_EQ(obj.faces.size(), 2 * 24 * 32);
-    EXPECT_EQ(obj.vertices.front(), PointOf(map.pixel(c.firstX, c.firstRow), c.mirror));
-    EXPECT_EQ(obj.vertices.back(), PointOf(map.pixel(c.lastX, c.lastRow), c.mirror));
+    EXPECT_EQ(obj.vertices.front(), PointOf(map.pixel(c.FirstX, c.FirstRow), c.Mirror));
+    EXPECT_EQ(obj.vertices.back(), PointOf(map.pixel(c.LastX, c.LastRow), c.Mirror));
     EXPECT_TRUE(obj.comments.join('\n').contains(QLatin1String(file))) << "the header names the map";
     EXPECT_EQ(obj.objects, QStringList{QFileInfo(QLatin1String(file)).completeBaseName()});
 }
@@ -305,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         StitchCase{"Mirror", {"--mirror"}, MapFormat::Png, 63, 47, 0, 0, true},
         StitchCase{"InsideOut", {"--inside-out", "--lod", "3"}, MapFormat::Png, 63, 47, 0, 0, false},
         StitchCase{"BothFlagsCancel", {"--mirror", "--inside-out"}, MapFormat::Png, 0, 47, 63, 0, true}),
-    [](const testing::TestParamInfo<StitchCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
 {
@@ -320,20 +310,43 @@ TEST_F(CliMeshTest, AMapOverTheLosslessSizeIsWarnedOf)
     EXPECT_TRUE(fits.err.isEmpty()) << fits;
 }
 
+// The batch command speaks English whatever the desktop's language, for the
+// scripts that read it: the sentences it shares with the window, which the
+// window shows translated, too. The window's German is built beside it
+// (share/veldrake/translations), where a translator it loaded would find it.
+TEST_F(CliMeshTest, SpeaksEnglishOnAGermanDesktop)
+{
+    ASSERT_TRUE(WriteBytes(Path("tiny.bmp"), EncodeBmp24(NumberedMap(3, 3))));
+    const bool hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
+    const bool hadLang = qEnvironmentVariableIsSet("LANG");
+    const QByteArray language = qgetenv("LANGUAGE");
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANGUAGE", "de");
+    qputenv("LANG", "de_DE.UTF-8");
+    const CliRun run = Run({"mesh", "tiny.bmp", "s.obj"});
+    const auto restore = [](const char *name, bool had, const QByteArray &value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    restore("LANGUAGE", hadLanguage, language);
+    restore("LANG", hadLang, lang);
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: cannot make the mesh of 'tiny.bmp': the sculpt map "
+                                                  "of 3 x 3 pixels is too small for a shape: ")))
+        << run;
+}
+
 // The mesh command's refusals of its command line are read in-process
 // (cli_command_line_test); these are the failures of a line it follows.
 struct MeshFailureCase {
-    const char *name;
-    std::function<void(const QDir &dir)> make;
-    QStringList args;
-    int exitCode;
-    const char *message; // the first line
+    const char *Name;
+    std::function<void(const QDir &dir)> Make;
+    QStringList Args;
+    int ExitCode;
+    const char *Message; // the first line
 };
-
-void PrintTo(const MeshFailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliMeshFailureTest : public CliMeshTest, public testing::WithParamInterface<MeshFailureCase> { };
 
@@ -341,14 +354,14 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
 {
     const MeshFailureCase &c = GetParam();
     ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 64), TextureFormat::Png)));
-    if (c.make)
-        c.make(QDir(dir_.path()));
+    if (c.Make)
+        c.Make(QDir(dir_.path()));
     if (IsSkipped() || HasFatalFailure())
         return;
     const std::string before = Snapshot();
-    const CliRun run = Run(c.args);
-    EXPECT_EQ(run.exitCode, c.exitCode) << run;
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.message)))) << run;
+    const CliRun run = Run(c.Args);
+    EXPECT_EQ(run.exitCode, c.ExitCode) << run;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("veldrake-cli: %1").arg(QLatin1String(c.Message)))) << run;
     EXPECT_EQ(run.err.count('\n'), 1) << run;
     EXPECT_EQ(Snapshot(), before);
 }
@@ -378,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         "cannot make the mesh of 'tiny.bmp': the sculpt map of 3 x 3 pixels is too small for a "
                         "shape: "}),
-    [](const testing::TestParamInfo<MeshFailureCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 } // namespace
 } // namespace veldrake

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--preview", "view.png", "--obj", "shape.obj", "big.png", "out.bmp"},
                                   SIGHUP,
                                   129},
-                    SingleRunCase{"MeshOnTerminate", {"mesh", "big.png", "shape.obj"}, SIGTERM, 143}),
+                    SingleRunCase{"MeshOnTerminate", {"mesh", "big.png", "shape.obj"}, SIGTERM, 143},
+                    SingleRunCase{"DaeOnTerminate", {"dae", "big.png", "shape.dae"}, SIGTERM, 143}),
     test::CaseName);
 
 #endif // VELDRAKE_TEST_SIGNALS

@@ -10,6 +10,7 @@
 #include "preview/wireframe.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 #include "support/temporary_folder.h"
 #include "veldrake_version.h"
 
@@ -42,6 +43,8 @@ using FileSizeLimit = unsigned long long;
 
 namespace veldrake {
 namespace {
+
+using test::PrintTo;
 
 using fixtures::EncodeGif;
 using fixtures::EncodeRleBmp;
@@ -90,9 +93,9 @@ protected:
 // ---- the texture -----------------------------------------------------------
 
 struct SizeCase {
-    const char *name;
-    QStringList sizeArgs;
-    int side;
+    const char *Name;
+    QStringList SizeArgs;
+    int Side;
 };
 
 // A texture the world stores losslessly runs in silence; for a 256 x 256
@@ -113,9 +116,9 @@ class CliBmpTest : public CliTest, public testing::WithParamInterface<SizeCase> 
 
 TEST_P(CliBmpTest, WritesTheBitmapTheWindowSaves)
 {
-    const int side = GetParam().side;
+    const int side = GetParam().Side;
     const QImage picture = WriteSourcePicture();
-    const CliRun run = Run(GetParam().sizeArgs + QStringList{"in.png", "out.bmp"});
+    const CliRun run = Run(GetParam().SizeArgs + QStringList{"in.png", "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
     ExpectWarningsForSide(run, side);
 
@@ -140,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CliBmpTest,
                          testing::Values(SizeCase{"Default64", {}, 64}, SizeCase{"Size64", {"--size", "64"}, 64},
                                          SizeCase{"Size128", {"--size", "128"}, 128},
                                          SizeCase{"Size256Joined", {"--size=256"}, 256}),
-                         [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 struct OutputCase {
-    const char *name;
-    const char *output;
+    const char *Name;
+    const char *Output;
 };
 
 class CliOutputFormatTest : public CliTest, public testing::WithParamInterface<OutputCase> { };
@@ -152,7 +155,7 @@ class CliOutputFormatTest : public CliTest, public testing::WithParamInterface<O
 TEST_P(CliOutputFormatTest, OtherFormatsHoldTheSamePixels)
 {
     const QImage picture = WriteSourcePicture();
-    const QString output = QString::fromLatin1(GetParam().output);
+    const QString output = QString::fromLatin1(GetParam().Output);
     const CliRun run = Run({"--size", "128", "in.png", output});
     ASSERT_EQ(run.exitCode, 0) << run;
     const QByteArray bytes = ReadBytes(Path(output));
@@ -164,7 +167,7 @@ TEST_P(CliOutputFormatTest, OtherFormatsHoldTheSamePixels)
 INSTANTIATE_TEST_SUITE_P(Formats, CliOutputFormatTest,
                          testing::Values(OutputCase{"Png", "out.png"}, OutputCase{"Tga", "out.tga"},
                                          OutputCase{"UpperCaseEnding", "OUT.PNG"}),
-                         [](const testing::TestParamInfo<OutputCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // Names beyond ASCII, in the picture, the folders and the outputs, as a
 // builder's own folder may be named ("Zoë", "日本"): read and written all
@@ -202,10 +205,10 @@ TEST_F(CliTest, InvertMakesDarkPartsHigh)
 // a palette, a single pixel. Each is sampled as the window samples the
 // decoded picture.
 struct SourceCase {
-    const char *name;
-    const char *file;
-    const char *format;
-    std::function<QImage()> picture;
+    const char *Name;
+    const char *File;
+    const char *Format;
+    std::function<QImage()> Picture;
 };
 
 class CliSourceTest : public CliTest, public testing::WithParamInterface<SourceCase> { };
@@ -213,10 +216,10 @@ class CliSourceTest : public CliTest, public testing::WithParamInterface<SourceC
 TEST_P(CliSourceTest, SamplesTheDecodedPicture)
 {
     const SourceCase &c = GetParam();
-    ASSERT_TRUE(c.picture().save(Path(c.file), c.format));
-    const QImage decoded(Path(c.file)); // what a viewer would put on the clipboard
+    ASSERT_TRUE(c.Picture().save(Path(c.File), c.Format));
+    const QImage decoded(Path(c.File)); // what a viewer would put on the clipboard
     ASSERT_FALSE(decoded.isNull());
-    const CliRun run = Run({"--size", "128", c.file, "out.bmp"});
+    const CliRun run = Run({"--size", "128", c.File, "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(SamePixels(ExpectedTexture(decoded, 128, false), QImage::fromData(ReadBytes(Path("out.bmp")))));
 }
@@ -246,14 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CliSourceTest,
                                                         dot.fill(QColor(120, 130, 140));
                                                         return dot;
                                                     }}),
-                         [](const testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // GIF and run-length bitmaps, which Qt reads but does not write: whole
 // files are sampled like any other picture.
 struct EncodedSourceCase {
-    const char *name;
-    const char *file;
-    std::function<QByteArray()> bytes;
+    const char *Name;
+    const char *File;
+    std::function<QByteArray()> Bytes;
 };
 
 class CliEncodedSourceTest : public CliTest, public testing::WithParamInterface<EncodedSourceCase> { };
@@ -261,10 +264,10 @@ class CliEncodedSourceTest : public CliTest, public testing::WithParamInterface<
 TEST_P(CliEncodedSourceTest, SamplesTheDecodedPicture)
 {
     const EncodedSourceCase &c = GetParam();
-    ASSERT_TRUE(WriteBytes(Path(c.file), c.bytes()));
-    const QImage decoded(Path(c.file));
+    ASSERT_TRUE(WriteBytes(Path(c.File), c.Bytes()));
+    const QImage decoded(Path(c.File));
     ASSERT_FALSE(decoded.isNull());
-    const CliRun run = Run({"--size", "128", c.file, "out.bmp"});
+    const CliRun run = Run({"--size", "128", c.File, "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.err.isEmpty()) << run;
     EXPECT_TRUE(SamePixels(ExpectedTexture(decoded, 128, false), QImage::fromData(ReadBytes(Path("out.bmp")))));
@@ -277,16 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       [] { return EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight); }},
                     EncodedSourceCase{"Rle4Bmp", "in4.bmp",
                                       [] { return EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four); }}),
-    [](const testing::TestParamInfo<EncodedSourceCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- the preview -----------------------------------------------------------
 
 struct PreviewCase {
-    const char *name;
-    QStringList args;
-    int side;
-    bool invert;
-    std::optional<int> yaw, pitch;
+    const char *Name;
+    QStringList Args;
+    int Side;
+    bool Invert;
+    std::optional<int> Yaw, Pitch;
 };
 
 class CliPreviewTest : public CliTest, public testing::WithParamInterface<PreviewCase> { };
@@ -295,13 +298,13 @@ TEST_P(CliPreviewTest, WritesTheWireframeTheWindowShows)
 {
     const PreviewCase &c = GetParam();
     const QImage picture = WriteSourcePicture();
-    const CliRun run = Run(c.args + QStringList{"--preview", "view.png", "in.png", "out.bmp"});
+    const CliRun run = Run(c.Args + QStringList{"--preview", "view.png", "in.png", "out.bmp"});
     ASSERT_EQ(run.exitCode, 0) << run;
-    ExpectWarningsForSide(run, c.side);
+    ExpectWarningsForSide(run, c.Side);
     const QImage preview(Path("view.png"));
     ASSERT_EQ(preview.size(), kPreviewSurfaceSize);
-    EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.side, c.invert, c.yaw, c.pitch), preview));
-    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.side, c.invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
+    EXPECT_TRUE(SamePixels(ExpectedPreview(picture, c.Side, c.Invert, c.Yaw, c.Pitch), preview));
+    EXPECT_TRUE(SamePixels(ExpectedTexture(picture, c.Side, c.Invert), QImage::fromData(ReadBytes(Path("out.bmp")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -316,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"PitchMovedTo86", {"--pitch", "86"}, 64, false, {}, 86},
         PreviewCase{"EdgeOn", {"--yaw", "0", "--pitch", "0"}, 64, false, 0, 0},
         PreviewCase{"FarEnds", {"--yaw=360", "--pitch=90"}, 64, false, 360, 90}),
-    [](const testing::TestParamInfo<PreviewCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- arguments -------------------------------------------------------------
 
@@ -354,10 +357,10 @@ TEST_F(CliTest, ARefusedLineIsAnsweredWithTwoAndWritesNothing)
 // ---- bad files -------------------------------------------------------------
 
 struct BadFileCase {
-    const char *name;
-    const char *file;
-    std::function<void(const QString &path)> make; // nothing made: the file is missing
-    const char *reason;
+    const char *Name;
+    const char *File;
+    std::function<void(const QString &path)> Make; // nothing made: the file is missing
+    const char *Reason;
 };
 
 class CliBadFileTest : public CliTest, public testing::WithParamInterface<BadFileCase> { };
@@ -365,18 +368,18 @@ class CliBadFileTest : public CliTest, public testing::WithParamInterface<BadFil
 TEST_P(CliBadFileTest, SaysWhyInOneSentenceAndWritesNothing)
 {
     const BadFileCase &c = GetParam();
-    if (c.make)
-        c.make(Path(c.file));
+    if (c.Make)
+        c.Make(Path(c.File));
     const QStringList before = Entries();
 
     if (IsSkipped() || HasFatalFailure())
         return;
-    const CliRun run = Run({"--preview", "view.png", c.file, "out.bmp"});
+    const CliRun run = Run({"--preview", "view.png", c.File, "out.bmp"});
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_FALSE(run.crashed) << run;
-    const QString expectedStart = QStringLiteral("veldrake-cli: cannot read picture '%1': ").arg(c.file);
+    const QString expectedStart = QStringLiteral("veldrake-cli: cannot read picture '%1': ").arg(c.File);
     EXPECT_TRUE(run.err.startsWith(expectedStart)) << run;
-    EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << "reason \"" << c.reason << "\" missing: " << run;
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.Reason))) << "reason \"" << c.Reason << "\" missing: " << run;
     EXPECT_EQ(run.err.count('\n'), 1) << "one line only: " << run;
     EXPECT_TRUE(run.out.isEmpty()) << run;
     EXPECT_EQ(Entries(), before) << "no texture or preview may be written";
@@ -445,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"EnormousPng", "huge.png",
                     [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
                     "too large"}),
-    [](const testing::TestParamInfo<BadFileCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- writing ---------------------------------------------------------------
 
@@ -500,16 +503,11 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsNamed)
 // The texture or the preview would land on the picture itself, or on each
 // other, by whatever name: refused before anything is read or written.
 struct ClashCase {
-    const char *name;
-    std::function<void(const QDir &dir)> make; // beside in.png
-    QStringList args;
-    const char *message;
+    const char *Name;
+    std::function<void(const QDir &dir)> Make; // beside in.png
+    QStringList Args;
+    const char *Message;
 };
-
-void PrintTo(const ClashCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliClashTest : public CliTest, public testing::WithParamInterface<ClashCase> { };
 
@@ -517,15 +515,15 @@ TEST_P(CliClashTest, RefusesInOneSentenceAndTouchesNothing)
 {
     const ClashCase &c = GetParam();
     WriteSourcePicture();
-    if (c.make)
-        c.make(QDir(dir_.path()));
+    if (c.Make)
+        c.Make(QDir(dir_.path()));
     if (IsSkipped() || HasFatalFailure())
         return;
     const std::string before = Snapshot();
 
-    const CliRun run = Run(c.args);
+    const CliRun run = Run(c.Args);
     EXPECT_EQ(run.exitCode, 2) << run;
-    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.message) + "\n");
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.Message) + "\n");
     EXPECT_TRUE(run.out.isEmpty()) << run;
     EXPECT_EQ(Snapshot(), before);
 }
@@ -577,32 +575,27 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QDir &d) { test::LinkOrSkip("out.png", d.filePath("view.png")); },
                   {"--preview", "view.png", "in.png", "out.png"},
                   "the texture 'out.png' and the preview 'view.png' are the same file"}),
-    [](const testing::TestParamInfo<ClashCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // An output that exists and is no regular file stays what it is.
 struct SpecialOutputCase {
-    const char *name;
-    std::function<bool(const QDir &dir)> make; // makes out.bmp
-    const char *reason;
+    const char *Name;
+    std::function<bool(const QDir &dir)> Make; // makes out.bmp
+    const char *Reason;
 };
-
-void PrintTo(const SpecialOutputCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliSpecialOutputTest : public CliTest, public testing::WithParamInterface<SpecialOutputCase> { };
 
 TEST_P(CliSpecialOutputTest, IsRefusedAndLeftAsItWas)
 {
     WriteSourcePicture();
-    if (!GetParam().make(QDir(dir_.path())))
+    if (!GetParam().Make(QDir(dir_.path())))
         GTEST_SKIP() << "this system does not let the test make one";
     const std::string before = Snapshot();
     const CliRun run = Run({"--preview", "view.png", "in.png", "out.bmp"});
     EXPECT_EQ(run.exitCode, 1) << run;
     EXPECT_EQ(run.err.toStdString(),
-              "veldrake-cli: cannot write texture 'out.bmp': " + std::string(GetParam().reason) + "\n");
+              "veldrake-cli: cannot write texture 'out.bmp': " + std::string(GetParam().Reason) + "\n");
     EXPECT_EQ(Snapshot(), before) << "the preview may not be written either";
 }
 
@@ -614,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialOutputCase{"CharacterDevice",
                                       [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
                                       "it is not a regular file but a character device"}),
-    [](const testing::TestParamInfo<SpecialOutputCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(CliTest, ReplacedOutputKeepsItsMode)
 {
@@ -642,17 +635,12 @@ TEST_F(CliTest, ReplacedOutputKeepsItsMode)
 // One of the two files cannot be written: neither changes, whichever fails
 // and however late.
 struct PairFailureCase {
-    const char *name;
-    std::function<void(const QDir &dir)> make;
-    QStringList args;
-    bool limitToTheTexture; // writes limited to the texture's size, as a disk that fills up after it
-    const char *error;
+    const char *Name;
+    std::function<void(const QDir &dir)> Make;
+    QStringList Args;
+    bool LimitToTheTexture; // writes limited to the texture's size, as a disk that fills up after it
+    const char *Error;
 };
-
-void PrintTo(const PairFailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliPairFailureTest : public CliTest, public testing::WithParamInterface<PairFailureCase> { };
 
@@ -662,25 +650,28 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
     const QImage picture = WriteSourcePicture();
     ASSERT_TRUE(WriteBytes(Path("out.bmp"), "the builder's earlier texture"));
     ASSERT_TRUE(WriteBytes(Path("view.png"), "the builder's earlier preview"));
-    if (c.make)
-        c.make(QDir(dir_.path()));
+    if (c.Make)
+        c.Make(QDir(dir_.path()));
     if (IsSkipped() || HasFatalFailure())
         return;
     const std::string before = Snapshot();
 
     std::optional<FileSizeLimit> limit;
-    if (c.limitToTheTexture) {
+    if (c.LimitToTheTexture) {
 #ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
         GTEST_SKIP() << "needs a limit on the size of written files";
 #endif
-        const qsizetype texture = EncodeBmp24(ExpectedTexture(picture, 64, false)).size();
-        const qsizetype preview = EncodeImage(ExpectedPreview(picture, 64, false, {}, {}), TextureFormat::Png).size();
+        // The texture in the format its name asks for, the preview as the
+        // command writes it.
+        const qsizetype texture =
+            EncodeImage(ExpectedTexture(picture, 64, false), TextureFormatForPath(c.Args.last()).value()).size();
+        const qsizetype preview = EncodePreviewPng(ExpectedPreview(picture, 64, false, {}, {})).size();
         ASSERT_LT(texture, preview) << "the limit must fall between the two files";
         limit = FileSizeLimit(texture);
     }
-    const CliRun run = Run(c.args, limit);
+    const CliRun run = Run(c.Args, limit);
     EXPECT_EQ(run.exitCode, 1) << run;
-    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.error) + "\n");
+    EXPECT_EQ(run.err.toStdString(), "veldrake-cli: " + std::string(c.Error) + "\n");
     EXPECT_EQ(Snapshot(), before);
 }
 
@@ -707,9 +698,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"--preview", "pipe.png", "in.png", "out.bmp"},
                                     false,
                                     "cannot write preview 'pipe.png': it is not a regular file but a named pipe"},
+                    // A PNG texture, smaller than the preview's two colours.
                     PairFailureCase{"DiskFullForThePreview",
-                                    {},
-                                    {"--preview", "view.png", "in.png", "out.bmp"},
+                                    [](const QDir &d) {
+                                        ASSERT_TRUE(WriteBytes(d.filePath("out.png"), "the builder's earlier texture"));
+                                    },
+                                    {"--preview", "view.png", "in.png", "out.png"},
                                     true,
                                     "cannot write preview 'view.png': file too large"},
                     PairFailureCase{"TextureFolderMissing",
@@ -717,7 +711,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"--preview", "view.png", "in.png", "nowhere/out.bmp"},
                                     false,
                                     "cannot write texture 'nowhere/out.bmp': the folder 'nowhere' does not exist"}),
-    [](const testing::TestParamInfo<PairFailureCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(CliTest, RunsWithoutADisplay)
 {

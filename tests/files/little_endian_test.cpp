@@ -4,28 +4,25 @@
 // end.
 
 #include "files/little_endian.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 namespace veldrake {
 namespace {
 
-struct LeCase {
-    const char *name;
-    std::uint32_t value;
-    QByteArray bytes; // as the file holds them
-};
+using test::PrintTo;
 
-std::ostream &operator<<(std::ostream &out, const LeCase &c)
-{
-    return out << c.name;
-}
+struct LeCase {
+    const char *Name;
+    std::uint32_t Value;
+    QByteArray Bytes; // as the file holds them
+};
 
 [[nodiscard]] std::string Hex(const QByteArray &bytes)
 {
@@ -37,33 +34,33 @@ class LittleEndian32 : public testing::TestWithParam<LeCase> { };
 TEST_P(LittleEndian32, ReadsTheBytesLowFirst)
 {
     const LeCase c = GetParam();
-    EXPECT_EQ(ReadLe32(c.bytes, 0), c.value);
+    EXPECT_EQ(ReadLe32(c.Bytes, 0), c.Value);
     // At an offset, with bytes after the field that must not count.
-    EXPECT_EQ(ReadLe32(QByteArray("ab") + c.bytes + "\xff", 2), c.value);
+    EXPECT_EQ(ReadLe32(QByteArray("ab") + c.Bytes + "\xff", 2), c.Value);
 }
 
 TEST_P(LittleEndian32, ReadsBackWhatItWrote)
 {
     const LeCase c = GetParam();
     QByteArray appended("x");
-    AppendLe32(appended, c.value);
-    EXPECT_EQ(ReadLe32(appended, 1), c.value);
+    AppendLe32(appended, c.Value);
+    EXPECT_EQ(ReadLe32(appended, 1), c.Value);
     QByteArray stored(6, '\xaa');
-    StoreLe32(stored, 1, c.value);
-    EXPECT_EQ(ReadLe32(stored, 1), c.value);
+    StoreLe32(stored, 1, c.Value);
+    EXPECT_EQ(ReadLe32(stored, 1), c.Value);
 }
 
 TEST_P(LittleEndian32, AppendsAndStoresTheBytesLowFirst)
 {
     const LeCase c = GetParam();
     QByteArray appended("head");
-    AppendLe32(appended, c.value);
-    EXPECT_EQ(Hex(appended), Hex(QByteArray("head") + c.bytes));
+    AppendLe32(appended, c.Value);
+    EXPECT_EQ(Hex(appended), Hex(QByteArray("head") + c.Bytes));
 
     // Stored into the middle of a buffer, the bytes on either side stay.
     QByteArray stored(8, '\xaa');
-    StoreLe32(stored, 2, c.value);
-    EXPECT_EQ(Hex(stored), Hex(QByteArray(2, '\xaa') + c.bytes + QByteArray(2, '\xaa')));
+    StoreLe32(stored, 2, c.Value);
+    EXPECT_EQ(Hex(stored), Hex(QByteArray(2, '\xaa') + c.Bytes + QByteArray(2, '\xaa')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LittleEndian32,
@@ -72,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Values, LittleEndian32,
                                          LeCase{"EveryByteDifferent", 0x12345678u, QByteArray("\x78\x56\x34\x12", 4)},
                                          LeCase{"TopBitsOfEveryByte", 0x80808080u, QByteArray("\x80\x80\x80\x80", 4)},
                                          LeCase{"Largest", 0xffffffffu, QByteArray("\xff\xff\xff\xff", 4)}),
-                         [](const testing::TestParamInfo<LeCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(LittleEndian16, AppendsAndStoresTheBytesLowFirst)
 {
@@ -101,15 +98,10 @@ TEST(LittleEndian16, ReadsBackWhatItWrote)
 // A field that reaches past either end of the bytes read, as in a header
 // that a file cut short: 0, never part of a value nor a byte outside.
 struct OutsideCase {
-    const char *name;
-    int width; // bytes of the field: 2 or 4
-    qsizetype offset;
+    const char *Name;
+    int Width; // bytes of the field: 2 or 4
+    qsizetype Offset;
 };
-
-std::ostream &operator<<(std::ostream &out, const OutsideCase &c)
-{
-    return out << c.name;
-}
 
 class FieldOutside : public testing::TestWithParam<OutsideCase> { };
 
@@ -120,7 +112,7 @@ TEST_P(FieldOutside, ReadsAsZero)
     // beyond the view are not zero either.
     const QByteArray buffer("\x11\x22\x33\x44\x55\x66\x77", 7);
     const QByteArray bytes = QByteArray::fromRawData(buffer.constData(), 5);
-    const std::uint32_t read = c.width == 2 ? ReadLe16(bytes, c.offset) : ReadLe32(bytes, c.offset);
+    const std::uint32_t read = c.Width == 2 ? ReadLe16(bytes, c.Offset) : ReadLe32(bytes, c.Offset);
     EXPECT_EQ(read, 0u) << "read 0x" << std::hex << read;
 }
 
@@ -131,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldOutside,
                                          OutsideCase{"ThirtyTwoBitsOneBytePastTheEnd", 4, 2},
                                          OutsideCase{"ThirtyTwoBitsThreeBytesPastTheEnd", 4, 4},
                                          OutsideCase{"ThirtyTwoBitsBeforeTheStart", 4, -2}),
-                         [](const testing::TestParamInfo<OutsideCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(FieldInside, TheLastWholeFieldIsRead)
 {

@@ -69,22 +69,17 @@ TEST(NumberedNameTest, NumberGoesBeforeTheEndingOfTheFileName)
 }
 
 struct TakenCase {
-    const char *name;
+    const char *Name;
     // Takes `name` in `dir` with something other than the texture.
-    std::function<bool(const QDir &dir, const QString &name)> take;
+    std::function<bool(const QDir &dir, const QString &name)> Take;
 };
-
-void PrintTo(const TakenCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class NameTakenTest : public FolderTest, public testing::WithParamInterface<TakenCase> { };
 
 TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
 {
     const QString first = Path("MyWork.bmp");
-    if (!GetParam().take(QDir(dir_.path()), "MyWork.bmp")) {
+    if (!GetParam().Take(QDir(dir_.path()), "MyWork.bmp")) {
         if (!test::kSpecialFiles)
             GTEST_SKIP() << "this system cannot take a name that way";
         FAIL() << "fixture";
@@ -129,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                               }},
                     TakenCase{"ByANamedPipe",
                               [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
-    [](const testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
 {
@@ -176,21 +171,16 @@ TEST_F(FolderTest, SavesRacingForOneNameEachGetTheirOwnFile)
 // Both ways of taking a name only if it is free, the hard link and the
 // exclusive creation used where a file system has no hard links.
 struct ClaimCase {
-    const char *name;
-    Result<detail::Claim> (*claim)(const QString &temporary, const QString &name);
+    const char *Name;
+    Result<detail::Claim> (*Claim)(const QString &temporary, const QString &name);
 };
-
-void PrintTo(const ClaimCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ClaimTest : public FolderTest, public testing::WithParamInterface<ClaimCase> { };
 
 TEST_P(ClaimTest, TakesAFreeNameWithTheWholeFile)
 {
     ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
-    const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path("t.bmp"));
+    const Result<detail::Claim> result = GetParam().Claim(Path(".t.part"), Path("t.bmp"));
     ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(result.value(), detail::Claim::Claimed);
     EXPECT_EQ(ReadBytes(Path("t.bmp")), QByteArray("the texture"));
@@ -207,7 +197,7 @@ TEST_P(ClaimTest, LeavesATakenNameAsItIs)
         taken.append("link.bmp");
     }
     for (const QString &name : taken) {
-        const Result<detail::Claim> result = GetParam().claim(Path(".t.part"), Path(name));
+        const Result<detail::Claim> result = GetParam().Claim(Path(".t.part"), Path(name));
         ASSERT_TRUE(result.ok()) << name.toStdString() << ": " << result.error().toStdString();
         EXPECT_EQ(result.value(), detail::Claim::Taken) << name.toStdString();
     }
@@ -222,7 +212,7 @@ TEST_P(ClaimTest, LeavesATakenNameAsItIs)
 INSTANTIATE_TEST_SUITE_P(Ways, ClaimTest,
                          testing::Values(ClaimCase{"HardLink", detail::ClaimByLink},
                                          ClaimCase{"Reservation", detail::ClaimByReservation}),
-                         [](const testing::TestParamInfo<ClaimCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // ---- replacing a file ------------------------------------------------------
 
@@ -365,28 +355,23 @@ INSTANTIATE_TEST_SUITE_P(
 #endif // VELDRAKE_TEST_SHARED_FOLDERS
 
 struct SpecialCase {
-    const char *name;
-    std::function<bool(const QDir &dir)> make; // makes "out.bmp"
-    const char *reason;
+    const char *Name;
+    std::function<bool(const QDir &dir)> Make; // makes "out.bmp"
+    const char *Reason;
 };
-
-void PrintTo(const SpecialCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SpecialOutputTest : public FolderTest, public testing::WithParamInterface<SpecialCase> { };
 
 TEST_P(SpecialOutputTest, IsRefusedAndStaysWhatItWas)
 {
-    if (!GetParam().make(QDir(dir_.path())))
+    if (!GetParam().Make(QDir(dir_.path())))
         GTEST_SKIP() << "this system does not let the test make one";
     const std::string before = Snapshot();
 
     const Result<void> written = WriteTextureFile(Filled(64, 0), Path("out.bmp"), TextureFormat::Bmp);
     EXPECT_EQ(written.error().toStdString(),
               QStringLiteral("cannot write texture '%1': %2")
-                  .arg(Path("out.bmp"), QLatin1String(GetParam().reason))
+                  .arg(Path("out.bmp"), QLatin1String(GetParam().Reason))
                   .toStdString());
     EXPECT_EQ(Snapshot(), before);
 }
@@ -407,19 +392,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialCase{"LinkLoop",
                                 [](const QDir &d) { return test::MakeSymbolicLink("out.bmp", d.filePath("out.bmp")); },
                                 "too many levels of symbolic links"}),
-    [](const testing::TestParamInfo<SpecialCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- two files as one ------------------------------------------------------
 
 struct TogetherCase {
-    const char *name;
-    bool textureExisted;
+    const char *Name;
+    bool TextureExisted;
 };
-
-void PrintTo(const TogetherCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CommitTogetherTest : public FolderTest, public testing::WithParamInterface<TogetherCase> { };
 
@@ -427,7 +407,7 @@ class CommitTogetherTest : public FolderTest, public testing::WithParamInterface
 // the last look before the first move finds it, and nothing moves.
 TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
 {
-    if (GetParam().textureExisted) {
+    if (GetParam().TextureExisted) {
         ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
     }
     const QStringList entriesBefore = Entries();
@@ -441,7 +421,7 @@ TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
     PendingFile *const both[] = {&texture, &preview};
     const Result<void> result = CommitTogether(both);
     EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': it is a folder").arg(Path("view.png")));
-    if (GetParam().textureExisted) {
+    if (GetParam().TextureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
         EXPECT_FALSE(QFileInfo::exists(Path("out.bmp")));
@@ -455,7 +435,7 @@ TEST_P(CommitTogetherTest, NameTakenMeanwhileMovesNothing)
 // file has gone): the texture must get back what it replaced.
 TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
 {
-    if (GetParam().textureExisted) {
+    if (GetParam().TextureExisted) {
         ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
     }
     const QStringList entriesBefore = Entries();
@@ -474,7 +454,7 @@ TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
     PendingFile *const both[] = {&texture, &preview};
     const Result<void> result = CommitTogether(both);
     EXPECT_EQ(result.error(), QStringLiteral("cannot write preview '%1': no such file").arg(Path("view.png")));
-    if (GetParam().textureExisted) {
+    if (GetParam().TextureExisted) {
         EXPECT_EQ(ReadBytes(Path("out.bmp")), QByteArray("earlier texture"));
     } else {
         EXPECT_FALSE(QFileInfo::exists(Path("out.bmp")));
@@ -484,7 +464,7 @@ TEST_P(CommitTogetherTest, FailureOfTheSecondMovePutsTheFirstBack)
 
 TEST_P(CommitTogetherTest, BothTakeTheirNames)
 {
-    if (GetParam().textureExisted) {
+    if (GetParam().TextureExisted) {
         ASSERT_TRUE(WriteBytes(Path("out.bmp"), "earlier texture"));
     }
     PendingFile texture(Path("out.bmp"), "texture", Placement::Replace);
@@ -500,7 +480,7 @@ TEST_P(CommitTogetherTest, BothTakeTheirNames)
 
 INSTANTIATE_TEST_SUITE_P(Textures, CommitTogetherTest,
                          testing::Values(TogetherCase{"OverAnEarlierTexture", true}, TogetherCase{"AsANewFile", false}),
-                         [](const testing::TestParamInfo<TogetherCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(FolderTest, UncommittedFileLeavesNothing)
 {

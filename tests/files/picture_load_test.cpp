@@ -11,6 +11,7 @@
 #include "fixtures/picture_fixtures.h"
 #include "support/file_kinds.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@
 
 namespace veldrake {
 namespace {
+
+using test::PrintTo;
 
 using fixtures::EncodeGif;
 using fixtures::EncodeRleBmp;
@@ -47,17 +50,12 @@ Result<QImage> ReadBytes(const QByteArray &bytes)
 // ---- whole and cut-short files ---------------------------------------------
 
 struct FileCase {
-    const char *name;
-    const char *file;
-    std::function<QByteArray()> bytes;
-    QImage expected;    // null: the file is to be refused
-    const char *reason; // part of the refusal
+    const char *Name;
+    const char *File;
+    std::function<QByteArray()> Bytes;
+    QImage Expected;    // null: the file is to be refused
+    const char *Reason; // part of the refusal
 };
-
-void PrintTo(const FileCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PictureFileTest : public testing::TestWithParam<FileCase> { };
 
@@ -66,19 +64,19 @@ TEST_P(PictureFileTest, WholeFilesAreReadAndShortenedOnesRefused)
     const FileCase &c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QLatin1String(c.file));
-    ASSERT_TRUE(test::WriteBytes(path, c.bytes()));
+    const QString path = dir.filePath(QLatin1String(c.File));
+    ASSERT_TRUE(test::WriteBytes(path, c.Bytes()));
 
     const Result<QImage> load = LoadPicture(path);
-    if (c.expected.isNull()) {
+    if (c.Expected.isNull()) {
         EXPECT_FALSE(load.ok()) << "expected a refusal but the picture was read";
         EXPECT_TRUE(load.error().startsWith(QStringLiteral("cannot read picture '%1': ").arg(path)))
             << load.error().toStdString();
-        EXPECT_TRUE(load.error().contains(QLatin1String(c.reason)))
-            << "expected \"" << c.reason << "\" but got \"" << load.error().toStdString() << "\"";
+        EXPECT_TRUE(load.error().contains(QLatin1String(c.Reason)))
+            << "expected \"" << c.Reason << "\" but got \"" << load.error().toStdString() << "\"";
     } else {
         ASSERT_TRUE(load.ok()) << load.error().toStdString();
-        EXPECT_TRUE(SamePixels(c.expected, load.value()));
+        EXPECT_TRUE(SamePixels(c.Expected, load.value()));
     }
 }
 
@@ -186,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QImage(), "leave some pixels unset"},
         FileCase{"RleThatEndsAfterOneRow", "p.bmp", [] { return Rle4x4("\x04\x01\x00\x00\x00\x01", 6); }, QImage(),
                  "leave some pixels unset"}),
-    [](const testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // Wherever a file is cut, it is refused: no prefix of a whole GIF is a
 // picture of its own.
@@ -245,16 +243,11 @@ TEST(PictureCheckTest, LeavesTheDevicePositionAsFound)
 // ---- names that are no picture file ----------------------------------------
 
 struct NameCase {
-    const char *name;
+    const char *Name;
     // Makes what the name stands for in `dir` and returns the name to load.
-    std::function<QString(const QDir &dir)> make;
-    const char *reason;
+    std::function<QString(const QDir &dir)> Make;
+    const char *Reason;
 };
-
-void PrintTo(const NameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PictureNameTest : public testing::TestWithParam<NameCase> { };
 
@@ -262,13 +255,13 @@ TEST_P(PictureNameTest, TellsWhatTheNameIsInstead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = GetParam().make(QDir(dir.path()));
+    const QString path = GetParam().Make(QDir(dir.path()));
     if (path.isEmpty() && !test::kSpecialFiles)
         GTEST_SKIP() << "this system cannot make such a name";
     ASSERT_FALSE(path.isEmpty()) << "fixture";
     const Result<QImage> load = LoadPicture(path);
     EXPECT_EQ(load.error().toStdString(),
-              QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(GetParam().reason)).toStdString());
+              QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(GetParam().Reason)).toStdString());
 }
 
 QString Made(bool ok, const QString &path)
@@ -314,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return Made(test::WriteBytes(d.filePath("empty.png"), {}), d.filePath("empty.png"));
                  },
                  "the file is empty"}),
-    [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---- TGA among the other formats ------------------------------------------
 
@@ -377,17 +370,12 @@ bool MakeFolder(const QString &path)
 // The same fault in a TGA file, which our own decoder reads, and in a file
 // of a format Qt reads.
 struct SameFaultCase {
-    const char *name;
-    MakeFaulty tga;
-    const char *other; // the other file's name
-    MakeFaulty otherFile;
-    const char *reason;
+    const char *Name;
+    MakeFaulty Tga;
+    const char *Other; // the other file's name
+    MakeFaulty OtherFile;
+    const char *Reason;
 };
-
-void PrintTo(const SameFaultCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SameFaultTest : public testing::TestWithParam<SameFaultCase> { };
 
@@ -397,11 +385,11 @@ TEST_P(SameFaultTest, IsToldInTheSameWordsForTgaAsForOtherFormats)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString tga = dir.filePath("map.tga");
-    const QString other = dir.filePath(QLatin1String(c.other));
-    ASSERT_TRUE(c.tga(tga) && c.otherFile(other)) << "fixture";
+    const QString other = dir.filePath(QLatin1String(c.Other));
+    ASSERT_TRUE(c.Tga(tga) && c.OtherFile(other)) << "fixture";
 
     const auto expected = [&c](const QString &path) {
-        return QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(c.reason)).toStdString();
+        return QStringLiteral("cannot read picture '%1': %2").arg(path, QLatin1String(c.Reason)).toStdString();
     };
     EXPECT_EQ(LoadPicture(tga).error().toStdString(), expected(tga));
     EXPECT_EQ(LoadPicture(other).error().toStdString(), expected(other));
@@ -424,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameFaultCase{"NotAPicture", Holding([] { return QByteArray(40, 'x'); }), "p.png",
                       Holding([] { return QByteArray(40, 'x'); }), "not a picture in a format this tool reads"},
         SameFaultCase{"Folder", MakeFolder, "p.png", MakeFolder, "it is a folder, not a picture file"}),
-    [](const testing::TestParamInfo<SameFaultCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 } // namespace
 } // namespace veldrake

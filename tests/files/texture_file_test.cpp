@@ -7,6 +7,7 @@
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
 #include "support/image_files.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ namespace veldrake {
 namespace {
 
 using test::DecodeTga24;
+using test::PrintTo;
 using test::ReadBytes;
 using test::SamePixels;
 using test::U16At;
@@ -40,20 +42,20 @@ QImage TextureOfSide(int side)
 }
 
 struct BmpSize {
-    int side;
-    std::uint32_t fileSize;
+    int Side;
+    std::uint32_t FileSize;
 };
 
 class BmpHeaderTest : public testing::TestWithParam<BmpSize> { };
 
 TEST_P(BmpHeaderTest, HeaderOfTheUncompressed24BitBitmap)
 {
-    const int side = GetParam().side;
+    const int side = GetParam().Side;
     const QByteArray bmp = EncodeBmp24(TextureOfSide(side));
     const std::uint32_t data = 3u * side * side;
-    ASSERT_EQ(bmp.size(), qsizetype(GetParam().fileSize));
+    ASSERT_EQ(bmp.size(), qsizetype(GetParam().FileSize));
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
-    EXPECT_EQ(U32At(bmp, 2), GetParam().fileSize) << "file size";
+    EXPECT_EQ(U32At(bmp, 2), GetParam().FileSize) << "file size";
     EXPECT_EQ(U32At(bmp, 6), 0u) << "reserved";
     EXPECT_EQ(U32At(bmp, 10), 54u) << "offset of the pixels";
     EXPECT_EQ(U32At(bmp, 14), 40u) << "information header size";
@@ -72,7 +74,7 @@ TEST_P(BmpHeaderTest, HeaderOfTheUncompressed24BitBitmap)
 INSTANTIATE_TEST_SUITE_P(Sides, BmpHeaderTest,
                          testing::Values(BmpSize{64, 12342}, BmpSize{128, 49206}, BmpSize{256, 196662}),
                          [](const testing::TestParamInfo<BmpSize> &info) {
-                             return "Side" + std::to_string(info.param.side);
+                             return "Side" + std::to_string(info.param.Side);
                          });
 
 // Three pixels a row need three bytes of filling; the bottom row comes first
@@ -122,8 +124,8 @@ TEST(TgaTest, HeaderAndRowsOfTheUncompressed24BitTga)
 }
 
 struct FormatCase {
-    const char *name;
-    TextureFormat format;
+    const char *Name;
+    TextureFormat Format;
 };
 
 class LosslessFormatTest : public testing::TestWithParam<FormatCase> { };
@@ -131,8 +133,8 @@ class LosslessFormatTest : public testing::TestWithParam<FormatCase> { };
 TEST_P(LosslessFormatTest, DecodedFileHoldsTheTexturePixels)
 {
     const QImage texture = TextureOfSide(128);
-    const QByteArray bytes = EncodeImage(texture, GetParam().format);
-    const QImage decoded = GetParam().format == TextureFormat::Tga ? DecodeTga24(bytes).value_or(QImage())
+    const QByteArray bytes = EncodeImage(texture, GetParam().Format);
+    const QImage decoded = GetParam().Format == TextureFormat::Tga ? DecodeTga24(bytes).value_or(QImage())
                                                                    : QImage::fromData(bytes);
     EXPECT_TRUE(SamePixels(texture, decoded));
 }
@@ -140,7 +142,7 @@ TEST_P(LosslessFormatTest, DecodedFileHoldsTheTexturePixels)
 INSTANTIATE_TEST_SUITE_P(Formats, LosslessFormatTest,
                          testing::Values(FormatCase{"Bmp", TextureFormat::Bmp}, FormatCase{"Png", TextureFormat::Png},
                                          FormatCase{"Tga", TextureFormat::Tga}),
-                         [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(EncodeTest, ImageWithAlphaKeepsItsColoursAndNullImageGivesNothing)
 {
@@ -225,10 +227,10 @@ TEST(WriteTextureFileTest, FailuresNameTheFileAndLeaveNothingBehind)
 }
 
 struct ClockCase {
-    const char *name;
-    QDate date;
-    QTime time;
-    const char *expected;
+    const char *Name;
+    QDate Date;
+    QTime Time;
+    const char *Expected;
 };
 
 const ClockCase kClockCases[] = {
@@ -248,9 +250,9 @@ protected:
 TEST_P(TextureFileNameTest, DayMonthYearThenTimeWithAsciiDigits)
 {
     for (const ClockCase &c : kClockCases) {
-        const QString name = TextureFileName(QDateTime(c.date, c.time));
-        EXPECT_EQ(name.toStdString(), c.expected) << c.name;
-        EXPECT_EQ(name.size(), 30) << c.name;
+        const QString name = TextureFileName(QDateTime(c.Date, c.Time));
+        EXPECT_EQ(name.toStdString(), c.Expected) << c.Name;
+        EXPECT_EQ(name.size(), 30) << c.Name;
     }
 }
 

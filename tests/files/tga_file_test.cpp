@@ -80,20 +80,15 @@ bool SameColours(const QImage &a, const QImage &b)
 }
 
 struct GoodCase {
-    const char *name;
-    QByteArray bytes;
+    const char *Name;
+    QByteArray Bytes;
 };
-
-void PrintTo(const GoodCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TgaGood : public testing::TestWithParam<GoodCase> { };
 
 TEST_P(TgaGood, HoldsThePixelsItStandsFor)
 {
-    const Result<QImage> load = Read(GetParam().bytes, "map.tga");
+    const Result<QImage> load = Read(GetParam().Bytes, "map.tga");
     ASSERT_TRUE(load.ok()) << load.error().toStdString();
     EXPECT_TRUE(SameColours(load.value(), Expected()));
 }
@@ -133,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TgaGood,
                                                   Header(10, 3, 2, 24, 0) + char(0x02) + Bgr(kBottom[0])
                                                       + Bgr(kBottom[1]) + Bgr(kBottom[2]) + char(0x01) + Bgr(kTop[0])
                                                       + Bgr(kTop[1]) + char(0x80) + Bgr(kTop[2])}),
-                         [](const testing::TestParamInfo<GoodCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(Tga, GreyRunsSpreadOverRows)
 {
@@ -147,23 +142,18 @@ TEST(Tga, GreyRunsSpreadOverRows)
 }
 
 struct BadCase {
-    const char *name;
-    QByteArray bytes;
-    const char *reason;
+    const char *Name;
+    QByteArray Bytes;
+    const char *Reason;
 };
-
-void PrintTo(const BadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TgaBad : public testing::TestWithParam<BadCase> { };
 
 TEST_P(TgaBad, IsRefusedWithItsReason)
 {
-    const Result<QImage> load = Read(GetParam().bytes, "map.tga");
+    const Result<QImage> load = Read(GetParam().Bytes, "map.tga");
     EXPECT_FALSE(load.ok());
-    EXPECT_EQ(load.error().toStdString(), std::string("cannot read picture 'map.tga': ") + GetParam().reason);
+    EXPECT_EQ(load.error().toStdString(), std::string("cannot read picture 'map.tga': ") + GetParam().Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "not a picture in a format this tool reads"},
                     BadCase{"TooLarge", Header(2, 65535, 65535, 32, 0),
                             "the picture is too large (65535 x 65535 pixels; at most 1024 MB of pixels are accepted)"}),
-    [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // A file opened for reading that counts the bytes its reader asks of it,
 // one read at a time (unbuffered, so that no read-ahead counts).

@@ -39,9 +39,9 @@ TEST_F(WrittenTogetherTest, EveryFileTakesItsName)
 // place, so neither is written.
 struct OneFileCase {
     const char *Name;
-    const char *first;
-    const char *second;
-    std::function<void(const QString &folder)> prepare;
+    const char *First;
+    const char *Second;
+    std::function<void(const QString &folder)> Prepare;
 };
 
 class WrittenTogetherOneFileTest : public WrittenTogetherTest, public testing::WithParamInterface<OneFileCase> { };
@@ -49,18 +49,18 @@ class WrittenTogetherOneFileTest : public WrittenTogetherTest, public testing::W
 TEST_P(WrittenTogetherOneFileTest, IsRefusedBeforeAnythingIsWritten)
 {
     const OneFileCase &c = GetParam();
-    if (c.prepare)
-        c.prepare(dir_.path());
+    if (c.Prepare)
+        c.Prepare(dir_.path());
     if (IsSkipped() || HasFatalFailure())
         return;
     const std::string before = Snapshot();
     const Result<void> written = WriteTogether(
-        {{Path(c.first), "mesh", "one"}, {Path(c.second), "height field", "two"}});
+        {{Path(c.First), "mesh", "one"}, {Path(c.Second), "height field", "two"}});
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error(),
               QStringLiteral("cannot write height field '%1': the mesh '%2' written with it is that "
                              "file too")
-                  .arg(Path(c.second), Path(c.first)));
+                  .arg(Path(c.Second), Path(c.First)));
     EXPECT_EQ(Snapshot(), before);
 }
 

@@ -2,19 +2,23 @@
 // for each fuzzer. They must be what their generator writes today, byte for
 // byte, and each must be what its name says: a whole picture the loader
 // reads, or a broken one it refuses for the reason the name gives; a sculpt
-// map the world builds a shape of, or one it refuses. A seed that silently
-// turned into another kind of file would leave a fuzzer exploring less than
-// it seems to.
+// map the world builds a shape of, or one it refuses; a picture the mesh to
+// upload is made of, or one the loader refuses. A seed that silently turned
+// into another kind of file would leave a fuzzer exploring less than it
+// seems to.
 
 #include "files/picture_file.h"
+#include "fuzz/collada_input.h"
 #include "fuzz/mesh_input.h"
 #include "inworld/inworld_shape.h"
+#include "preview/generation.h"
 #include "support/generated_folder.h"
 #include "support/image_files.h"
 #include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QString>
@@ -100,6 +104,18 @@ const SeedCase kMeshSeeds[] = {
     {"TooSmall3x3", "too-small-3x3.map", "too small for a shape"},
 };
 
+const SeedCase kColladaSeeds[] = {
+    {"FlatBlack", "flat-black.upload", nullptr},
+    {"OnePeakEveryError", "one-peak-every-error.upload", nullptr},
+    {"WideHillBase", "wide-hill-base.upload", nullptr},
+    {"NarrowHillInvertedField", "narrow-hill-inverted-field.upload", nullptr},
+    {"ColoursTga", "colours-tga.upload", nullptr},
+    {"OnePixelBase", "one-pixel-base.upload", nullptr},
+    {"GreyWithinError", "grey-within-error.upload", nullptr},
+    {"HillBudgetFewest", "hill-budget-fewest.upload", nullptr},
+    {"Cut", "cut.upload", "damaged or cut short"},
+};
+
 // The generator, run once for every seed of every fuzzer.
 const test::GeneratedFolder &Generated()
 {
@@ -152,7 +168,8 @@ TEST_P(SeedSetTest, GeneratorAndFolderHoldExactlyTheListedSeeds)
 INSTANTIATE_TEST_SUITE_P(Fuzzers, SeedSetTest,
                          testing::Values(SetCase{"Picture", "picture", Listing(kPictureSeeds)},
                                          SetCase{"Tga", "tga", Listing(kTgaSeeds)},
-                                         SetCase{"Mesh", "mesh", Listing(kMeshSeeds)}),
+                                         SetCase{"Mesh", "mesh", Listing(kMeshSeeds)},
+                                         SetCase{"Collada", "collada", Listing(kColladaSeeds)}),
                          test::CaseName);
 
 TEST(SeedFolders, AreOneForEachFuzzer)
@@ -160,9 +177,10 @@ TEST(SeedFolders, AreOneForEachFuzzer)
     const test::GeneratedFolder &generated = Generated();
     ASSERT_EQ(generated.exitCode, 0) << generated.errors;
     const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot;
-    EXPECT_EQ(QDir(generated.folder.path()).entryList(folders, QDir::Name).join(' ').toStdString(), "mesh picture tga");
+    EXPECT_EQ(QDir(generated.folder.path()).entryList(folders, QDir::Name).join(' ').toStdString(),
+              "collada mesh picture tga");
     EXPECT_EQ(QDir(QStringLiteral(VELDRAKE_SEED_CORPUS_DIR)).entryList(folders, QDir::Name).join(' ').toStdString(),
-              "mesh picture tga");
+              "collada mesh picture tga");
 }
 
 // Each seed as committed against the generator's, and read as its fuzzer
@@ -194,6 +212,7 @@ protected:
 class PictureSeedTest : public SeedTest { };
 class TgaSeedTest : public SeedTest { };
 class MeshSeedTest : public SeedTest { };
+class ColladaSeedTest : public SeedTest { };
 
 TEST_P(PictureSeedTest, IsWhatTheGeneratorWrites)
 {
@@ -208,6 +227,11 @@ TEST_P(TgaSeedTest, IsWhatTheGeneratorWrites)
 TEST_P(MeshSeedTest, IsWhatTheGeneratorWrites)
 {
     ExpectWhatTheGeneratorWrites("mesh");
+}
+
+TEST_P(ColladaSeedTest, IsWhatTheGeneratorWrites)
+{
+    ExpectWhatTheGeneratorWrites("collada");
 }
 
 TEST_P(PictureSeedTest, IsReadOrRefusedAsItsNameSays)
@@ -229,9 +253,27 @@ TEST_P(MeshSeedTest, IsBuiltOrRefusedAsItsNameSays)
     ExpectTakenOrRefusedAsTheNameSays(built.ok(), built.ok() ? QString() : built.error());
 }
 
+// The picture after the options, read as `dae` reads it, and its mesh made.
+TEST_P(ColladaSeedTest, IsMadeOrRefusedAsItsNameSays)
+{
+    const fuzz::ColladaInput input = fuzz::DecodeColladaInput(ReadBytes(Committed("collada", GetParam().File)));
+    QBuffer file;
+    file.setData(input.Picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Result<QImage> load = ReadPicture(file, input.FileName());
+    if (!load.ok()) {
+        ExpectTakenOrRefusedAsTheNameSays(false, load.error());
+        return;
+    }
+    const Result<UploadPackage> made = MakeUpload(load.value(), kPictureBoxBackground,
+                                                  QLatin1String(fuzz::kColladaMeshPath), input.Options);
+    ExpectTakenOrRefusedAsTheNameSays(made.ok(), made.ok() ? QString() : made.error());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, PictureSeedTest, testing::ValuesIn(kPictureSeeds), test::CaseName);
 INSTANTIATE_TEST_SUITE_P(Seeds, TgaSeedTest, testing::ValuesIn(kTgaSeeds), test::CaseName);
 INSTANTIATE_TEST_SUITE_P(Seeds, MeshSeedTest, testing::ValuesIn(kMeshSeeds), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, ColladaSeedTest, testing::ValuesIn(kColladaSeeds), test::CaseName);
 
 // The mesh seeds are what they are made from: the form gives back the map,
 // the options, the view of the size it was written with and the OBJ's up.

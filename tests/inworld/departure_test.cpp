@@ -250,7 +250,7 @@ QImage FewPlacesUnderCornerTriangles()
 
 struct WorkCase {
     const char *Name;
-    QImage (*map)();
+    QImage (*Map)();
 };
 
 class DepartureWorkTest : public testing::TestWithParam<WorkCase> { };
@@ -262,7 +262,7 @@ class DepartureWorkTest : public testing::TestWithParam<WorkCase> { };
 // not one comparison for every blue there.
 TEST_P(DepartureWorkTest, StaysWithinTheBoundsThatFollowThePixels)
 {
-    const QImage map = GetParam().map();
+    const QImage map = GetParam().Map();
     const SculptMesh mesh = BuiltMesh(map, SculptOptions{});
     for (const MeshPoint &point : mesh.Points)
         ASSERT_TRUE(std::abs(point.X) == 0.5f && std::abs(point.Y) == 0.5f)
@@ -289,9 +289,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, DepartureWorkTest,
 // Against the plain search
 
 struct PlainCase {
-    const char *name;
-    QImage (*map)();
-    SculptOptions options;
+    const char *Name;
+    QImage (*Map)();
+    SculptOptions Options;
 };
 
 QImage Hill64()
@@ -339,8 +339,8 @@ class DepartureAgainstPlainSearchTest : public testing::TestWithParam<PlainCase>
 TEST_P(DepartureAgainstPlainSearchTest, SameFigures)
 {
     const PlainCase &c = GetParam();
-    const QImage map = c.map();
-    const InWorldShape shape = Shape(map, c.options);
+    const QImage map = c.Map();
+    const InWorldShape shape = Shape(map, c.Options);
     ExpectDeparture(PlainDeparture(map, shape.Mesh), shape.Departure, 1e-9);
 }
 
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"ManyBluesUnderCornerTriangles", ManyBluesUnderCornerTriangles, With(3)},
                     PlainCase{"FewPlacesUnderCornerTrianglesMirror", FewPlacesUnderCornerTriangles,
                               With(3, Stitching::Plane, true)}),
-    [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

@@ -2,6 +2,7 @@
 
 #include "model/model_state.h"
 #include "preview/generation.h"
+#include "support/sampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,17 +10,6 @@
 #include <optional>
 
 namespace veldrake::test {
-
-QImage GreyPicture(int width, int height, const std::function<int(int, int)> &grey)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int v = grey(x, y);
-            picture.setPixel(x, y, qRgb(v, v, v));
-        }
-    return picture;
-}
 
 QImage HillPicture()
 {

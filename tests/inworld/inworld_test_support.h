@@ -15,9 +15,6 @@
 
 namespace veldrake::test {
 
-// A picture of `width` x `height` pixels, pure grey `grey(x, y)` at each.
-[[nodiscard]] QImage GreyPicture(int width, int height, const std::function<int(int, int)> &grey);
-
 // A smooth round hill, light in the middle and dark at the edges.
 [[nodiscard]] QImage HillPicture();
 

@@ -233,7 +233,7 @@ TEST(ObjText, NumbersIgnoreTheLocale)
 
 struct LayCase {
     const char *Name;
-    SculptOptions options;
+    SculptOptions Options;
 };
 
 class ObjTextureCoordinates : public testing::TestWithParam<LayCase> { };
@@ -243,7 +243,7 @@ class ObjTextureCoordinates : public testing::TestWithParam<LayCase> { };
 // sees when the picture is laid on the mesh in a modelling program.
 TEST_P(ObjTextureCoordinates, LayTheMapOnThePointsItsPixelsMade)
 {
-    const SculptOptions &options = GetParam().options;
+    const SculptOptions &options = GetParam().Options;
     // Red is 4 x the column and green 4 x the row from the bottom, so a
     // point's X and Y say which pixel it was made of.
     const QImage map = RegularGridMap64([](int x, int row) { return (3 * x + 5 * row) % 256; });
@@ -317,8 +317,8 @@ QImage GlobeMap()
 
 struct GlobeCase {
     const char *Name;
-    SculptOptions options;
-    double outwards; // +1 when the faces look out, -1 when they look in
+    SculptOptions Options;
+    double Outwards; // +1 when the faces look out, -1 when they look in
 };
 
 class ObjGlobeNormals : public testing::TestWithParam<GlobeCase> { };
@@ -330,7 +330,7 @@ class ObjGlobeNormals : public testing::TestWithParam<GlobeCase> { };
 TEST_P(ObjGlobeNormals, LookTheWayTheFacesDoAndAgreeAcrossTheSeams)
 {
     const GlobeCase &c = GetParam();
-    const InWorldShape shape = Shape(GlobeMap(), c.options);
+    const InWorldShape shape = Shape(GlobeMap(), c.Options);
     const SculptMesh &mesh = shape.Mesh;
     const ParsedObj obj = Parse(ObjText(shape, QStringLiteral("globe.png")));
     ASSERT_EQ(obj.normals.size(), mesh.Points.size());
@@ -340,14 +340,14 @@ TEST_P(ObjGlobeNormals, LookTheWayTheFacesDoAndAgreeAcrossTheSeams)
             const MeshPoint &p = mesh.At(s, t);
             const double radius = std::sqrt(double(p.X) * p.X + double(p.Y) * p.Y + double(p.Z) * p.Z);
             const std::array<double, 3> out{p.X / radius, p.Y / radius, p.Z / radius};
-            ASSERT_GT(c.outwards * Dot(normal(s, t), out), 0.9) << "point s " << s << ", t " << t;
+            ASSERT_GT(c.Outwards * Dot(normal(s, t), out), 0.9) << "point s " << s << ", t " << t;
         }
     for (int s = 0; s <= mesh.S; ++s)
         EXPECT_EQ(normal(s, 0), normal(s, mesh.T)) << "the seam at s " << s;
     for (const int pole : {0, mesh.S}) {
         for (int t = 1; t <= mesh.T; ++t)
             ASSERT_EQ(normal(pole, t), normal(pole, 0)) << "the pole at s " << pole << ", t " << t;
-        EXPECT_GT(c.outwards * normal(pole, 0)[2] * (pole == 0 ? -1 : 1), 0.99) << "the pole at s " << pole;
+        EXPECT_GT(c.Outwards * normal(pole, 0)[2] * (pole == 0 ? -1 : 1), 0.99) << "the pole at s " << pole;
     }
 }
 
@@ -384,8 +384,8 @@ TEST(ObjText, YUpTurnsPointsAndNormalsAndNothingElse)
 
 struct NameCase {
     const char *Name;
-    const char *path;
-    const char *object;
+    const char *Path;
+    const char *Object;
 };
 
 class ObjObjectNames : public testing::TestWithParam<NameCase> { };
@@ -393,11 +393,11 @@ class ObjObjectNames : public testing::TestWithParam<NameCase> { };
 TEST_P(ObjObjectNames, ComeFromTheMapsFileName)
 {
     const NameCase &c = GetParam();
-    EXPECT_EQ(ObjObjectName(QString::fromUtf8(c.path)).toStdString(), c.object);
+    EXPECT_EQ(ObjObjectName(QString::fromUtf8(c.Path)).toStdString(), c.Object);
     // The name stands alone on the file's one "o" line.
-    const ParsedObj obj = Parse(ObjText(Shape(VeldrakeTexture(HillPicture(), 64)), QString::fromUtf8(c.path),
-                                        {ObjObjectName(QString::fromUtf8(c.path))}));
-    EXPECT_EQ(obj.objects, QStringList{QString::fromUtf8(c.object)});
+    const ParsedObj obj = Parse(ObjText(Shape(VeldrakeTexture(HillPicture(), 64)), QString::fromUtf8(c.Path),
+                                        {ObjObjectName(QString::fromUtf8(c.Path))}));
+    EXPECT_EQ(obj.objects, QStringList{QString::fromUtf8(c.Object)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ObjObjectNames,

@@ -6,6 +6,7 @@
 #include "inworld/sculpt_map.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld_test_support.h"
+#include "support/named_cases.h"
 #include "world_sampling_reference.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 // The smallest and largest X and Y of a mesh's points.
 struct PointExtent {
@@ -66,11 +69,11 @@ QImage CoordinateMap(int width, int height)
 // Grid size
 
 struct GridSizeCase {
-    const char *name;
-    QSize map;
-    int level;
-    int pathPoints;    // along the map's height
-    int profilePoints; // along its width
+    const char *Name;
+    QSize Map;
+    int Level;
+    int PathPoints;    // along the map's height
+    int ProfilePoints; // along its width
 };
 
 class WorldGridSizeTest : public testing::TestWithParam<GridSizeCase> { };
@@ -82,13 +85,13 @@ TEST_P(WorldGridSizeTest, PointsAlongHeightAndWidth)
 {
     const GridSizeCase &c = GetParam();
     SculptOptions options;
-    options.Level = c.level;
-    const SculptMesh mesh = BuiltMesh(CoordinateMap(c.map.width(), c.map.height()), options);
-    EXPECT_EQ(mesh.PathPoints(), c.pathPoints);
-    EXPECT_EQ(mesh.ProfilePoints(), c.profilePoints);
-    EXPECT_EQ(mesh.Points.size(), static_cast<std::size_t>(c.pathPoints) * static_cast<std::size_t>(c.profilePoints));
+    options.Level = c.Level;
+    const SculptMesh mesh = BuiltMesh(CoordinateMap(c.Map.width(), c.Map.height()), options);
+    EXPECT_EQ(mesh.PathPoints(), c.PathPoints);
+    EXPECT_EQ(mesh.ProfilePoints(), c.ProfilePoints);
+    EXPECT_EQ(mesh.Points.size(), static_cast<std::size_t>(c.PathPoints) * static_cast<std::size_t>(c.ProfilePoints));
     EXPECT_EQ(mesh.Triangles.size(),
-              2 * static_cast<std::size_t>(c.pathPoints - 1) * static_cast<std::size_t>(c.profilePoints - 1));
+              2 * static_cast<std::size_t>(c.PathPoints - 1) * static_cast<std::size_t>(c.ProfilePoints - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                     GridSizeCase{"Small8x8Level3", {8, 8}, 3, 5, 5}, GridSizeCase{"Small8x8Level0", {8, 8}, 0, 5, 5},
                     // The smallest map with a grid: 4 vertices, so S = 4 div 4.
                     GridSizeCase{"Smallest4x4", {4, 4}, 3, 2, 5}, GridSizeCase{"Line16x1", {16, 1}, 3, 2, 5}),
-    [](const testing::TestParamInfo<GridSizeCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // ---------------------------------------------------------------------------
 // Every point against the separate reading of the rules
 
 struct ReferenceMap {
-    const char *name;
-    int width;
-    int height;
+    const char *Name;
+    int Width;
+    int Height;
 };
 
 // The sizes a builder uploads, and two where single precision decides a
@@ -126,9 +129,9 @@ const ReferenceMap kReferenceMaps[] =
 constexpr int kReferenceMapCount = static_cast<int>(std::size(kReferenceMaps));
 
 struct Flags {
-    const char *name;
-    bool mirror;
-    bool insideOut;
+    const char *Name;
+    bool Mirror;
+    bool InsideOut;
 };
 
 const Flags kFlags[] = {{"NoFlags", false, false},
@@ -143,7 +146,7 @@ const QImage &CachedCoordinateMap(int index)
     static std::map<int, QImage> maps;
     auto found = maps.find(index);
     if (found == maps.end())
-        found = maps.emplace(index, CoordinateMap(kReferenceMaps[index].width, kReferenceMaps[index].height)).first;
+        found = maps.emplace(index, CoordinateMap(kReferenceMaps[index].Width, kReferenceMaps[index].Height)).first;
     return found->second;
 }
 
@@ -153,8 +156,8 @@ std::string ReferenceCaseName(const testing::TestParamInfo<ReferenceCase> &info)
 {
     QString stitch = StitchingName(std::get<2>(info.param));
     stitch[0] = stitch[0].toUpper();
-    return std::string(kReferenceMaps[std::get<0>(info.param)].name) + "Level" + std::to_string(std::get<1>(info.param))
-        + stitch.toStdString() + kFlags[std::get<3>(info.param)].name;
+    return std::string(kReferenceMaps[std::get<0>(info.param)].Name) + "Level" + std::to_string(std::get<1>(info.param))
+        + stitch.toStdString() + kFlags[std::get<3>(info.param)].Name;
 }
 
 class AgreesWithReferenceTest : public testing::TestWithParam<ReferenceCase> { };
@@ -166,8 +169,8 @@ TEST_P(AgreesWithReferenceTest, SameGridAndEveryPointBitForBit)
     SculptOptions options;
     options.Level = level;
     options.Stitch = stitching;
-    options.Mirror = kFlags[flagIndex].mirror;
-    options.InsideOut = kFlags[flagIndex].insideOut;
+    options.Mirror = kFlags[flagIndex].Mirror;
+    options.InsideOut = kFlags[flagIndex].InsideOut;
 
     const std::optional<ReferenceGrid> expected = ReferenceSample(map, level, stitching, options.Mirror,
                                                                   options.InsideOut);
@@ -219,11 +222,11 @@ TEST(SculptMeshPointOrder, AcrossEachRowThenUpRowByRow)
 }
 
 struct SeamCase {
-    const char *name;
-    Stitching stitching;
-    bool leftMeetsRight; // column t = T repeats column t = 0
-    bool bottomMeetsTop; // row s = S repeats row s = 0
-    bool poles;          // rows s = 0 and s = S each shrink to one point
+    const char *Name;
+    veldrake::Stitching Stitching;
+    bool LeftMeetsRight; // column t = T repeats column t = 0
+    bool BottomMeetsTop; // row s = S repeats row s = 0
+    bool Poles;          // rows s = 0 and s = S each shrink to one point
 };
 
 class StitchingSeamTest : public testing::TestWithParam<SeamCase> { };
@@ -236,7 +239,7 @@ TEST_P(StitchingSeamTest, EdgesMeetWhereTheStitchingJoinsThem)
     const SeamCase &c = GetParam();
     const QImage map = CoordinateMap(8, 8);
     SculptOptions options;
-    options.Stitch = c.stitching;
+    options.Stitch = c.Stitching;
     const SculptMesh mesh = BuiltMesh(map, options);
     ASSERT_EQ(mesh.S, 4);
     ASSERT_EQ(mesh.T, 4);
@@ -244,11 +247,11 @@ TEST_P(StitchingSeamTest, EdgesMeetWhereTheStitchingJoinsThem)
 
     for (int s = 1; s < mesh.S; ++s) {
         const int row = 7 - 2 * s;
-        const MeshPoint expected = c.leftMeetsRight ? mesh.At(s, 0) : pixel(7, row);
+        const MeshPoint expected = c.LeftMeetsRight ? mesh.At(s, 0) : pixel(7, row);
         EXPECT_EQ(mesh.At(s, mesh.T), expected) << "right end of row s " << s << ": expected " << PointText(expected)
                                                 << " but got " << PointText(mesh.At(s, mesh.T));
     }
-    if (c.poles) {
+    if (c.Poles) {
         for (int t = 0; t <= mesh.T; ++t) {
             EXPECT_EQ(mesh.At(0, t), pixel(4, 7)) << "bottom pole at t " << t << ": got " << PointText(mesh.At(0, t));
             EXPECT_EQ(mesh.At(mesh.S, t), pixel(4, 0))
@@ -257,7 +260,7 @@ TEST_P(StitchingSeamTest, EdgesMeetWhereTheStitchingJoinsThem)
         return;
     }
     for (int t = 0; t < mesh.T; ++t) {
-        const MeshPoint expected = c.bottomMeetsTop ? mesh.At(0, t) : pixel(2 * t, 0);
+        const MeshPoint expected = c.BottomMeetsTop ? mesh.At(0, t) : pixel(2 * t, 0);
         EXPECT_EQ(mesh.At(mesh.S, t), expected) << "top row at t " << t << ": expected " << PointText(expected)
                                                 << " but got " << PointText(mesh.At(mesh.S, t));
     }
@@ -268,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Stitchings, StitchingSeamTest,
                                          SeamCase{"Cylinder", Stitching::Cylinder, true, false, false},
                                          SeamCase{"Torus", Stitching::Torus, true, true, false},
                                          SeamCase{"Sphere", Stitching::Sphere, true, false, true}),
-                         [](const testing::TestParamInfo<SeamCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(SculptMeshColours, AlphaAndPixelFormatPlayNoPart)
 {
@@ -289,12 +292,12 @@ TEST(SculptMeshColours, AlphaAndPixelFormatPlayNoPart)
 // Triangles
 
 struct FacingCase {
-    const char *name;
-    int side;
-    int level;
-    bool mirror;
-    bool insideOut;
-    int facing; // +1: every face turned to +Z; -1: every face to -Z
+    const char *Name;
+    int Side;
+    int Level;
+    bool Mirror;
+    bool InsideOut;
+    int Facing; // +1: every face turned to +Z; -1: every face to -Z
 };
 
 class TriangleFacingTest : public testing::TestWithParam<FacingCase> { };
@@ -307,10 +310,10 @@ TEST_P(TriangleFacingTest, EveryFaceTurnsTheSameWay)
     const FacingCase &c = GetParam();
     static const QImage hill = HillPicture();
     SculptOptions options;
-    options.Level = c.level;
-    options.Mirror = c.mirror;
-    options.InsideOut = c.insideOut;
-    const SculptMesh mesh = BuiltMesh(VeldrakeTexture(hill, c.side), options);
+    options.Level = c.Level;
+    options.Mirror = c.Mirror;
+    options.InsideOut = c.InsideOut;
+    const SculptMesh mesh = BuiltMesh(VeldrakeTexture(hill, c.Side), options);
 
     double totalNormalZ = 0;
     int against = 0;
@@ -320,13 +323,13 @@ TEST_P(TriangleFacingTest, EveryFaceTurnsTheSameWay)
         const double ux = double{b.X} - a.X, uy = double{b.Y} - a.Y, vx = double{p.X} - a.X, vy = double{p.Y} - a.Y;
         const double normalZ = ux * vy - uy * vx; // the face's normal, Z part, times twice its area
         totalNormalZ += normalZ;
-        if (normalZ * c.facing <= 0)
+        if (normalZ * c.Facing <= 0)
             ++against;
     }
     EXPECT_EQ(against, 0) << "faces turned the other way or edge-on, of " << mesh.Triangles.size();
     // The faces' area vectors add up to the shape's outline seen along Z: the
     // square its points span, the whole 1 x 1 unless the map was reduced.
-    EXPECT_NEAR(totalNormalZ / 2, c.facing * (double{maxX} - minX) * (double{maxY} - minY), 1e-5);
+    EXPECT_NEAR(totalNormalZ / 2, c.Facing * (double{maxX} - minX) * (double{maxY} - minY), 1e-5);
     EXPECT_GT((double{maxX} - minX) * (double{maxY} - minY), 0.98);
 }
 
@@ -339,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Textures, TriangleFacingTest,
                                          FacingCase{"Map64InsideOut", 64, 3, false, true, -1},
                                          FacingCase{"Map64MirrorInsideOut", 64, 3, true, true, -1},
                                          FacingCase{"Map256InsideOut", 256, 1, false, true, -1}),
-                         [](const testing::TestParamInfo<FacingCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // The triangles tile the grid: inside it every edge is shared by two
 // triangles that run along it in opposite directions (so they turn the same
@@ -377,10 +380,10 @@ TEST(SculptMeshTriangles, TileTheGridWithOneConsistentTurn)
 // Lossy maps
 
 struct LossCase {
-    const char *name;
-    QSize map;
-    bool approximate;
-    QSize read;
+    const char *Name;
+    QSize Map;
+    bool Approximate;
+    QSize Read;
 };
 
 class LossyMapTest : public testing::TestWithParam<LossCase> { };
@@ -388,11 +391,11 @@ class LossyMapTest : public testing::TestWithParam<LossCase> { };
 TEST_P(LossyMapTest, OverTheLosslessAreaTheMapIsHalvedAndApproximate)
 {
     const LossCase &c = GetParam();
-    const SculptMesh mesh = BuiltMesh(CoordinateMap(c.map.width(), c.map.height()), SculptOptions{});
-    EXPECT_EQ(mesh.Approximate, c.approximate);
-    EXPECT_EQ(mesh.ReadSize, c.read);
-    EXPECT_EQ(mesh.SourceSize, c.map);
-    EXPECT_EQ(IsStoredLossy(c.map), c.approximate);
+    const SculptMesh mesh = BuiltMesh(CoordinateMap(c.Map.width(), c.Map.height()), SculptOptions{});
+    EXPECT_EQ(mesh.Approximate, c.Approximate);
+    EXPECT_EQ(mesh.ReadSize, c.Read);
+    EXPECT_EQ(mesh.SourceSize, c.Map);
+    EXPECT_EQ(IsStoredLossy(c.Map), c.Approximate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LossyMapTest,
@@ -403,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LossyMapTest,
                                          LossCase{"Wide256x128", {256, 128}, true, {128, 64}},
                                          LossCase{"Map512", {512, 512}, true, {128, 128}},
                                          LossCase{"Odd129", {129, 129}, true, {65, 65}}),
-                         [](const testing::TestParamInfo<LossCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A 256 x 256 map made of 2 x 2 blocks of one colour is halved back to the
 // 128 x 128 map it was made from: the same points, only flagged approximate.
@@ -488,10 +491,10 @@ QImage FlatRectangle(int redSteps, int greenSteps)
 }
 
 struct PlaceholderCase {
-    const char *name;
-    QImage (*map)();
-    int level;
-    Placeholder expected;
+    const char *Name;
+    QImage (*Map)();
+    int Level;
+    Placeholder Expected;
 };
 
 QImage OneColour()
@@ -517,9 +520,9 @@ TEST_P(PlaceholderTest, OnlyAtLevelsTwoAndThree)
 {
     const PlaceholderCase &c = GetParam();
     SculptOptions options;
-    options.Level = c.level;
-    const SculptMesh mesh = BuiltMesh(c.map(), options);
-    EXPECT_EQ(mesh.PlaceholderShape, c.expected) << "surface area " << mesh.SurfaceArea;
+    options.Level = c.Level;
+    const SculptMesh mesh = BuiltMesh(c.Map(), options);
+    EXPECT_EQ(mesh.PlaceholderShape, c.Expected) << "surface area " << mesh.SurfaceArea;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -534,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceholderCase{"ZigzagLevel1", ThreeCornerZigzagMap, 1, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel3", Hill64, 3, Placeholder::None},
                     PlaceholderCase{"VeldrakeHillLevel2", Hill64, 2, Placeholder::None}),
-    [](const testing::TestParamInfo<PlaceholderCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(SculptMeshArea, SumOfTheTrianglesAreas)
 {
@@ -548,10 +551,10 @@ TEST(SculptMeshArea, SumOfTheTrianglesAreas)
 // Failures and names
 
 struct FailureCase {
-    const char *name;
-    QSize map; // empty for a null image
-    int level;
-    const char *words; // found in the error
+    const char *Name;
+    QSize Map; // empty for a null image
+    int Level;
+    const char *Words; // found in the error
 };
 
 class SculptMeshFailureTest : public testing::TestWithParam<FailureCase> { };
@@ -559,13 +562,13 @@ class SculptMeshFailureTest : public testing::TestWithParam<FailureCase> { };
 TEST_P(SculptMeshFailureTest, SaysWhyThereIsNoShape)
 {
     const FailureCase &c = GetParam();
-    const QImage map = c.map.isEmpty() ? QImage() : CoordinateMap(c.map.width(), c.map.height());
+    const QImage map = c.Map.isEmpty() ? QImage() : CoordinateMap(c.Map.width(), c.Map.height());
     SculptOptions options;
-    options.Level = c.level;
+    options.Level = c.Level;
     const Result<SculptMesh> built = BuildSculptMesh(map, options);
     ASSERT_FALSE(built.ok());
-    EXPECT_TRUE(built.error().contains(QLatin1String(c.words)))
-        << "expected \"" << c.words << "\" in \"" << built.error().toStdString() << "\"";
+    EXPECT_TRUE(built.error().contains(QLatin1String(c.Words)))
+        << "expected \"" << c.Words << "\" in \"" << built.error().toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SculptMeshFailureTest,
@@ -574,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SculptMeshFailureTest,
                                          FailureCase{"FifteenPixels", {15, 1}, 0, "too small"},
                                          FailureCase{"LevelBelowZero", {64, 64}, -1, "level of detail -1"},
                                          FailureCase{"LevelFour", {64, 64}, 4, "level of detail 4"}),
-                         [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(StitchingNames, RoundTripInAnyCase)
 {

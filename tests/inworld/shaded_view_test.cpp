@@ -2,11 +2,13 @@
 // it shows the shape, shades it by the light, shows the nearest face in
 // every pixel, draws the wire on request and follows the mouse.
 
+#include "inworld/picture_coordinates.h"
 #include "inworld/sculpt_mesh.h"
 #include "inworld/shaded_view.h"
 #include "inworld_test_support.h"
 
 #include "support/image_checks.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -27,6 +30,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 const QSize kViewSize(180, 180);
 
@@ -205,11 +210,11 @@ TEST(ShadedView, TurningAndZoomingChangeThePicture)
 }
 
 struct DragCase {
-    const char *name;
-    ShadedView start;
-    QPointF drag;
-    double yaw;
-    double pitch;
+    const char *Name;
+    ShadedView Start;
+    QPointF Drag;
+    double Yaw;
+    double Pitch;
 };
 
 class TurnedByDragTest : public testing::TestWithParam<DragCase> { };
@@ -217,13 +222,13 @@ class TurnedByDragTest : public testing::TestWithParam<DragCase> { };
 TEST_P(TurnedByDragTest, TurnsWithinItsRange)
 {
     const DragCase &c = GetParam();
-    const ShadedView view = TurnedByDrag(c.start, c.drag);
-    EXPECT_NEAR(view.YawDegrees, c.yaw, 1e-9);
-    EXPECT_NEAR(view.PitchDegrees, c.pitch, 1e-9);
+    const ShadedView view = TurnedByDrag(c.Start, c.Drag);
+    EXPECT_NEAR(view.YawDegrees, c.Yaw, 1e-9);
+    EXPECT_NEAR(view.PitchDegrees, c.Pitch, 1e-9);
     EXPECT_GE(view.YawDegrees, 0.0);
     EXPECT_LT(view.YawDegrees, 360.0);
-    EXPECT_EQ(view.Zoom, c.start.Zoom);
-    EXPECT_EQ(view.Wire, c.start.Wire);
+    EXPECT_EQ(view.Zoom, c.Start.Zoom);
+    EXPECT_EQ(view.Wire, c.Start.Wire);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, TurnedByDragTest,
@@ -234,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, TurnedByDragTest,
                                          DragCase{"DownLiftsTheEye", {0, 10, 1, false}, {0, 40}, 0, 30},
                                          DragCase{"StopsStraightAbove", {0, 80, 1, false}, {0, 400}, 0, 90},
                                          DragCase{"StopsStraightBelow", {0, -80, 2, true}, {0, -400}, 0, -90}),
-                         [](const testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(ShadedViewWheel, ZoomsByStepsWithinItsRange)
 {
@@ -397,10 +402,10 @@ std::vector<std::pair<int, int>> EveryPixel(QSize size)
 // Small scenes where sorting faces by the sum of their corners' depths
 // draws the farther face over the nearer one.
 struct HiddenFaceCase {
-    const char *name;
-    std::vector<MeshPoint> points;
-    std::vector<MeshTriangle> triangles;
-    ShadedView view;
+    const char *Name;
+    std::vector<MeshPoint> Points;
+    std::vector<MeshTriangle> Triangles;
+    ShadedView View;
 };
 
 ShadedView Looking(double yaw, double pitch)
@@ -417,9 +422,9 @@ TEST_P(HiddenFacesTest, EveryPixelShowsTheNearestFace)
 {
     const HiddenFaceCase &c = GetParam();
     SculptMesh mesh;
-    mesh.Points = c.points;
-    mesh.Triangles = c.triangles;
-    const PerPixelCheck check = CheckAgainstReference(mesh, c.view, kViewSize, EveryPixel(kViewSize));
+    mesh.Points = c.Points;
+    mesh.Triangles = c.Triangles;
+    const PerPixelCheck check = CheckAgainstReference(mesh, c.View, kViewSize, EveryPixel(kViewSize));
     EXPECT_GT(check.checked, kViewSize.width() * kViewSize.height() * 9 / 10);
     EXPECT_GT(check.buriedBySorting, 100) << "pixels where the nearer face has the farther centre";
     EXPECT_EQ(check.wrong, 0) << check.firstWrong;
@@ -462,9 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HiddenFacesTest,
                                              {0.0f, 0.12f, 0.45f}},
                                             {{0, 1, 2}, {3, 4, 5}},
                                             Looking(-10.0, 25.0)}),
-                         [](const testing::TestParamInfo<HiddenFaceCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 // The built-in sample as a VELDRAKE texture, its lettering standing on a
 // plateau in steep walls, turned to steep views: the relief is a height
@@ -472,8 +475,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HiddenFacesTest,
 // no pixel may show the back colour. A few hundred pixels spread over the
 // view are held to the reference as well.
 struct SteepView {
-    const char *name;
-    ShadedView view;
+    const char *Name;
+    ShadedView View;
 };
 
 class SampleReliefTest : public testing::TestWithParam<SteepView> {
@@ -491,7 +494,7 @@ protected:
 
 TEST_P(SampleReliefTest, ShowsNoInsideAndTheNearestFaceEverywhere)
 {
-    const ShadedView &view = GetParam().view;
+    const ShadedView &view = GetParam().View;
     const QSize size(320, 240);
     const QImage image = RenderShaded(Mesh(), view, size);
     int inside = 0, shape = 0;
@@ -520,7 +523,359 @@ INSTANTIATE_TEST_SUITE_P(Views, SampleReliefTest,
                                          SteepView{"LowFromTheRight", Looking(70.0, 20.0)},
                                          SteepView{"FromBehind", Looking(200.0, 35.0)},
                                          SteepView{"HalfwayUp", Looking(-30.0, 50.0)}),
-                         [](const testing::TestParamInfo<SteepView> &info) { return std::string(info.param.name); });
+                         test::CaseName);
+
+// ---------------------------------------------------------------------------
+// The view on several threads, held to the view on one: every pixel the
+// same whatever bands the rows fall into and whichever thread draws them.
+
+struct ThreadsCase {
+    const char *Name;
+    int Shares;
+    QSize Size;
+    ShadedView View;
+};
+
+class ShadedRendererTest : public testing::TestWithParam<ThreadsCase> {
+protected:
+    static const SculptMesh &SampleMesh()
+    {
+        static const SculptMesh mesh = [] {
+            const QImage sample(QStringLiteral(":/assets/sample.png"));
+            EXPECT_FALSE(sample.isNull()) << "the built-in sample";
+            return BuiltMesh(VeldrakeTexture(sample, 128), SculptOptions{});
+        }();
+        return mesh;
+    }
+};
+
+TEST_P(ShadedRendererTest, DrawsWhatOneThreadDraws)
+{
+    const ThreadsCase &c = GetParam();
+    ShadedRenderer renderer(c.Shares);
+    ASSERT_EQ(renderer.Shares(), c.Shares);
+    // The few faces of level 0 come last: a mesh too small for the threads
+    // after the big ones must find nothing of theirs left over.
+    static const SculptMesh farOff = [] {
+        SculptOptions level0;
+        level0.Level = 0;
+        return BuiltMesh(VeldrakeTexture(HillPicture(), 64), level0);
+    }();
+    for (const SculptMesh *mesh : {&HillMesh(), &SampleMesh(), &farOff})
+        for (const bool wire : {false, true}) {
+            // A few steps of a drag, each a picture drawn over the last in
+            // the same renderer's rooms: lines cross the bands' edges
+            // everywhere.
+            ShadedView view = c.View;
+            view.Wire = wire;
+            for (int step = 0; step < 6; ++step, view = TurnedByDrag(view, QPointF(7, 3)))
+                EXPECT_TRUE(SamePixels(RenderShaded(*mesh, view, c.Size), renderer.Render(*mesh, view, c.Size)))
+                    << (mesh == &HillMesh()   ? "hill"
+                            : mesh == &farOff ? "hill at level 0"
+                                              : "sample")
+                    << (wire ? " with the wire" : "") << ", step " << step;
+        }
+}
+
+ShadedView Zoomed(ShadedView view, double zoom)
+{
+    view.Zoom = zoom;
+    return view;
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ShadedRendererTest,
+                         testing::Values(
+                             // The window's view and a drag step's, bands of the most rows.
+                             ThreadsCase{"FourAtTheWindowsSize", 4, QSize(618, 488), ShadedView{}},
+                             // Few rows: the least bands, the shape split across many of them.
+                             ThreadsCase{"FourOnFewRows", 4, QSize(320, 130), Looking(-30.0, 25.0)},
+                             // A last band shorter than the others, and more threads than bands.
+                             ThreadsCase{"SevenOnAnOddHeight", 7, QSize(211, 97), Looking(200.0, 35.0)},
+                             ThreadsCase{"ThreeOnAColumn", 3, QSize(9, 300), FromAbove(45.0)},
+                             // Zoomed in past the view's edges: lines cut to the image.
+                             ThreadsCase{"TwoZoomedPastTheEdges", 2, QSize(300, 200), Zoomed(Looking(70.0, 20.0), 3.0)},
+                             ThreadsCase{"FourOnOnePixel", 4, QSize(1, 1), ShadedView{}}),
+                         test::CaseName);
+
+// With a picture laid on the shape, as the in-world window lays the
+// builder's picture on the sculpt: every pixel of every band the one
+// thread's, whichever share drew the band and however the rows fall into
+// bands, with the wire and without.
+class PicturedRendererTest : public ShadedRendererTest { };
+
+TEST_P(PicturedRendererTest, LaysThePictureAsOneThreadDoes)
+{
+    const ThreadsCase &c = GetParam();
+    ShadedRenderer renderer(c.Shares);
+    ASSERT_EQ(renderer.Shares(), c.Shares);
+    const QImage sample(QStringLiteral(":/assets/sample.png"));
+    ASSERT_FALSE(sample.isNull()) << "the built-in sample";
+    const std::vector<PictureCoordinate> onSample = SculptPictureCoordinates(SampleMesh());
+    const std::vector<PictureCoordinate> onHill = SculptPictureCoordinates(HillMesh());
+    const struct {
+        const char *Name;
+        const SculptMesh &Mesh;
+        SurfacePicture Laid;
+    } scenes[] = {{"sample", SampleMesh(), {sample, onSample}}, {"hill", HillMesh(), {HillPicture(), onHill}}};
+    for (const auto &scene : scenes)
+        for (const bool wire : {false, true}) {
+            ShadedView view = c.View;
+            view.Wire = wire;
+            for (int step = 0; step < 4; ++step, view = TurnedByDrag(view, QPointF(11, -4))) {
+                const QImage alone = RenderShaded(scene.Mesh, view, c.Size, scene.Laid);
+                // The picture really lies on the shape, or the threads
+                // would have nothing of it to lose.
+                ASSERT_FALSE(alone == RenderShaded(scene.Mesh, view, c.Size))
+                    << scene.Name << (wire ? " with the wire" : "") << ", step " << step;
+                EXPECT_TRUE(SamePixels(alone, renderer.Render(scene.Mesh, view, c.Size, scene.Laid)))
+                    << scene.Name << (wire ? " with the wire" : "") << ", step " << step;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, PicturedRendererTest,
+                         testing::Values(
+                             // One share, its rooms drawn over from step to step and scene to scene.
+                             ThreadsCase{"OneAtTheWindowsSize", 1, QSize(618, 488), ShadedView{}},
+                             ThreadsCase{"TwoZoomedPastTheEdges", 2, QSize(300, 200), Zoomed(Looking(70.0, 20.0), 3.0)},
+                             ThreadsCase{"ThreeOnAnOddHeight", 3, QSize(211, 97), Looking(200.0, 35.0)},
+                             // The least rows to a band: many bands, each face split across several.
+                             ThreadsCase{"EightAtTheWindowsSize", 8, QSize(618, 488), FromAbove(30.0)}),
+                         test::CaseName);
+
+// ---------------------------------------------------------------------------
+// The wire, held to a brute-force reading of it: every edge of every face a
+// one-pixel line from the pixel of its first corner to that of its second,
+// a pixel at every step along its longer axis; a pixel of it is drawn where
+// the nearest face there (as the reference above finds it) is none, has
+// both of the edge's corners, or is no nearer than the line by more than a
+// hair. Pixels where that is not clear are passed over.
+
+// The pixels of a line from (x0, y0) to (x1, y1), one at every step along
+// the longer axis, the shorter following the nearest pixel to the line,
+// with its depth there.
+struct LinePixel {
+    int x, y;
+    double depth;
+};
+
+std::vector<LinePixel> LinePixels(const ScreenCorner &p, const ScreenCorner &q)
+{
+    int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+    const int endX = static_cast<int>(std::floor(q.x)), endY = static_cast<int>(std::floor(q.y));
+    const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
+    const int steps = std::max(dx, -dy);
+    std::vector<LinePixel> pixels;
+    int error = dx + dy;
+    for (int step = 0;; ++step) {
+        pixels.push_back({x, y, steps == 0 ? p.depth : p.depth + (q.depth - p.depth) * step / steps});
+        if (step == steps)
+            return pixels;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += x < endX ? 1 : -1;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += y < endY ? 1 : -1;
+        }
+    }
+}
+
+// The depth of triangle `t` at a point inside it, on the screen.
+double DepthAt(const SculptMesh &mesh, const std::vector<ScreenCorner> &corners, int t, double px, double py)
+{
+    const MeshTriangle &tri = mesh.Triangles[static_cast<std::size_t>(t)];
+    const ScreenCorner &a = corners[tri.A], &b = corners[tri.B], &c = corners[tri.C];
+    const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    const double wb = ((c.x - a.x) * (py - a.y) - (c.y - a.y) * (px - a.x)) / -area;
+    const double wc = ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) / area;
+    return a.depth + wb * (b.depth - a.depth) + wc * (c.depth - a.depth);
+}
+
+struct WireCheck {
+    int checked = 0;
+    int wrong = 0;
+    int hiddenPixels = 0; // pixels of lines the reference finds hidden
+    std::string firstWrong;
+};
+
+WireCheck CheckWireAgainstReference(const SculptMesh &mesh, const ShadedView &view, QSize size, int shares)
+{
+    ShadedRenderer renderer(shares);
+    ShadedView wired = view;
+    wired.Wire = true;
+    const QImage image = renderer.Render(mesh, wired, size);
+    const std::vector<ScreenCorner> corners = Projected(mesh, view, size);
+
+    // For every pixel on a line: whether some line is seen there, and
+    // whether some line's verdict there is not clear.
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(size.width() * size.height()), 0);
+    std::vector<std::uint8_t> unclear(seen.size(), 0), onLine(seen.size(), 0);
+    std::vector<NearestFace> nearest(seen.size());
+    std::vector<std::uint8_t> known(seen.size(), 0);
+    constexpr double kDepthHair = 1e-4;
+    for (const MeshTriangle &t : mesh.Triangles) {
+        const MeshPoint &a3 = mesh.Points[t.A], &b3 = mesh.Points[t.B], &c3 = mesh.Points[t.C];
+        const double ux = b3.X - a3.X, uy = b3.Y - a3.Y, uz = b3.Z - a3.Z;
+        const double vx = c3.X - a3.X, vy = c3.Y - a3.Y, vz = c3.Z - a3.Z;
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        if (!(std::sqrt(nx * nx + ny * ny + nz * nz) > 1e-12))
+            continue; // not drawn, nor its outline
+        for (const auto &[from, to] : {std::pair{t.A, t.B}, std::pair{t.B, t.C}, std::pair{t.C, t.A}}) {
+            for (const LinePixel &pixel : LinePixels(corners[from], corners[to])) {
+                if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.width() || pixel.y >= size.height())
+                    continue;
+                const auto at = static_cast<std::size_t>(pixel.y * size.width() + pixel.x);
+                onLine[at] = 1;
+                if (!known[at]) {
+                    nearest[at] = NearestAt(mesh, corners, pixel.x + 0.5, pixel.y + 0.5);
+                    known[at] = 1;
+                }
+                const NearestFace &n = nearest[at];
+                if (!n.clear) {
+                    unclear[at] = 1;
+                    continue;
+                }
+                bool borders = n.triangle < 0;
+                if (!borders) {
+                    const MeshTriangle &s = mesh.Triangles[static_cast<std::size_t>(n.triangle)];
+                    const auto corner = [&s](std::uint32_t point) {
+                        return s.A == point || s.B == point || s.C == point;
+                    };
+                    borders = corner(from) && corner(to);
+                }
+                if (borders) {
+                    seen[at] = 1;
+                    continue;
+                }
+                const double shown = DepthAt(mesh, corners, n.triangle, pixel.x + 0.5, pixel.y + 0.5);
+                if (std::abs(pixel.depth - shown) < kDepthHair)
+                    unclear[at] = 1;
+                else if (pixel.depth > shown)
+                    seen[at] = 1;
+            }
+        }
+    }
+
+    WireCheck check;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const auto at = static_cast<std::size_t>(y * size.width() + x);
+            const bool wire = (image.pixel(x, y) & 0xffffff) == (kShadedWire & 0xffffff);
+            if (!onLine[at]) {
+                ++check.checked;
+                if (wire && check.wrong++ == 0)
+                    check.firstWrong = "wire off every line at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                continue;
+            }
+            if (!seen[at] && unclear[at])
+                continue;
+            ++check.checked;
+            if (!seen[at])
+                ++check.hiddenPixels;
+            if (wire != (seen[at] != 0) && check.wrong++ == 0)
+                check.firstWrong = std::string(wire ? "wire drawn" : "no wire") + " at (" + std::to_string(x) + ", "
+                    + std::to_string(y) + ")";
+        }
+    return check;
+}
+
+// Scenes where the wire's own paths part: an edge two faces share, seen
+// from the front of one and the back of the other; a fin of three faces
+// on one edge; a face whose edge a nearer face hides; and faces split by
+// the bands of rows.
+struct WireCase {
+    const char *Name;
+    std::vector<MeshPoint> Points;
+    std::vector<MeshTriangle> Triangles;
+    ShadedView View;
+    QSize Size;
+    int Shares;
+    bool SomeHidden; // the scene hides a part of some line
+};
+
+class WireReferenceTest : public testing::TestWithParam<WireCase> { };
+
+TEST_P(WireReferenceTest, DrawsTheLinesThatCanBeSeenAndNoOthers)
+{
+    const WireCase &c = GetParam();
+    SculptMesh mesh;
+    mesh.Points = c.Points;
+    mesh.Triangles = c.Triangles;
+    const WireCheck check = CheckWireAgainstReference(mesh, c.View, c.Size, c.Shares);
+    EXPECT_GT(check.checked, c.Size.width() * c.Size.height() * 9 / 10);
+    if (c.SomeHidden) {
+        EXPECT_GT(check.hiddenPixels, 10) << "pixels of hidden lines";
+    }
+    EXPECT_EQ(check.wrong, 0) << check.firstWrong;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WireReferenceTest,
+    testing::Values(
+        // A fold: two faces on one edge, one turned to the eye and one
+        // away, the one behind the other's edge showing past it.
+        WireCase{"FoldSeenFromBothSides",
+                 {{-0.6f, -0.4f, 0.0f}, {0.6f, -0.4f, 0.0f}, {0.0f, 0.5f, 0.3f}, {0.1f, 0.4f, -0.5f}},
+                 {{0, 1, 2}, {1, 0, 3}},
+                 Looking(10.0, 35.0),
+                 kViewSize,
+                 1,
+                 false},
+        // The same fold drawn on four threads, in bands of rows the faces
+        // reach across.
+        WireCase{"FoldAcrossBands",
+                 {{-0.6f, -0.4f, 0.0f}, {0.6f, -0.4f, 0.0f}, {0.0f, 0.5f, 0.3f}, {0.1f, 0.4f, -0.5f}},
+                 {{0, 1, 2}, {1, 0, 3}},
+                 Looking(10.0, 35.0),
+                 QSize(180, 130),
+                 4,
+                 false},
+        // Three faces on one edge, a fin standing on a floor's ridge.
+        WireCase{
+            "FinOfThreeFaces",
+            {{-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, {0.0f, -0.6f, -0.1f}, {0.0f, 0.6f, -0.1f}, {0.0f, 0.1f, 0.6f}},
+            {{0, 1, 3}, {1, 0, 2}, {0, 1, 4}},
+            Looking(-25.0, 40.0),
+            kViewSize,
+            2,
+            false},
+        // A small face above a wide one: the wide one's edges pass under it.
+        WireCase{"EdgesUnderANearerFace",
+                 {{-0.2f, -0.2f, 0.4f},
+                  {0.2f, -0.2f, 0.4f},
+                  {0.0f, 0.2f, 0.4f},
+                  {-0.5f, -0.1f, -0.4f},
+                  {0.5f, -0.1f, -0.4f},
+                  {0.0f, 0.5f, -0.4f},
+                  {0.0f, -0.5f, -0.4f}},
+                 {{0, 2, 1}, {3, 4, 5}, {3, 6, 4}},
+                 FromAbove(),
+                 kViewSize,
+                 4,
+                 true}),
+    test::CaseName);
+
+// The hill at the window's view and low from the side, on one thread and
+// on four: from the side its slopes hide lines behind them.
+TEST(WireReference, TheHillsWireIsTheLinesThatCanBeSeen)
+{
+    for (const int shares : {1, 4}) {
+        int hidden = 0;
+        for (const ShadedView &view : {ShadedView{}, Looking(70.0, 15.0)}) {
+            const WireCheck check = CheckWireAgainstReference(HillMesh(), view, kViewSize, shares);
+            // The lines' own pixels lie on the faces' borders, where the
+            // nearest face is often not clear.
+            EXPECT_GT(check.checked, kViewSize.width() * kViewSize.height() * 8 / 10);
+            EXPECT_EQ(check.wrong, 0) << check.firstWrong << " (" << shares << " threads, yaw " << view.YawDegrees
+                                      << ")";
+            hidden += check.hiddenPixels;
+        }
+        EXPECT_GT(hidden, 50) << "pixels of hidden lines";
+    }
+}
 
 } // namespace
 } // namespace veldrake::test

@@ -3,6 +3,7 @@
 
 #include "model/arith16.h"
 #include "model_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,12 @@ namespace veldrake {
 namespace {
 
 using test::FailsWith;
+using test::PrintTo;
 
 struct RoundCase {
-    const char *name;
-    double value;
-    double expected;
+    const char *Name;
+    double Value;
+    double Expected;
 };
 
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> { };
@@ -26,7 +28,7 @@ class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> { };
 TEST_P(RoundHalfEvenTest, GoesToNearestAndHalvesToEven)
 {
     const RoundCase &c = GetParam();
-    EXPECT_EQ(RoundHalfEven(c.value), c.expected) << "RoundHalfEven(" << c.value << ")";
+    EXPECT_EQ(RoundHalfEven(c.Value), c.Expected) << "RoundHalfEven(" << c.Value << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,24 +44,24 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"LargestDoubleBelowHalf", 0.49999999999999994, 0.0},
                     RoundCase{"NegativeFraction", -7.3, -7.0}, RoundCase{"NegativeFractionUp", -7.7, -8.0},
                     RoundCase{"WholeStaysWhole", 32767.0, 32767.0}, RoundCase{"HugeStaysWhole", 1e300, 1e300}),
-    [](const testing::TestParamInfo<RoundCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // One of the two ways a fraction is narrowed into 16 bits, named for the
 // failure message and the case's name.
 struct Narrowing {
-    const char *name;
-    Int16 (*narrow)(double);
+    const char *Name;
+    Int16 (*Narrow)(double);
 };
 
 constexpr Narrowing kRound16{"Round16", Round16};
 constexpr Narrowing kFloor16{"Floor16", Floor16};
 
 struct NarrowCase {
-    Narrowing narrowing;
-    const char *name;
-    double value;
-    int expected; // ignored when `fails`
-    bool fails;
+    veldrake::Narrowing Narrowing;
+    const char *Name;
+    double Value;
+    int Expected; // ignored when `Fails`
+    bool Fails;
 };
 
 class Narrow16Test : public testing::TestWithParam<NarrowCase> { };
@@ -67,11 +69,11 @@ class Narrow16Test : public testing::TestWithParam<NarrowCase> { };
 TEST_P(Narrow16Test, LandsInSixteenBitsOrOverflows)
 {
     const NarrowCase &c = GetParam();
-    const auto narrowed = [&] { return c.narrowing.narrow(c.value); };
-    if (c.fails) {
-        EXPECT_TRUE(FailsWith([&] { (void)narrowed(); }, "Overflow")) << c.narrowing.name << "(" << c.value << ")";
+    const auto narrowed = [&] { return c.Narrowing.Narrow(c.Value); };
+    if (c.Fails) {
+        EXPECT_TRUE(FailsWith([&] { (void)narrowed(); }, "Overflow")) << c.Narrowing.Name << "(" << c.Value << ")";
     } else {
-        EXPECT_EQ(narrowed(), c.expected) << c.narrowing.name << "(" << c.value << ")";
+        EXPECT_EQ(narrowed(), c.Expected) << c.Narrowing.Name << "(" << c.Value << ")";
     }
 }
 
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Narrow16Test,
                                          NarrowCase{kFloor16, "NotANumber", kNaN, 0, true},
                                          NarrowCase{kFloor16, "Infinite", kInf, 0, true}),
                          [](const testing::TestParamInfo<NarrowCase> &info) {
-                             return std::string(info.param.narrowing.name) + "_" + info.param.name;
+                             return std::string(info.param.Narrowing.Name) + "_" + info.param.Name;
                          });
 
 TEST(Arith16Test, SumsDifferencesAndProductsFailOutsideTheRange)

@@ -2,6 +2,7 @@
 
 #include "model/height_sampling.h"
 #include "model_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,12 @@ namespace veldrake {
 namespace {
 
 using test::FailsWith;
+using test::PrintTo;
 
 struct SplitCase {
-    const char *name;
-    ColorValue color;
-    int r, g, b;
+    const char *Name;
+    ColorValue Color;
+    int R, G, B;
 };
 
 class SplitColorTest : public testing::TestWithParam<SplitCase> { };
@@ -25,10 +27,10 @@ class SplitColorTest : public testing::TestWithParam<SplitCase> { };
 TEST_P(SplitColorTest, GivesTheThreeLowBytesRedFirst)
 {
     const SplitCase &c = GetParam();
-    const RgbTriple rgb = SplitColor(c.color);
-    EXPECT_EQ(rgb.R, c.r) << "red of " << c.color;
-    EXPECT_EQ(rgb.G, c.g) << "green of " << c.color;
-    EXPECT_EQ(rgb.B, c.b) << "blue of " << c.color;
+    const RgbTriple rgb = SplitColor(c.Color);
+    EXPECT_EQ(rgb.R, c.R) << "red of " << c.Color;
+    EXPECT_EQ(rgb.G, c.G) << "green of " << c.Color;
+    EXPECT_EQ(rgb.B, c.B) << "blue of " << c.Color;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"LargestOneByte", 255, 255, 0, 0}, SplitCase{"SmallestTwoBytes", 256, 0, 1, 0},
                     SplitCase{"LargestTwoBytes", 65535, 255, 255, 0}, SplitCase{"SmallestThreeBytes", 65536, 0, 0, 1},
                     SplitCase{"White", 0xffffff, 255, 255, 255}, SplitCase{"BlueOnly", 0xab0000, 0, 0, 0xab}),
-    [](const testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(SplitColorTest, ValuesWithATopByteFailAsOverflow)
 {
@@ -49,9 +51,9 @@ TEST(SplitColorTest, ValuesWithATopByteFailAsOverflow)
 }
 
 struct GreyCase {
-    const char *name;
-    int r, g, b;
-    int expected;
+    const char *Name;
+    int R, G, B;
+    int Expected;
 };
 
 class GreyLevelTest : public testing::TestWithParam<GreyCase> { };
@@ -59,8 +61,8 @@ class GreyLevelTest : public testing::TestWithParam<GreyCase> { };
 TEST_P(GreyLevelTest, WeighsGreenRedThenBlueAndRoundsHalvesToEven)
 {
     const GreyCase &c = GetParam();
-    const RgbTriple rgb{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)};
-    EXPECT_EQ(GreyLevel(rgb), c.expected) << "GreyLevel(" << c.r << ", " << c.g << ", " << c.b << ")";
+    const RgbTriple rgb{static_cast<std::uint8_t>(c.R), static_cast<std::uint8_t>(c.G), static_cast<std::uint8_t>(c.B)};
+    EXPECT_EQ(GreyLevel(rgb), c.Expected) << "GreyLevel(" << c.R << ", " << c.G << ", " << c.B << ")";
 }
 
 // Besides the plain colours, cases where another way of summing would land on
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GreyLevelTest,
                                          GreyCase{"OtherOrderOnHalf", 1, 55, 225, 57},
                                          // 27.499999999999996 in doubles, 27.5 in exact decimals (-> 28).
                                          GreyCase{"DoublesBelowDecimalHalf", 0, 44, 14, 27}),
-                         [](const testing::TestParamInfo<GreyCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(GreyLevelTest, EveryPureGreyKeepsItsLevel)
 {

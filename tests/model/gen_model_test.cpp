@@ -4,6 +4,7 @@
 #include "model/height_sampling.h"
 #include "model/model_state.h"
 #include "model_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 using test::FailsWith;
 using test::FilledPicture;
 using test::GreyPicture;
+using test::PrintTo;
 using test::SampleAt;
 
 // Which picture column each inner cell x = 1..N-1 sampled (and, the same way,
@@ -66,10 +68,10 @@ private:
 };
 
 struct LatticeCase {
-    const char *name;
-    Int16 lastIndex;
-    std::vector<int> firstColumns, firstRows;
-    int lastColumn, lastRow;
+    const char *Name;
+    Int16 LastIndex;
+    std::vector<int> FirstColumns, FirstRows;
+    int LastColumn, LastRow;
 };
 
 class BuiltInPictureLatticeTest : public testing::TestWithParam<LatticeCase> { };
@@ -78,16 +80,16 @@ class BuiltInPictureLatticeTest : public testing::TestWithParam<LatticeCase> { }
 TEST_P(BuiltInPictureLatticeTest, SamplesTheKnownColumnsAndRows)
 {
     const LatticeCase &c = GetParam();
-    const LatticeProbe probe(400, 300, c.lastIndex);
+    const LatticeProbe probe(400, 300, c.LastIndex);
     const std::vector<int> &columns = probe.Columns();
     const std::vector<int> &rows = probe.Rows();
-    ASSERT_EQ(columns.size(), std::size_t(c.lastIndex - 1));
-    ASSERT_EQ(rows.size(), std::size_t(c.lastIndex - 1));
+    ASSERT_EQ(columns.size(), std::size_t(c.LastIndex - 1));
+    ASSERT_EQ(rows.size(), std::size_t(c.LastIndex - 1));
 
-    EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + int(c.firstColumns.size())), c.firstColumns);
-    EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + int(c.firstRows.size())), c.firstRows);
-    EXPECT_EQ(columns.back(), c.lastColumn);
-    EXPECT_EQ(rows.back(), c.lastRow);
+    EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + int(c.FirstColumns.size())), c.FirstColumns);
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + int(c.FirstRows.size())), c.FirstRows);
+    EXPECT_EQ(columns.back(), c.LastColumn);
+    EXPECT_EQ(rows.back(), c.LastRow);
     for (std::size_t i = 1; i < columns.size(); ++i)
         EXPECT_LT(columns[i - 1], columns[i]) << "columns of cells " << i << " and " << i + 1;
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LatticeCase{"N63", 63, {0, 6, 12, 19, 25, 32}, {0, 4, 9, 14, 19, 24}, 393, 295},
                     LatticeCase{"N127", 127, {0, 3, 6, 9}, {0, 2, 4, 7}, 396, 297},
                     LatticeCase{"N255", 255, {0, 1, 3, 4}, {0, 1, 2, 3}, 398, 298}),
-    [](const testing::TestParamInfo<LatticeCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // 93 x (34 / 62) in doubles lies just below 51, where exact fractions give 51.
 TEST(GenModelTest, QuotientIsFormedBeforeTheProduct)
@@ -120,11 +122,11 @@ TEST(GenModelTest, OnePixelPictureGivesItsGreyToEveryInnerCell)
 }
 
 struct RingCase {
-    const char *name;
-    Int16 lastIndex;
-    int grey;
-    bool invert;
-    int inner; // expected height of every inner cell
+    const char *Name;
+    Int16 LastIndex;
+    int Grey;
+    bool Invert;
+    int Inner; // expected height of every inner cell
 };
 
 class RingTest : public testing::TestWithParam<RingCase> { };
@@ -133,12 +135,12 @@ TEST_P(RingTest, RingIsZeroAndInnerCellsHoldTheLevel)
 {
     const RingCase &c = GetParam();
     ModelState state;
-    SampleAt(state, FilledPicture(40, 30, QColor(c.grey, c.grey, c.grey)), c.lastIndex, c.invert);
-    const int N = c.lastIndex;
+    SampleAt(state, FilledPicture(40, 30, QColor(c.Grey, c.Grey, c.Grey)), c.LastIndex, c.Invert);
+    const int N = c.LastIndex;
     for (int x = 0; x <= N; ++x) {
         for (int y = 0; y <= N; ++y) {
             const bool ring = x == 0 || y == 0 || x == N || y == N;
-            ASSERT_EQ(state.Model.HeightGrid(x, y), ring ? 0 : c.inner)
+            ASSERT_EQ(state.Model.HeightGrid(x, y), ring ? 0 : c.Inner)
                 << (ring ? "ring" : "inner") << " cell (" << x << ", " << y << ")";
         }
     }
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RingCase{"BlackInvertedIsHigh", 63, 0, true, 255}, RingCase{"BlackIsFlat", 127, 0, false, 0},
                     RingCase{"GreyAt128", 127, 100, false, 100}, RingCase{"GreyInvertedAt128", 127, 100, true, 155},
                     RingCase{"WhiteAt256", 255, 255, false, 255}, RingCase{"BlackInvertedAt256", 255, 0, true, 255}),
-    [](const testing::TestParamInfo<RingCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(GenModelTest, InvertedHeightIsTheComplementOfTheSamePixel)
 {

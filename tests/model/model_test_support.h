@@ -36,23 +36,6 @@ inline ColorValue PixelOf(const QImage &image, int x, int y)
     return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
 }
 
-// A picture of `width` x `height` pixels whose pixel (x, y) is the pure grey
-// `grey(x, y)`; a pure grey v has grey level v, so a height read back from the
-// grid tells which pixel was sampled.
-template <typename GreyFn>
-QImage GreyPicture(int width, int height, GreyFn grey)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int v = grey(x, y);
-            line[x] = qRgb(v, v, v);
-        }
-    }
-    return picture;
-}
-
 inline QImage FilledPicture(int width, int height, QColor color)
 {
     QImage picture(width, height, QImage::Format_RGB32);

@@ -49,7 +49,7 @@ using test::PrintTo;
 
 struct FormatCase {
     const char *Name;
-    QImage::Format format;
+    QImage::Format Format;
 };
 
 class PictureFormatTest : public testing::TestWithParam<FormatCase> { };
@@ -57,8 +57,8 @@ class PictureFormatTest : public testing::TestWithParam<FormatCase> { };
 TEST_P(PictureFormatTest, ReadsTheSameColoursAsTheReferencePicture)
 {
     const QImage reference = ReferencePicture();
-    const QImage picture = reference.convertToFormat(GetParam().format);
-    ASSERT_EQ(picture.format(), GetParam().format);
+    const QImage picture = reference.convertToFormat(GetParam().Format);
+    ASSERT_EQ(picture.format(), GetParam().Format);
     EXPECT_TRUE(ReadsLike(picture, reference, test::kWhiteBackground));
 }
 
@@ -122,9 +122,9 @@ QImage PaintedOver(const QImage &picture, QColor background)
 }
 
 struct AlphaCase {
-    const char *name;
-    QImage::Format format;
-    QColor background;
+    const char *Name;
+    QImage::Format Format;
+    QColor Background;
 };
 
 class TransparencyTest : public testing::TestWithParam<AlphaCase> { };
@@ -132,8 +132,8 @@ class TransparencyTest : public testing::TestWithParam<AlphaCase> { };
 TEST_P(TransparencyTest, TranslucentPixelsAreSeenOverTheBackground)
 {
     const QImage translucent = TranslucentPicture();
-    const QImage picture = translucent.convertToFormat(GetParam().format);
-    EXPECT_TRUE(ReadsLike(picture, PaintedOver(translucent, GetParam().background), GetParam().background));
+    const QImage picture = translucent.convertToFormat(GetParam().Format);
+    EXPECT_TRUE(ReadsLike(picture, PaintedOver(translucent, GetParam().Background), GetParam().Background));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlphaCase{"Rgba64OverWhite", QImage::Format_RGBA64, test::kWhiteBackground},
                     AlphaCase{"Argb32OverBlack", QImage::Format_ARGB32, QColor(0, 0, 0)},
                     AlphaCase{"PremultipliedOverBlack", QImage::Format_ARGB32_Premultiplied, QColor(0, 0, 0)}),
-    [](const testing::TestParamInfo<AlphaCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(PictureReaderTest, TheBoxBackgroundIsWhite)
 {
@@ -165,8 +165,8 @@ TEST(PictureReaderTest, FractionalPointReadsThePixelItLiesIn)
 }
 
 struct OutsideCase {
-    const char *name;
-    float x, y;
+    const char *Name;
+    float X, Y;
 };
 
 class OutsideReadTest : public testing::TestWithParam<OutsideCase> { };
@@ -175,7 +175,7 @@ TEST_P(OutsideReadTest, ReadsMinusOne)
 {
     const QImage picture = ReferencePicture(); // 5 x 4
     const PictureReader reader(picture, test::kWhiteBackground);
-    EXPECT_EQ(reader.ReadPixel(GetParam().x, GetParam().y), -1);
+    EXPECT_EQ(reader.ReadPixel(GetParam().X, GetParam().Y), -1);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Points, OutsideReadTest,
                                          OutsideCase{"BottomEdge", 0, 4}, OutsideCase{"FarRight", 1e30f, 0},
                                          OutsideCase{"FarBelow", 0, 1e30f}, OutsideCase{"FarLeft", -1e30f, 0},
                                          OutsideCase{"NotANumber", kNaN, 0}, OutsideCase{"Infinite", 0, kInf}),
-                         [](const testing::TestParamInfo<OutsideCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(PictureReaderTest, PictureWithoutPixelsReadsMinusOneEverywhere)
 {

@@ -6,6 +6,7 @@
 #include "model/model_state.h"
 #include "model/sculpt_texture.h"
 #include "model_test_support.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using test::FailsWith;
 using test::FilledPicture;
 using test::GreyPicture;
 using test::PixelOf;
+using test::PrintTo;
 using test::SameColor;
 using test::SampleAt;
 
@@ -59,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TextureCornersTest, testing::Values(Int16{63}, I
                          [](const testing::TestParamInfo<Int16> &info) { return "N" + std::to_string(info.param); });
 
 struct StepCase {
-    const char *name;
-    Int16 lastIndex;
-    bool column; // a column's red, or else a row's green
-    int index;
-    int expected;
+    const char *Name;
+    Int16 LastIndex;
+    bool Column; // a column's red, or else a row's green
+    int Index;
+    int Expected;
 };
 
 class TextureStepTest : public testing::TestWithParam<StepCase> { };
@@ -74,14 +76,14 @@ TEST_P(TextureStepTest, ChannelOfTheWholeColumnOrRow)
 {
     const StepCase &c = GetParam();
     ModelState state;
-    state.Model.LastIndex = c.lastIndex;
+    state.Model.LastIndex = c.LastIndex;
     const QImage texture = MakeTexture(state);
-    for (int i = 0; i <= c.lastIndex; ++i) {
-        const int x = c.column ? c.index : i;
-        const int y = c.column ? i : c.index;
+    for (int i = 0; i <= c.LastIndex; ++i) {
+        const int x = c.Column ? c.Index : i;
+        const int y = c.Column ? i : c.Index;
         const ColorValue pixel = PixelOf(texture, x, y);
-        ASSERT_EQ(c.column ? Red(pixel) : Green(pixel), c.expected)
-            << (c.column ? "red" : "green") << " of pixel (" << x << ", " << y << ")";
+        ASSERT_EQ(c.Column ? Red(pixel) : Green(pixel), c.Expected)
+            << (c.Column ? "red" : "green") << " of pixel (" << x << ", " << y << ")";
     }
 }
 
@@ -95,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"N255Column254", 255, true, 254, 255}, StepCase{"N255Column255", 255, true, 255, 255},
                     StepCase{"N255Row0", 255, false, 0, 255}, StepCase{"N255Row1", 255, false, 1, 255},
                     StepCase{"N255Row255", 255, false, 255, 0}),
-    [](const testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 struct StepSizes {
-    const char *name;
-    Int16 lastIndex;
-    int small, large; // the usual steps between neighbouring columns
-    int lastStep;     // the step into the last column
+    const char *Name;
+    Int16 LastIndex;
+    int Small, Large; // the usual steps between neighbouring columns
+    int LastStep;     // the step into the last column
 };
 
 class TextureStepSizeTest : public testing::TestWithParam<StepSizes> { };
@@ -109,16 +111,16 @@ class TextureStepSizeTest : public testing::TestWithParam<StepSizes> { };
 TEST_P(TextureStepSizeTest, RedGrowsInRegularStepsAndGreenMirrorsIt)
 {
     const StepSizes &c = GetParam();
-    const int N = c.lastIndex;
+    const int N = c.LastIndex;
     ModelState state;
-    state.Model.LastIndex = c.lastIndex;
+    state.Model.LastIndex = c.LastIndex;
     const QImage texture = MakeTexture(state);
     for (int x = 1; x <= N; ++x) {
         const int step = Red(PixelOf(texture, x, 0)) - Red(PixelOf(texture, x - 1, 0));
         if (x == N)
-            EXPECT_EQ(step, c.lastStep) << "step into the last column";
+            EXPECT_EQ(step, c.LastStep) << "step into the last column";
         else
-            EXPECT_TRUE(step == c.small || step == c.large) << "step into column " << x << " is " << step;
+            EXPECT_TRUE(step == c.Small || step == c.Large) << "step into column " << x << " is " << step;
     }
     // Row y counts from the bottom: its green is the red of column N - y.
     for (int y = 0; y <= N; ++y)
@@ -128,7 +130,7 @@ TEST_P(TextureStepSizeTest, RedGrowsInRegularStepsAndGreenMirrorsIt)
 INSTANTIATE_TEST_SUITE_P(Sizes, TextureStepSizeTest,
                          testing::Values(StepSizes{"N63", 63, 4, 5, 3}, StepSizes{"N127", 127, 2, 3, 1},
                                          StepSizes{"N255", 255, 1, 2, 0}),
-                         [](const testing::TestParamInfo<StepSizes> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(SculptTextureTest, NoColumnHasRed128AtTheLargestSize)
 {

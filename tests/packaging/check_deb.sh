@@ -42,8 +42,9 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
     status=1
   fi
 done
-# The picture formats beyond Qt's own few, which photographs often come in.
-expect_field Recommends qt6-image-formats-plugins
+# The picture formats beyond Qt's own few, which photographs often come in,
+# and Qt's own translations for the dialogs' buttons.
+expect_field Recommends "qt6-image-formats-plugins, qt6-translations-l10n"
 if [ "$(basename "$deb")" != "veldrake_${version}_$(dpkg --print-architecture).deb" ]; then
   echo "expected the package file to be named by Debian's rule but got $(basename "$deb")"
   status=1

@@ -7,6 +7,7 @@
 #include "preview/line_raster.h"
 #include "preview/wireframe.h"
 #include "reference/picture_box_lines.h"
+#include "support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <functional>
 #include <limits>
 #include <numeric>
-#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -28,6 +28,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 constexpr QRgb kBack = 0xff102030u;
 constexpr QRgb kInk = 0xff00ff00u;
@@ -195,12 +197,11 @@ TEST(LineRaster, LightsLongRunsOnAWideSurfaceLikeTheReference)
 // Families of random lines: where the ends lie decides which part of the
 // clipping is exercised.
 struct Family {
-    std::string name;
-    friend void PrintTo(const Family &c, std::ostream *out) { *out << c.name; }
-    int width, height;
-    std::int64_t reach; // ends lie up to this far beyond the surface's edges
-    int lines;
-    bool bothOutsideOneSide; // both ends beyond the same edge
+    std::string Name;
+    int Width, Height;
+    std::int64_t Reach; // ends lie up to this far beyond the surface's edges
+    int Lines;
+    bool BothOutsideOneSide; // both ends beyond the same edge
 };
 
 class RandomLines : public ::testing::TestWithParam<Family> { };
@@ -208,30 +209,30 @@ class RandomLines : public ::testing::TestWithParam<Family> { };
 TEST_P(RandomLines, LightTheReferencePixelsAndNothingBeside)
 {
     const Family &f = GetParam();
-    std::mt19937_64 random(std::hash<std::string>{}(f.name) ^ 0x5eedu);
-    std::uniform_int_distribution<std::int64_t> x(-f.reach, f.width - 1 + f.reach);
-    std::uniform_int_distribution<std::int64_t> y(-f.reach, f.height - 1 + f.reach);
+    std::mt19937_64 random(std::hash<std::string>{}(f.Name) ^ 0x5eedu);
+    std::uniform_int_distribution<std::int64_t> x(-f.Reach, f.Width - 1 + f.Reach);
+    std::uniform_int_distribution<std::int64_t> y(-f.Reach, f.Height - 1 + f.Reach);
     std::uniform_int_distribution<int> side(0, 3);
-    GuardedSurface fast(f.width, f.height);
-    for (int n = 0; n < f.lines; ++n) {
+    GuardedSurface fast(f.Width, f.Height);
+    for (int n = 0; n < f.Lines; ++n) {
         Ends e{x(random), y(random), x(random), y(random)};
-        if (f.bothOutsideOneSide) {
+        if (f.BothOutsideOneSide) {
             switch (side(random)) {
             case 0:
-                e.x1 = -1 - std::llabs(e.x1) % f.reach, e.x2 = -1 - std::llabs(e.x2) % f.reach;
+                e.x1 = -1 - std::llabs(e.x1) % f.Reach, e.x2 = -1 - std::llabs(e.x2) % f.Reach;
                 break;
             case 1:
-                e.x1 = f.width + std::llabs(e.x1) % f.reach, e.x2 = f.width + std::llabs(e.x2) % f.reach;
+                e.x1 = f.Width + std::llabs(e.x1) % f.Reach, e.x2 = f.Width + std::llabs(e.x2) % f.Reach;
                 break;
             case 2:
-                e.y1 = -1 - std::llabs(e.y1) % f.reach, e.y2 = -1 - std::llabs(e.y2) % f.reach;
+                e.y1 = -1 - std::llabs(e.y1) % f.Reach, e.y2 = -1 - std::llabs(e.y2) % f.Reach;
                 break;
             default:
-                e.y1 = f.height + std::llabs(e.y1) % f.reach, e.y2 = f.height + std::llabs(e.y2) % f.reach;
+                e.y1 = f.Height + std::llabs(e.y1) % f.Reach, e.y2 = f.Height + std::llabs(e.y2) % f.Reach;
                 break;
             }
         }
-        ASSERT_TRUE(DrawsLikeTheReference(fast, f.width, f.height, e)) << "line " << n;
+        ASSERT_TRUE(DrawsLikeTheReference(fast, f.Width, f.Height, e)) << "line " << n;
     }
 }
 
@@ -243,15 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Family{"EntirelyBesideOneEdge", 61, 37, 50, 3000, true},
                       Family{"OnePixelWide", 1, 29, 10, 2000, false}, Family{"OnePixelHigh", 29, 1, 10, 2000, false},
                       Family{"PreviewSize", 533, 477, 300, 400, false}, Family{"WideSurface", 3000, 24, 0, 300, false}),
-    [](const ::testing::TestParamInfo<Family> &info) { return info.param.name; });
+    test::CaseName);
 
 // Every direction a line can take: the eight octants, the four axes and
 // the four diagonals, drawn from anywhere on and around the surface.
 struct Direction {
-    std::string name;
-    friend void PrintTo(const Direction &c, std::ostream *out) { *out << c.name; }
-    int sx, sy; // signs of the steps
-    int shape;  // -1: steeper than diagonal, 0: diagonal, 1: flatter; 2: along x, 3: along y
+    std::string Name;
+    int Sx, Sy; // signs of the steps
+    int Shape;  // -1: steeper than diagonal, 0: diagonal, 1: flatter; 2: along x, 3: along y
 };
 
 class LinesOfEveryDirection : public ::testing::TestWithParam<Direction> { };
@@ -260,7 +260,7 @@ TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
 {
     const Direction &d = GetParam();
     constexpr int kWidth = 47, kHeight = 31;
-    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(d.name)));
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(d.Name)));
     std::uniform_int_distribution<std::int64_t> start(-30, 76);
     std::uniform_int_distribution<std::int64_t> length(1, 90);
     GuardedSurface fast(kWidth, kHeight);
@@ -268,7 +268,7 @@ TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
         const std::int64_t major = length(random);
         const std::int64_t minor = major > 1 ? std::uniform_int_distribution<std::int64_t>(1, major - 1)(random) : 0;
         std::int64_t dx = 0, dy = 0;
-        switch (d.shape) {
+        switch (d.Shape) {
         case -1:
             dx = minor, dy = major;
             break;
@@ -286,7 +286,7 @@ TEST_P(LinesOfEveryDirection, LightTheReferencePixels)
             break;
         }
         const std::int64_t x1 = start(random), y1 = start(random) - 20;
-        const Ends e{x1, y1, x1 + d.sx * dx, y1 + d.sy * dy};
+        const Ends e{x1, y1, x1 + d.Sx * dx, y1 + d.Sy * dy};
         ASSERT_TRUE(DrawsLikeTheReference(fast, kWidth, kHeight, e)) << "line " << n;
     }
 }
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(LineRaster, LinesOfEveryDirection,
                                            Direction{"DiagonalLeftDown", -1, 1, 0},
                                            Direction{"DiagonalLeftUp", -1, -1, 0},
                                            Direction{"DiagonalRightUp", 1, -1, 0}),
-                         [](const ::testing::TestParamInfo<Direction> &info) { return info.param.name; });
+                         test::CaseName);
 
 // A line stretched by whole steps of its own direction lights the same
 // pixels where the two overlap: so a line whose ends lie near the far edges

@@ -11,6 +11,7 @@
 #include "preview/mesh_drawer.h"
 #include "preview/projection.h"
 #include "preview/wireframe.h"
+#include "support/named_cases.h"
 #include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -32,6 +32,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 struct SliderView {
     Int16 yaw, pitch;
@@ -218,9 +220,7 @@ TEST_P(EachProjectionPath, StopsAtOrBeforeAFailingPoint)
 
 INSTANTIATE_TEST_SUITE_P(MeshDrawer, EachProjectionPath,
                          ::testing::ValuesIn(ColumnProjectionPaths().begin(), ColumnProjectionPaths().end()),
-                         [](const ::testing::TestParamInfo<ColumnProjectionPath> &info) {
-                             return std::string(info.param.Name);
-                         });
+                         test::CaseName);
 
 // --- Bands --------------------------------------------------------------------
 
@@ -256,10 +256,9 @@ TEST(LineRasterBand, BandsTogetherLightWhatTheWholeSurfaceLights)
 // --- The whole drawer -----------------------------------------------------------
 
 struct DrawerCase {
-    std::string name;
-    friend void PrintTo(const DrawerCase &c, std::ostream *out) { *out << c.name; }
-    int shares;
-    QSize surface;
+    std::string Name;
+    int Shares;
+    QSize Surface;
 };
 
 class QuickRedrawOf : public ::testing::TestWithParam<DrawerCase> { };
@@ -269,10 +268,10 @@ class QuickRedrawOf : public ::testing::TestWithParam<DrawerCase> { };
 TEST_P(QuickRedrawOf, PaintsWhatThePlainRedrawPaints)
 {
     const DrawerCase &c = GetParam();
-    QImage plain(c.surface, QImage::Format_RGB32), quick(plain);
+    QImage plain(c.Surface, QImage::Format_RGB32), quick(plain);
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
-        MeshDrawer drawer(c.shares, path.Project);
-        ASSERT_EQ(drawer.Shares(), c.shares);
+        MeshDrawer drawer(c.Shares, path.Project);
+        ASSERT_EQ(drawer.Shares(), c.Shares);
         for (const Relief relief : {Relief::Slopes, Relief::Grain, Relief::Wild})
             for (const SliderView view : kViews) {
                 const auto state = Relief256(relief, view);
@@ -289,9 +288,9 @@ TEST_P(QuickRedrawOf, PaintsWhatThePlainRedrawPaints)
 TEST_P(QuickRedrawOf, FailsWhereThePlainRedrawFails)
 {
     const DrawerCase &c = GetParam();
-    QImage plain(c.surface, QImage::Format_RGB32), quick(plain);
+    QImage plain(c.Surface, QImage::Format_RGB32), quick(plain);
     for (const ColumnProjectionPath &path : ColumnProjectionPaths()) {
-        MeshDrawer drawer(c.shares, path.Project);
+        MeshDrawer drawer(c.Shares, path.Project);
         // At 256 on the threads, at 64 on the calling thread alone.
         for (const auto &[preset, x, y] : std::vector<std::tuple<GeneratePreset, int, int>>{{kPreset256, 5, 10},
                                                                                             {kPreset256, 1, 1},
@@ -319,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawerCase{"SevenThreadsSmallSurface", 7, QSize(37, 29)},
                       DrawerCase{"FourThreadsThreeColumns", 4, QSize(3, 2)},
                       DrawerCase{"FourThreadsNoArea", 4, QSize(0, 0)}),
-    [](const ::testing::TestParamInfo<DrawerCase> &info) { return info.param.name; });
+    test::CaseName);
 
 // The failures that come before any point: the spacing product and the
 // centre's halves, and the end sums beyond 16 bits on a huge surface.

@@ -6,6 +6,7 @@
 #include "pixel_checks.h"
 #include "preview/projection.h"
 #include "reference/plain_projection.h"
+#include "support/named_cases.h"
 #include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,14 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace veldrake {
 namespace {
+
+using test::PrintTo;
 
 using reference::ProjectPoint;
 using test::FailsWith;
@@ -45,11 +47,10 @@ ReliefView ViewOf(const View &view)
 }
 
 struct ProjectionCase {
-    std::string name;
-    friend void PrintTo(const ProjectionCase &c, std::ostream *out) { *out << c.name; }
-    View view;
+    std::string Name;
+    veldrake::View View;
     double X, Y, Z;
-    ScreenPoint expected;
+    ScreenPoint Expected;
 };
 
 class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> { };
@@ -57,9 +58,9 @@ class ProjectPointLands : public ::testing::TestWithParam<ProjectionCase> { };
 TEST_P(ProjectPointLands, WhereTheViewPutsIt)
 {
     const ProjectionCase &c = GetParam();
-    const ReliefView view = ViewOf(c.view);
-    EXPECT_EQ(ProjectPoint(view, c.X, c.Y, c.Z), c.expected) << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
-    EXPECT_EQ(Projector(view)(c.X, c.Y, c.Z), c.expected) << "through the projector of the view";
+    const ReliefView view = ViewOf(c.View);
+    EXPECT_EQ(ProjectPoint(view, c.X, c.Y, c.Z), c.Expected) << "point (" << c.X << ", " << c.Y << ", " << c.Z << ")";
+    EXPECT_EQ(Projector(view)(c.X, c.Y, c.Z), c.Expected) << "through the projector of the view";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,14 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         // to the other side of the centre.
         ProjectionCase{"BeyondTheEyeFlipsAcross", kEyeOnXAxis, 6000, 100, 0, {-500, 0}},
         ProjectionCase{"BeyondTheEyeFlipsUp", kEyeOnXAxis, 10000, 0, 100, {0, -100}}),
-    [](const ::testing::TestParamInfo<ProjectionCase> &info) { return info.param.name; });
+    test::CaseName);
 
 struct FailureCase {
-    std::string name;
-    friend void PrintTo(const FailureCase &c, std::ostream *out) { *out << c.name; }
-    View view;
+    std::string Name;
+    veldrake::View View;
     double X, Y, Z;
-    std::string failure;
+    std::string Failure;
 };
 
 class ProjectPointFails : public ::testing::TestWithParam<FailureCase> { };
@@ -104,9 +104,9 @@ class ProjectPointFails : public ::testing::TestWithParam<FailureCase> { };
 TEST_P(ProjectPointFails, WithTheFailureNamed)
 {
     const FailureCase &c = GetParam();
-    const ReliefView view = ViewOf(c.view);
-    EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(view, c.X, c.Y, c.Z); }, c.failure));
-    EXPECT_TRUE(FailsWith([&] { (void)Projector(view)(c.X, c.Y, c.Z); }, c.failure)) << "from the projector";
+    const ReliefView view = ViewOf(c.View);
+    EXPECT_TRUE(FailsWith([&] { (void)ProjectPoint(view, c.X, c.Y, c.Z); }, c.Failure));
+    EXPECT_TRUE(FailsWith([&] { (void)Projector(view)(c.X, c.Y, c.Z); }, c.Failure)) << "from the projector";
 }
 
 constexpr double kHuge = DBL_MAX;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Projection, ProjectPointFails,
                              // A depth that overflows must not divide the point down to the centre.
                              FailureCase{"DepthOverflows", {0.0, 0.7853975, 5000}, kHuge, 0, kHuge, kOverflow},
                              FailureCase{"NotANumber", kSliders270And86, kNaN, 0, 0, kOverflow}),
-                         [](const ::testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+                         test::CaseName);
 
 // The projector rounds with its own routine; it must agree with the model's
 // rounding everywhere, halves and the edges of the 16-bit range included,

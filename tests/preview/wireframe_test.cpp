@@ -9,6 +9,7 @@
 #include "preview/wireframe.h"
 #include "reference/picture_box_lines.h"
 #include "reference/plain_projection.h"
+#include "support/named_cases.h"
 #include "support/relief_checks.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 struct Segment {
     ScreenPoint from, to;
@@ -155,10 +157,9 @@ QImage Drawn(const ModelState &state, QSize size = kPreviewSurfaceSize)
 }
 
 struct SizeCase {
-    std::string name;
-    friend void PrintTo(const SizeCase &c, std::ostream *out) { *out << c.name; }
-    GeneratePreset preset;
-    std::size_t segments;
+    std::string Name;
+    GeneratePreset Preset;
+    std::size_t Segments;
 };
 
 class EachSize : public ::testing::TestWithParam<SizeCase> { };
@@ -166,14 +167,14 @@ class EachSize : public ::testing::TestWithParam<SizeCase> { };
 TEST_P(EachSize, DrawsTheWholeMeshInOrder)
 {
     const SizeCase &c = GetParam();
-    const auto state = Generated(c.preset);
+    const auto state = Generated(c.Preset);
 
     // On a flat relief no two neighbours share a pixel: the segments of zero
     // length are exactly the first of each column.
     FillFlat(*state, 127);
     const std::vector<Segment> flat = Segments(*state);
-    ASSERT_EQ(flat.size(), c.segments);
-    const std::size_t n = c.preset.LastIndex;
+    ASSERT_EQ(flat.size(), c.Segments);
+    const std::size_t n = c.Preset.LastIndex;
     std::vector<std::size_t> zeroLength, columnStarts;
     for (std::size_t i = 0; i < flat.size(); ++i)
         if (flat[i].from == flat[i].to)
@@ -183,19 +184,19 @@ TEST_P(EachSize, DrawsTheWholeMeshInOrder)
     EXPECT_EQ(zeroLength, columnStarts);
 
     FillRelief(*state);
-    ASSERT_EQ(Segments(*state).size(), c.segments);
+    ASSERT_EQ(Segments(*state).size(), c.Segments);
     // Every point lands where the plain projection puts it, heights that sampling
     // never stores included.
     state->Model.HeightGrid(17, 40) = -40;
     state->Model.HeightGrid(40, 17) = 300;
     const Mesh mesh(*state);
-    const double half = static_cast<double>(c.preset.LastIndex) / 2 * c.preset.MeshSpacing;
-    const double k = static_cast<double>(c.preset.LastIndex * c.preset.MeshSpacing) / 256;
+    const double half = static_cast<double>(c.Preset.LastIndex) / 2 * c.Preset.MeshSpacing;
+    const double k = static_cast<double>(c.Preset.LastIndex * c.Preset.MeshSpacing) / 256;
     for (int x = 1; x <= static_cast<int>(n) - 1; ++x)
         for (int y = 1; y <= static_cast<int>(n) - 1; ++y) {
             const double h = state->Model.HeightGrid(x, y);
-            const ScreenPoint expected = reference::ProjectPoint(state->View, x * c.preset.MeshSpacing - half,
-                                                                 y * c.preset.MeshSpacing - half, -h * k + 127 * k);
+            const ScreenPoint expected = reference::ProjectPoint(state->View, x * c.Preset.MeshSpacing - half,
+                                                                 y * c.Preset.MeshSpacing - half, -h * k + 127 * k);
             ASSERT_EQ(mesh(x, y), expected) << "point (" << x << ", " << y << ") of height " << h;
         }
 }
@@ -203,7 +204,7 @@ TEST_P(EachSize, DrawsTheWholeMeshInOrder)
 TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
 {
     const SizeCase &c = GetParam();
-    const auto state = Generated(c.preset);
+    const auto state = Generated(c.Preset);
     FillRelief(*state);
     state->View.Yaw = PositionToAngle(300);
     state->View.Pitch = PositionToAngle(35);
@@ -215,7 +216,7 @@ TEST_P(EachSize, PaintsWhatThePlainLineRoutinePaints)
 INSTANTIATE_TEST_SUITE_P(Wireframe, EachSize,
                          ::testing::Values(SizeCase{"Size64", kPreset64, 7626}, SizeCase{"Size128", kPreset128, 31626},
                                            SizeCase{"Size256", kPreset256, 128778}),
-                         [](const ::testing::TestParamInfo<SizeCase> &info) { return info.param.name; });
+                         test::CaseName);
 
 TEST(Wireframe, FlatReliefFromAboveKeepsItsCorners)
 {
@@ -269,10 +270,9 @@ TEST(Wireframe, HeightsOutsideTheInnerGridChangeNothing)
 }
 
 struct CentreCase {
-    std::string name;
-    friend void PrintTo(const CentreCase &c, std::ostream *out) { *out << c.name; }
-    QSize size;
-    ScreenPoint centre;
+    std::string Name;
+    QSize Size;
+    ScreenPoint Centre;
 };
 
 class ViewCenterOf : public ::testing::TestWithParam<CentreCase> { };
@@ -285,19 +285,19 @@ TEST_P(ViewCenterOf, IsTheFlooredHalfAndHoldsTheCollapsedMesh)
     const CentreCase &c = GetParam();
     const auto state = StartedUp();
     state->Model.HeightGrid(10, 20) = 255; // a height does not lift a point when the spacing is 0
-    PreviewCanvas canvas(c.size);
+    PreviewCanvas canvas(c.Size);
     ScreenPoint centre{-1, -1};
     ASSERT_NO_THROW(centre = Draw3D(*state, canvas));
-    EXPECT_EQ(centre, c.centre);
+    EXPECT_EQ(centre, c.Centre);
 
     ScreenPoint placed{-1, -1};
-    for (const Segment &s : Segments(*state, c.size, &placed))
-        ASSERT_TRUE(s.from == c.centre && s.to == c.centre)
-            << "expected every end at " << c.centre << " but got " << s.from << " to " << s.to;
-    EXPECT_EQ(placed, c.centre) << "the segments' own centre";
-    PlainSurface expected(c.size.width(), c.size.height(), kBlack);
-    if (c.centre.X < c.size.width() && c.centre.Y < c.size.height())
-        expected.pixels[static_cast<std::size_t>(c.centre.Y) * c.size.width() + c.centre.X] = kGreen;
+    for (const Segment &s : Segments(*state, c.Size, &placed))
+        ASSERT_TRUE(s.from == c.Centre && s.to == c.Centre)
+            << "expected every end at " << c.Centre << " but got " << s.from << " to " << s.to;
+    EXPECT_EQ(placed, c.Centre) << "the segments' own centre";
+    PlainSurface expected(c.Size.width(), c.Size.height(), kBlack);
+    if (c.Centre.X < c.Size.width() && c.Centre.Y < c.Size.height())
+        expected.pixels[static_cast<std::size_t>(c.Centre.Y) * c.Size.width() + c.Centre.X] = kGreen;
     EXPECT_TRUE(SamePixels(ToImage(expected), canvas.Image()));
 }
 
@@ -307,17 +307,16 @@ INSTANTIATE_TEST_SUITE_P(Wireframe, ViewCenterOf,
                                            CentreCase{"OnePixel", QSize(1, 1), {0, 0}},
                                            CentreCase{"ThreeByTwo", QSize(3, 2), {1, 1}},
                                            CentreCase{"NoArea", QSize(0, 0), {0, 0}}),
-                         [](const ::testing::TestParamInfo<CentreCase> &info) { return info.param.name; });
+                         test::CaseName);
 
 // A generate button moves the sliders before it sets the spacing and samples
 // the picture, so a redraw runs with the new size but the old spacing and
 // grid. It must draw that without fault, and the button's own last redraw
 // must leave exactly the new relief.
 struct NestedCase {
-    std::string name;
-    friend void PrintTo(const NestedCase &c, std::ostream *out) { *out << c.name; }
-    GeneratePreset before; // the previous relief, or spacing 0 for none
-    GeneratePreset after;
+    std::string Name;
+    GeneratePreset Before; // the previous relief, or spacing 0 for none
+    GeneratePreset After;
 };
 
 class NestedRedraw : public ::testing::TestWithParam<NestedCase> { };
@@ -325,20 +324,20 @@ class NestedRedraw : public ::testing::TestWithParam<NestedCase> { };
 TEST_P(NestedRedraw, DrawsThePartlyUpdatedStateThenTheNewRelief)
 {
     const NestedCase &c = GetParam();
-    auto state = c.before.MeshSpacing == 0 ? StartedUp() : Generated(c.before);
-    if (c.before.MeshSpacing != 0)
+    auto state = c.Before.MeshSpacing == 0 ? StartedUp() : Generated(c.Before);
+    if (c.Before.MeshSpacing != 0)
         FillRelief(*state);
     PreviewCanvas canvas(kPreviewSurfaceSize);
     (void)Draw3D(*state, canvas);
 
-    BeginGenerate(*state, c.after.LastIndex);
+    BeginGenerate(*state, c.After.LastIndex);
     state->View.Yaw = PositionToAngle(270);
     state->View.Pitch = PositionToAngle(86);
     ASSERT_NO_THROW((void)Draw3D(*state, canvas));
     EXPECT_TRUE(GreenOnBlack(canvas.Image()));
     EXPECT_TRUE(SamePixels(ToImage(ReferencePicture(*state)), canvas.Image()));
 
-    state->View.MeshSpacing = c.after.MeshSpacing;
+    state->View.MeshSpacing = c.After.MeshSpacing;
     FillRelief(*state);
     (void)Draw3D(*state, canvas);
     EXPECT_TRUE(SamePixels(Drawn(*state), canvas.Image()));
@@ -349,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Wireframe, NestedRedraw,
                                            NestedCase{"From64To256", kPreset64, kPreset256},
                                            NestedCase{"From256To64", kPreset256, kPreset64},
                                            NestedCase{"From128To128", kPreset128, kPreset128}),
-                         [](const ::testing::TestParamInfo<NestedCase> &info) { return info.param.name; });
+                         test::CaseName);
 
 // Every redraw starts from a clear surface: drawing another view in between,
 // or another back colour left by someone else, leaves no trace.
@@ -426,10 +425,9 @@ TEST(Wireframe, AFailingPointStopsTheRedrawWhereItFails)
 // place the segment ends are 16-bit values; leaving the range is a failure,
 // never a wrapped line across the preview.
 struct OverflowCase {
-    std::string name;
-    friend void PrintTo(const OverflowCase &c, std::ostream *out) { *out << c.name; }
-    QSize size;
-    Int16 spacing;
+    std::string Name;
+    QSize Size;
+    Int16 Spacing;
 };
 
 class SixteenBitOverflow : public ::testing::TestWithParam<OverflowCase> { };
@@ -438,9 +436,9 @@ TEST_P(SixteenBitOverflow, FailsTheRedraw)
 {
     const OverflowCase &c = GetParam();
     const auto state = Generated(kPreset64);
-    state->View.MeshSpacing = c.spacing;
+    state->View.MeshSpacing = c.Spacing;
     FillFlat(*state, 127);
-    PreviewCanvas canvas(c.size);
+    PreviewCanvas canvas(c.Size);
     EXPECT_TRUE(FailsWith([&] { (void)Draw3D(*state, canvas); }, kOverflow));
 }
 
@@ -448,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(Wireframe, SixteenBitOverflow,
                          ::testing::Values(OverflowCase{"SpacingProduct", kPreviewSurfaceSize, 521}, // 63 x 521 = 32823
                                            OverflowCase{"SegmentEndSum", QSize(65000, 2), 10},       // 32500 + 305
                                            OverflowCase{"CentreHalf", QSize(70000, 2), 6}),          // 35000
-                         [](const ::testing::TestParamInfo<OverflowCase> &info) { return info.param.name; });
+                         test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

@@ -4,13 +4,12 @@
 // index in range, the node and geometry names the uploader pairs the levels
 // by, and ids fit for the schema.
 
+#include "support/named_cases.h"
 #include "upload/collada_text.h"
 #include "upload/upload_package.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <QDateTime>
 #include <QImage>
@@ -28,38 +27,40 @@
 namespace veldrake::test {
 namespace {
 
+using test::PrintTo;
+
 // A document read back into a tree.
 struct Element {
-    QString name;
-    std::map<QString, QString> attributes;
-    QString text;
-    std::vector<std::unique_ptr<Element>> children;
+    QString Name;
+    std::map<QString, QString> Attributes;
+    QString Text;
+    std::vector<std::unique_ptr<Element>> Children;
 
     [[nodiscard]] const Element *Child(const QString &childName) const
     {
-        for (const auto &c : children)
-            if (c->name == childName)
+        for (const auto &c : Children)
+            if (c->Name == childName)
                 return c.get();
         return nullptr;
     }
     [[nodiscard]] std::vector<const Element *> All(const QString &childName) const
     {
         std::vector<const Element *> found;
-        for (const auto &c : children)
-            if (c->name == childName)
+        for (const auto &c : Children)
+            if (c->Name == childName)
                 found.push_back(c.get());
         return found;
     }
     [[nodiscard]] QString Attribute(const QString &key) const
     {
-        const auto it = attributes.find(key);
-        return it == attributes.end() ? QString() : it->second;
+        const auto it = Attributes.find(key);
+        return it == Attributes.end() ? QString() : it->second;
     }
     // Every element below this one, depth first.
     void Walk(const std::function<void(const Element &)> &visit) const
     {
         visit(*this);
-        for (const auto &c : children)
+        for (const auto &c : Children)
             c->Walk(visit);
     }
 };
@@ -73,19 +74,19 @@ std::unique_ptr<Element> Parse(const QByteArray &text, QString *error)
         reader.readNext();
         if (reader.isStartElement()) {
             auto element = std::make_unique<Element>();
-            element->name = reader.name().toString();
+            element->Name = reader.name().toString();
             for (const QXmlStreamAttribute &a : reader.attributes())
-                element->attributes[a.name().toString()] = a.value().toString();
+                element->Attributes[a.name().toString()] = a.value().toString();
             Element *raw = element.get();
             if (open.empty())
                 root = std::move(element);
             else
-                open.back()->children.push_back(std::move(element));
+                open.back()->Children.push_back(std::move(element));
             open.push_back(raw);
         } else if (reader.isEndElement()) {
             open.pop_back();
         } else if (reader.isCharacters() && !open.empty()) {
-            open.back()->text += reader.text();
+            open.back()->Text += reader.text();
         }
     }
     if (reader.hasError()) {
@@ -109,27 +110,22 @@ std::vector<double> Numbers(const QString &text)
 const QDateTime kCreated(QDate(2024, 5, 17), QTime(9, 30, 5), Qt::UTC);
 
 struct Document {
-    std::string name;
-    ReliefMesh mesh;
-    QString node;
+    std::string Name;
+    ReliefMesh Mesh;
+    QString Node;
 };
-
-inline void PrintTo(const Document &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 std::vector<Document> Documents()
 {
     std::vector<Document> documents;
     const std::vector<NamedField> fields = TestFields();
     for (const std::size_t f : {1u, 4u, 5u}) {
-        GreedyTriangulation run(fields[f].field);
+        GreedyTriangulation run(fields[f].Field);
         run.Refine(0.0, 200);
-        documents.push_back({fields[f].name, BuildReliefMesh(fields[f].field, run.Mesh(), {1.0, 0.7, 0.1}, 0.0),
+        documents.push_back({fields[f].Name, BuildReliefMesh(fields[f].Field, run.Mesh(), {1.0, 0.7, 0.1}, 0.0),
                              QStringLiteral("Relief_LOD1")});
-        documents.push_back({fields[f].name + "_with_base",
-                             BuildReliefMesh(fields[f].field, run.Mesh(), {1.0, 0.7, 0.1}, 0.02),
+        documents.push_back({fields[f].Name + "_with_base",
+                             BuildReliefMesh(fields[f].Field, run.Mesh(), {1.0, 0.7, 0.1}, 0.02),
                              QStringLiteral("Relief")});
     }
     documents.push_back(
@@ -142,19 +138,19 @@ class ColladaDocumentTest : public testing::TestWithParam<Document> { };
 TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
 {
     const Document &d = GetParam();
-    const QByteArray text = ColladaText(d.mesh, {d.node, QStringLiteral("My sign.png"), kCreated});
+    const QByteArray text = ColladaText(d.Mesh, {d.Node, QStringLiteral("My sign.png"), kCreated});
     QString error;
     const std::unique_ptr<Element> root = Parse(text, &error);
     ASSERT_TRUE(root) << error.toStdString();
-    EXPECT_EQ(root->name, QStringLiteral("COLLADA"));
+    EXPECT_EQ(root->Name, QStringLiteral("COLLADA"));
     EXPECT_EQ(root->Attribute(QStringLiteral("version")), QStringLiteral("1.4.1"));
 
     const Element *asset = root->Child(QStringLiteral("asset"));
     ASSERT_TRUE(asset);
-    EXPECT_EQ(asset->Child(QStringLiteral("created"))->text, QStringLiteral("2024-05-17T09:30:05Z"));
-    EXPECT_EQ(asset->Child(QStringLiteral("modified"))->text, QStringLiteral("2024-05-17T09:30:05Z"));
+    EXPECT_EQ(asset->Child(QStringLiteral("created"))->Text, QStringLiteral("2024-05-17T09:30:05Z"));
+    EXPECT_EQ(asset->Child(QStringLiteral("modified"))->Text, QStringLiteral("2024-05-17T09:30:05Z"));
     EXPECT_EQ(asset->Child(QStringLiteral("unit"))->Attribute(QStringLiteral("meter")), QStringLiteral("1"));
-    EXPECT_EQ(asset->Child(QStringLiteral("up_axis"))->text, QStringLiteral("Z_UP"));
+    EXPECT_EQ(asset->Child(QStringLiteral("up_axis"))->Text, QStringLiteral("Z_UP"));
 
     // Ids: unique, no spaces, and every reference names one of them.
     std::map<QString, const Element *> ids;
@@ -181,27 +177,27 @@ TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
     ASSERT_TRUE(effect);
     QString sampler;
     effect->Walk([&](const Element &e) {
-        if (e.name == QStringLiteral("texture"))
+        if (e.Name == QStringLiteral("texture"))
             sampler = e.Attribute(QStringLiteral("texture"));
     });
     EXPECT_FALSE(sampler.isEmpty()) << "the diffuse colour is no texture";
     const Element *image = root->Child(QStringLiteral("library_images"))->Child(QStringLiteral("image"));
-    EXPECT_EQ(image->Child(QStringLiteral("init_from"))->text, QStringLiteral("My%20sign.png"));
+    EXPECT_EQ(image->Child(QStringLiteral("init_from"))->Text, QStringLiteral("My%20sign.png"));
 
     // The geometry: one <triangles> whose inputs give back the mesh.
     const Element *geometry = root->Child(QStringLiteral("library_geometries"))->Child(QStringLiteral("geometry"));
-    EXPECT_EQ(geometry->Attribute(QStringLiteral("name")), d.node);
+    EXPECT_EQ(geometry->Attribute(QStringLiteral("name")), d.Node);
     const Element *mesh = geometry->Child(QStringLiteral("mesh"));
     ASSERT_EQ(mesh->All(QStringLiteral("triangles")).size(), 1u);
     const Element *triangles = mesh->Child(QStringLiteral("triangles"));
     EXPECT_EQ(triangles->Attribute(QStringLiteral("material")), QStringLiteral("relief"));
-    EXPECT_EQ(triangles->Attribute(QStringLiteral("count")).toULongLong(), d.mesh.Triangles.size());
+    EXPECT_EQ(triangles->Attribute(QStringLiteral("count")).toULongLong(), d.Mesh.Triangles.size());
 
     std::map<QString, std::vector<double>> sourceValues;
     std::map<QString, int> sourceCount;
     for (const Element *source : mesh->All(QStringLiteral("source"))) {
         const Element *array = source->Child(QStringLiteral("float_array"));
-        const std::vector<double> values = Numbers(array->text);
+        const std::vector<double> values = Numbers(array->Text);
         EXPECT_EQ(array->Attribute(QStringLiteral("count")).toULongLong(), values.size());
         const Element *accessor = source->Child(QStringLiteral("technique_common"))->Child(QStringLiteral("accessor"));
         EXPECT_EQ(target(accessor->Attribute(QStringLiteral("source"))), array);
@@ -230,12 +226,12 @@ TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
     ASSERT_EQ(sourceOf.size(), 3u) << "VERTEX, NORMAL and TEXCOORD";
     ASSERT_TRUE(sourceOf.count(QStringLiteral("NORMAL")) && sourceOf.count(QStringLiteral("TEXCOORD")));
 
-    const std::vector<double> p = Numbers(triangles->Child(QStringLiteral("p"))->text);
-    ASSERT_EQ(p.size(), 9 * d.mesh.Triangles.size());
+    const std::vector<double> p = Numbers(triangles->Child(QStringLiteral("p"))->Text);
+    ASSERT_EQ(p.size(), 9 * d.Mesh.Triangles.size());
     const std::vector<double> &positions = sourceValues[sourceOf[QStringLiteral("VERTEX")]];
     const std::vector<double> &normals = sourceValues[sourceOf[QStringLiteral("NORMAL")]];
     const std::vector<double> &map = sourceValues[sourceOf[QStringLiteral("TEXCOORD")]];
-    for (std::size_t t = 0; t < d.mesh.Triangles.size(); ++t)
+    for (std::size_t t = 0; t < d.Mesh.Triangles.size(); ++t)
         for (std::size_t k = 0; k < 3; ++k) {
             const auto index = [&](const char *semantic) {
                 return static_cast<std::size_t>(p[9 * t + 3 * k + static_cast<std::size_t>(offsetOf[semantic])]);
@@ -245,13 +241,13 @@ TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
             ASSERT_LT(n, static_cast<std::size_t>(sourceCount[sourceOf[QStringLiteral("NORMAL")]]));
             ASSERT_LT(m, static_cast<std::size_t>(sourceCount[sourceOf[QStringLiteral("TEXCOORD")]]));
             // The numbers read back are the mesh's floats exactly.
-            const Vec3 &position = d.mesh.Positions[d.mesh.Triangles[t][k]];
+            const Vec3 &position = d.Mesh.Positions[d.Mesh.Triangles[t][k]];
             EXPECT_EQ(static_cast<float>(positions[3 * v]), position.X);
             EXPECT_EQ(static_cast<float>(positions[3 * v + 1]), position.Y);
             EXPECT_EQ(static_cast<float>(positions[3 * v + 2]), position.Z);
-            const Vec3 &normal = d.mesh.Normals[d.mesh.TriangleNormals[t][k]];
+            const Vec3 &normal = d.Mesh.Normals[d.Mesh.TriangleNormals[t][k]];
             EXPECT_EQ(static_cast<float>(normals[3 * n + 2]), normal.Z);
-            const TexCoord &uv = d.mesh.TexCoords[d.mesh.Triangles[t][k]];
+            const TexCoord &uv = d.Mesh.TexCoords[d.Mesh.Triangles[t][k]];
             EXPECT_EQ(static_cast<float>(map[2 * m]), uv.U);
             EXPECT_EQ(static_cast<float>(map[2 * m + 1]), uv.V);
         }
@@ -261,7 +257,7 @@ TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
     const Element *scene = root->Child(QStringLiteral("library_visual_scenes"))->Child(QStringLiteral("visual_scene"));
     const Element *node = scene->Child(QStringLiteral("node"));
     ASSERT_TRUE(node);
-    EXPECT_EQ(node->Attribute(QStringLiteral("name")), d.node);
+    EXPECT_EQ(node->Attribute(QStringLiteral("name")), d.Node);
     for (const char *transform : {"matrix", "scale", "rotate", "translate"})
         EXPECT_FALSE(node->Child(QString::fromLatin1(transform))) << transform;
     const Element *instance = node->Child(QStringLiteral("instance_geometry"));
@@ -277,25 +273,19 @@ TEST_P(ColladaDocumentTest, ReadsBackAsTheMesh)
               scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Meshes, ColladaDocumentTest, testing::ValuesIn(Documents()),
-                         [](const testing::TestParamInfo<Document> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Meshes, ColladaDocumentTest, testing::ValuesIn(Documents()), test::CaseName);
 
 struct NameCase {
-    const char *name;
-    const char16_t *given;
-    const char *expected;
+    const char *Name;
+    const char16_t *Given;
+    const char *Expected;
 };
-
-inline void PrintTo(const NameCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class ColladaNameTest : public testing::TestWithParam<NameCase> { };
 
 TEST_P(ColladaNameTest, IsAnXmlNameWithoutSpaces)
 {
-    EXPECT_EQ(ColladaName(QString::fromUtf16(GetParam().given)).toStdString(), GetParam().expected);
+    EXPECT_EQ(ColladaName(QString::fromUtf16(GetParam().Given)).toStdString(), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ColladaNameTest,
@@ -304,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ColladaNameTest,
                                          NameCase{"leading_digit", u"3d-print", "_3d-print"},
                                          NameCase{"colon", u"a:b", "a_b"}, NameCase{"accents", u"Caf\u00e9", "Caf_"},
                                          NameCase{"empty", u"", "_"}),
-                         [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

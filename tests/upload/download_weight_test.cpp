@@ -3,12 +3,11 @@
 // zlib itself, not through Qt), and the viewer's formula held to figures
 // worked out by hand.
 
+#include "support/named_cases.h"
 #include "upload/download_weight.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <zlib.h>
 
@@ -21,6 +20,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 // The level as the uploader sends it, counted plainly: its distinct
 // corners in the order the triangles reach them, every value in 16 bits
@@ -90,14 +91,9 @@ int PlainLevelBytes(const ReliefMesh &mesh)
 }
 
 struct LevelCase {
-    std::string name;
-    ReliefMesh mesh;
+    std::string Name;
+    ReliefMesh Mesh;
 };
-
-inline void PrintTo(const LevelCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 std::vector<LevelCase> LevelCases()
 {
@@ -105,11 +101,11 @@ std::vector<LevelCase> LevelCases()
     cases.push_back({"physics_box", BuildPhysicsBox({{-0.5f, -0.25f, 0}, {0.5f, 0.25f, 0.1f}})});
     const std::vector<NamedField> fields = TestFields();
     for (const std::size_t f : {0u, 1u, 4u}) {
-        GreedyTriangulation run(fields[f].field);
+        GreedyTriangulation run(fields[f].Field);
         run.Refine(0.0, 120);
         for (const double base : {0.0, 0.03})
-            cases.push_back({fields[f].name + (base > 0 ? "_with_base" : ""),
-                             BuildReliefMesh(fields[f].field, run.Mesh(), {1.0, 0.75, 0.1}, base)});
+            cases.push_back({fields[f].Name + (base > 0 ? "_with_base" : ""),
+                             BuildReliefMesh(fields[f].Field, run.Mesh(), {1.0, 0.75, 0.1}, base)});
     }
     return cases;
 }
@@ -118,26 +114,20 @@ class LevelBytesTest : public testing::TestWithParam<LevelCase> { };
 
 TEST_P(LevelBytesTest, MatchesAPlainCount)
 {
-    EXPECT_EQ(EstimateLevelBytes(GetParam().mesh), PlainLevelBytes(GetParam().mesh));
+    EXPECT_EQ(EstimateLevelBytes(GetParam().Mesh), PlainLevelBytes(GetParam().Mesh));
 }
 
-INSTANTIATE_TEST_SUITE_P(Meshes, LevelBytesTest, testing::ValuesIn(LevelCases()),
-                         [](const testing::TestParamInfo<LevelCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Meshes, LevelBytesTest, testing::ValuesIn(LevelCases()), test::CaseName);
 
 // ---------------------------------------------------------------------------
 // The viewer's formula
 
 struct WeightCase {
-    const char *name;
-    std::array<int, 4> bytes; // high, medium, low, lowest
-    double radius;
-    double expected;
+    const char *Name;
+    std::array<int, 4> Bytes; // high, medium, low, lowest
+    double Radius;
+    double Expected;
 };
-
-inline void PrintTo(const WeightCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 // Worked by hand:
 // r = 0.5: distances 2.0833, 8.3333, 16.6667 m; discs 13.635, 218.17,
@@ -151,7 +141,7 @@ class DownloadWeightTest : public testing::TestWithParam<WeightCase> { };
 TEST_P(DownloadWeightTest, IsTheViewersFormula)
 {
     const WeightCase &c = GetParam();
-    EXPECT_NEAR(DownloadWeight(c.bytes, c.radius), c.expected, 1e-3 * std::max(1.0, c.expected));
+    EXPECT_NEAR(DownloadWeight(c.Bytes, c.Radius), c.Expected, 1e-3 * std::max(1.0, c.Expected));
 }
 
 constexpr double kScale = 15000.0 / 250000.0;
@@ -179,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DownloadWeightTest,
                                         {16384 + 384, 4096 + 384, 1024 + 384, 400},
                                         200,
                                         (1024 * 102944.0 + 256 + 64 + 1) / 102947 * kScale}),
-                         [](const testing::TestParamInfo<WeightCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(DownloadWeightTest, WeightsShareTheRegion)
 {

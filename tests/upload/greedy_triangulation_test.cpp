@@ -2,12 +2,11 @@
 // a brute-force measure; the triangles tile the field and face up; the
 // budget; and the prefixes the levels of detail are made of.
 
+#include "support/named_cases.h"
 #include "upload/greedy_triangulation.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,28 +17,28 @@
 namespace veldrake::test {
 namespace {
 
+using test::PrintTo;
+
 // What a mesh's figures must agree with the brute force to: the library
 // finds each triangle's worst point in single precision and measures that
 // one point exactly, so another point may lie a few ulps farther out.
 constexpr double kMeasureSlack = 1e-6;
 
+// Named by its field and the place of its bound among the four.
 struct BoundCase {
-    NamedField field;
-    double maxError;
+    std::string Name;
+    NamedField Field;
+    double MaxError;
 };
-
-// Named in test output by its field and bound.
-inline void PrintTo(const BoundCase &c, std::ostream *out)
-{
-    *out << c.field.name << " within " << c.maxError;
-}
 
 std::vector<BoundCase> BoundCases()
 {
     std::vector<BoundCase> cases;
-    for (const NamedField &f : TestFields())
-        for (const double e : {0.0, 0.002, 0.05, 0.2})
-            cases.push_back({f, e});
+    for (const NamedField &f : TestFields()) {
+        const double bounds[] = {0.0, 0.002, 0.05, 0.2};
+        for (std::size_t b = 0; b < std::size(bounds); ++b)
+            cases.push_back({f.Name + "_" + std::to_string(b), f, bounds[b]});
+    }
     return cases;
 }
 
@@ -51,24 +50,21 @@ class ErrorBoundTest : public testing::TestWithParam<BoundCase> { };
 TEST_P(ErrorBoundTest, EveryPointIsWithinTheBoundAndTheReportIsTrue)
 {
     const BoundCase &c = GetParam();
-    GreedyTriangulation run(c.field.field);
-    run.Refine(c.maxError, std::size_t{1} << 30);
+    GreedyTriangulation run(c.Field.Field);
+    run.Refine(c.MaxError, std::size_t{1} << 30);
     const FieldMesh mesh = run.Mesh();
-    const std::vector<double> errors = BruteForceErrors(c.field.field, mesh);
+    const std::vector<double> errors = BruteForceErrors(c.Field.Field, mesh);
     double largest = 0;
     for (std::size_t p = 0; p < errors.size(); ++p) {
-        ASSERT_GE(errors[p], 0) << "point " << p % static_cast<std::size_t>(c.field.field.Columns) << ", "
-                                << p / static_cast<std::size_t>(c.field.field.Columns) << " lies under no triangle";
+        ASSERT_GE(errors[p], 0) << "point " << p % static_cast<std::size_t>(c.Field.Field.Columns) << ", "
+                                << p / static_cast<std::size_t>(c.Field.Field.Columns) << " lies under no triangle";
         largest = std::max(largest, errors[p]);
     }
-    EXPECT_LE(largest, c.maxError + kMeasureSlack);
+    EXPECT_LE(largest, c.MaxError + kMeasureSlack);
     EXPECT_NEAR(mesh.LargestError, largest, kMeasureSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ErrorBoundTest, testing::ValuesIn(BoundCases()),
-                         [](const testing::TestParamInfo<BoundCase> &info) {
-                             return info.param.field.name + "_" + std::to_string(info.index % 4);
-                         });
+INSTANTIATE_TEST_SUITE_P(Fields, ErrorBoundTest, testing::ValuesIn(BoundCases()), test::CaseName);
 
 class TriangulationShapeTest : public testing::TestWithParam<NamedField> { };
 
@@ -77,7 +73,7 @@ class TriangulationShapeTest : public testing::TestWithParam<NamedField> { };
 // is missing. No point is a vertex twice.
 TEST_P(TriangulationShapeTest, TrianglesTileTheFieldFacingUp)
 {
-    const HeightField &field = GetParam().field;
+    const HeightField &field = GetParam().Field;
     GreedyTriangulation run(field);
     run.Refine(0.01, 400);
     const FieldMesh mesh = run.Mesh();
@@ -99,7 +95,7 @@ TEST_P(TriangulationShapeTest, TrianglesTileTheFieldFacingUp)
 TEST_P(TriangulationShapeTest, KeepsToTheTriangleBudget)
 {
     for (const std::size_t budget : {2u, 3u, 10u, 101u}) {
-        GreedyTriangulation run(GetParam().field);
+        GreedyTriangulation run(GetParam().Field);
         run.Refine(0.0, budget);
         EXPECT_LE(run.Triangles(), budget);
         if (run.LargestError() > 0) {
@@ -113,7 +109,7 @@ TEST_P(TriangulationShapeTest, KeepsToTheTriangleBudget)
 // the next one's.
 TEST_P(TriangulationShapeTest, PrefixesAreTheRunAsItStoodThen)
 {
-    const HeightField &field = GetParam().field;
+    const HeightField &field = GetParam().Field;
     GreedyTriangulation full(field);
     full.Refine(0.0, 300);
     std::set<std::pair<int, int>> previous;
@@ -135,8 +131,7 @@ TEST_P(TriangulationShapeTest, PrefixesAreTheRunAsItStoodThen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, TriangulationShapeTest, testing::ValuesIn(TestFields()),
-                         [](const testing::TestParamInfo<NamedField> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, TriangulationShapeTest, testing::ValuesIn(TestFields()), test::CaseName);
 
 // On a field with the zero ring the corners' two triangles lie at height
 // zero, so the first point inserted is the highest: every level keeps it,
@@ -144,16 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, TriangulationShapeTest, testing::ValuesIn(TestF
 TEST(GreedyTriangulationTest, FirstInsertionIsTheHighestPoint)
 {
     for (const NamedField &f : TestFields()) {
-        if (f.name == "flat" || f.name == "raised_border")
+        if (f.Name == "flat" || f.Name == "raised_border")
             continue;
-        GreedyTriangulation run(f.field);
+        GreedyTriangulation run(f.Field);
         run.Refine(0.0, 4);
-        ASSERT_EQ(run.Insertions(), 1) << f.name;
-        const float highest = *std::max_element(f.field.Heights.begin(), f.field.Heights.end());
+        ASSERT_EQ(run.Insertions(), 1) << f.Name;
+        const float highest = *std::max_element(f.Field.Heights.begin(), f.Field.Heights.end());
         float top = 0;
         for (const FieldPoint &p : run.Mesh().Points)
-            top = std::max(top, f.field.At(p.Column, p.Row));
-        EXPECT_EQ(top, highest) << f.name;
+            top = std::max(top, f.Field.At(p.Column, p.Row));
+        EXPECT_EQ(top, highest) << f.Name;
     }
 }
 

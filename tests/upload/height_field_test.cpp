@@ -3,11 +3,10 @@
 // zero ring, inversion and transparency, the metric placement and the 16-bit
 // PGM.
 
+#include "support/named_cases.h"
 #include "upload/height_field.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <QByteArray>
 #include <QColor>
@@ -22,6 +21,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 const QColor kWhite(255, 255, 255);
 
@@ -43,26 +44,21 @@ QImage Filled(int width, int height, QRgb colour)
 // Size
 
 struct SizeCase {
-    const char *name;
-    QSize picture;
-    std::optional<int> grid;
-    FieldSize expected;
+    const char *Name;
+    QSize Picture;
+    std::optional<int> Grid;
+    FieldSize Expected;
 };
-
-inline void PrintTo(const SizeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class FieldSizeTest : public testing::TestWithParam<SizeCase> { };
 
 TEST_P(FieldSizeTest, FollowsTheLongSideAndKeepsTheAspect)
 {
     const SizeCase &c = GetParam();
-    const Result<FieldSize> size = FieldSizeFor(c.picture, c.grid);
+    const Result<FieldSize> size = FieldSizeFor(c.Picture, c.Grid);
     ASSERT_TRUE(size.ok()) << size.error().toStdString();
-    EXPECT_EQ(size->Columns, c.expected.Columns);
-    EXPECT_EQ(size->Rows, c.expected.Rows);
+    EXPECT_EQ(size->Columns, c.Expected.Columns);
+    EXPECT_EQ(size->Rows, c.Expected.Rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FieldSizeTest,
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FieldSizeTest,
                                          SizeCase{"grid_finer_than_the_picture", {20, 10}, 41, {41, 21}},
                                          SizeCase{"tiny_picture_gets_an_inner_point", {2, 1}, std::nullopt, {3, 3}},
                                          SizeCase{"sliver_keeps_three_rows", {1000, 2}, std::nullopt, {1000, 3}}),
-                         [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(FieldSizeRefusalTest, RefusesGridsOutsideTheirRangeAndEmptyPictures)
 {
@@ -93,22 +89,17 @@ TEST(FieldSizeRefusalTest, RefusesGridsOutsideTheirRangeAndEmptyPictures)
 // (G x 0.59 + R x 0.30, + B x 0.11, halves to even): a pure colour shows a
 // fault in the weights or the rounding at once.
 struct GreyCase {
-    const char *name;
-    QRgb colour;
-    int grey;
+    const char *Name;
+    QRgb Colour;
+    int Grey;
 };
-
-inline void PrintTo(const GreyCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class FieldGreyTest : public testing::TestWithParam<GreyCase> { };
 
 TEST_P(FieldGreyTest, IsTheTexturesGreyLevel)
 {
-    const HeightField field = Sample(Filled(5, 5, GetParam().colour));
-    EXPECT_FLOAT_EQ(field.At(2, 2), static_cast<float>(GetParam().grey / 255.0));
+    const HeightField field = Sample(Filled(5, 5, GetParam().Colour));
+    EXPECT_FLOAT_EQ(field.At(2, 2), static_cast<float>(GetParam().Grey / 255.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, FieldGreyTest,
@@ -116,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, FieldGreyTest,
                                          GreyCase{"green", qRgb(0, 255, 0), 150}, GreyCase{"blue", qRgb(0, 0, 255), 28},
                                          GreyCase{"white", qRgb(255, 255, 255), 255},
                                          GreyCase{"black", qRgb(0, 0, 0), 0}),
-                         [](const testing::TestParamInfo<GreyCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(FieldSamplingTest, RingIsZeroWhateverThePictureShowsThere)
 {

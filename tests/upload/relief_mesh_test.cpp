@@ -2,12 +2,11 @@
 // and normals, the solid a base makes of it (closed, facing out, holding the
 // volume it should), and the physics box the viewer accepts.
 
+#include "support/named_cases.h"
 #include "upload/relief_mesh.h"
 #include "upload_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,8 @@
 
 namespace veldrake::test {
 namespace {
+
+using test::PrintTo;
 
 struct Built {
     HeightField field;
@@ -53,7 +54,7 @@ double VolumeBelow(const Built &built, const ReliefSize &size, double base)
 TEST(ReliefMeshTest, PointsLieWhereTheFieldPlacesThemWithTheirTextureCoordinates)
 {
     const ReliefSize size{1.5, 1.0, 0.2};
-    const Built built = Build(TestFields()[4].field, 0, size);
+    const Built built = Build(TestFields()[4].Field, 0, size);
     const FieldSize fieldSize{built.field.Columns, built.field.Rows};
     ASSERT_EQ(built.mesh.Positions.size(), built.triangles.Points.size());
     ASSERT_EQ(built.mesh.TexCoords.size(), built.mesh.Positions.size());
@@ -73,16 +74,16 @@ TEST(ReliefMeshTest, PointsLieWhereTheFieldPlacesThemWithTheirTextureCoordinates
 TEST(ReliefMeshTest, TrianglesFaceUpAndNormalsAreUnitAndUpward)
 {
     for (const NamedField &f : TestFields()) {
-        const Built built = Build(f.field, 0);
+        const Built built = Build(f.Field, 0);
         for (const auto &t : built.mesh.Triangles)
-            EXPECT_GT(FaceNormal(built.mesh, t)[2], 0) << f.name;
+            EXPECT_GT(FaceNormal(built.mesh, t)[2], 0) << f.Name;
         for (const Vec3 &n : built.mesh.Normals) {
-            EXPECT_NEAR(std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z), 1.0, 1e-5) << f.name;
-            EXPECT_GT(n.Z, 0) << f.name;
+            EXPECT_NEAR(std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z), 1.0, 1e-5) << f.Name;
+            EXPECT_GT(n.Z, 0) << f.Name;
         }
-        EXPECT_EQ(built.mesh.TriangleNormals, built.mesh.Triangles) << f.name << ": the relief shares its normals";
+        EXPECT_EQ(built.mesh.TriangleNormals, built.mesh.Triangles) << f.Name << ": the relief shares its normals";
     }
-    const Built flat = Build(TestFields()[0].field, 0);
+    const Built flat = Build(TestFields()[0].Field, 0);
     for (const Vec3 &n : flat.mesh.Normals)
         EXPECT_EQ(n, (Vec3{0, 0, 1}));
 }
@@ -97,7 +98,7 @@ TEST_P(ReliefBaseTest, BaseClosesTheReliefIntoASolid)
 {
     const ReliefSize size{1.5, 1.0, 0.1};
     const double base = 0.05;
-    const Built built = Build(GetParam().field, base, size);
+    const Built built = Build(GetParam().Field, base, size);
     for (const auto &[edge, use] : EdgesOf(built.mesh))
         EXPECT_TRUE(use.Forward == 1 && use.Backward == 1) << "edge " << edge.first << "-" << edge.second << " has "
                                                            << use.Forward << " + " << use.Backward << " triangles";
@@ -123,14 +124,13 @@ TEST_P(ReliefBaseTest, BaseClosesTheReliefIntoASolid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ReliefBaseTest, testing::ValuesIn(TestFields()),
-                         [](const testing::TestParamInfo<NamedField> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, ReliefBaseTest, testing::ValuesIn(TestFields()), test::CaseName);
 
 // Without a base the relief is a sheet: its open edges are the outline and
 // nothing else.
 TEST(ReliefMeshTest, WithoutBaseOnlyTheOutlineIsOpen)
 {
-    const Built built = Build(TestFields()[2].field, 0);
+    const Built built = Build(TestFields()[2].Field, 0);
     int open = 0;
     for (const auto &[edge, use] : EdgesOf(built.mesh)) {
         if (use.Forward + use.Backward == 1)
@@ -163,20 +163,15 @@ bool DegenerateForTheViewer(const ReliefMesh &mesh, const std::array<std::uint32
 }
 
 struct BoxCase {
-    const char *name;
-    MeshBox bounds;
+    const char *Name;
+    MeshBox Bounds;
 };
-
-inline void PrintTo(const BoxCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class PhysicsBoxTest : public testing::TestWithParam<BoxCase> { };
 
 TEST_P(PhysicsBoxTest, TwelveOutwardTrianglesNoneDegenerate)
 {
-    const ReliefMesh box = BuildPhysicsBox(GetParam().bounds);
+    const ReliefMesh box = BuildPhysicsBox(GetParam().Bounds);
     ASSERT_EQ(box.Triangles.size(), 12u);
     for (const auto &t : box.Triangles)
         EXPECT_FALSE(DegenerateForTheViewer(box, t));
@@ -184,7 +179,7 @@ TEST_P(PhysicsBoxTest, TwelveOutwardTrianglesNoneDegenerate)
         EXPECT_TRUE(use.Forward == 1 && use.Backward == 1);
     EXPECT_GT(SignedVolume(box), 0);
     const MeshBox made = BoundsOf(box);
-    const MeshBox &asked = GetParam().bounds;
+    const MeshBox &asked = GetParam().Bounds;
     EXPECT_EQ(made.Min, asked.Min);
     EXPECT_EQ(made.Max.X, asked.Max.X);
     EXPECT_EQ(made.Max.Y, asked.Max.Y);
@@ -199,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsBoxTest,
                                          BoxCase{"with_base", {{-0.5f, -0.33f, -0.2f}, {0.5f, 0.33f, 0.1f}}},
                                          BoxCase{"flat_picture", {{-0.5f, -0.33f, 0}, {0.5f, 0.33f, 0}}},
                                          BoxCase{"long_sign", {{-8, -0.25f, 0}, {8, 0.25f, 0.002f}}}),
-                         [](const testing::TestParamInfo<BoxCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 } // namespace
 } // namespace veldrake::test

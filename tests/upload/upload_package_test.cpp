@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 
 #include <QDir>
 #include <QFile>
@@ -50,15 +49,10 @@ QImage Photograph(int width, int height)
 // Options and names
 
 struct OptionCase {
-    const char *name;
-    UploadOptions options;
-    const char *says; // part of the refusal
+    const char *Name;
+    UploadOptions Options;
+    const char *Says; // part of the refusal
 };
-
-inline void PrintTo(const OptionCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 UploadOptions With(void (*change)(UploadOptions &))
 {
@@ -71,11 +65,11 @@ class UploadOptionRefusalTest : public testing::TestWithParam<OptionCase> { };
 
 TEST_P(UploadOptionRefusalTest, RefusesWithTheReason)
 {
-    const Result<void> checked = CheckUploadOptions(GetParam().options);
+    const Result<void> checked = CheckUploadOptions(GetParam().Options);
     ASSERT_FALSE(checked.ok());
-    EXPECT_TRUE(checked.error().contains(QString::fromLatin1(GetParam().says))) << checked.error().toStdString();
+    EXPECT_TRUE(checked.error().contains(QString::fromLatin1(GetParam().Says))) << checked.error().toStdString();
     // And nothing is made of a picture with them.
-    EXPECT_FALSE(BuildUploadModel(Photograph(40, 30), kWhite, GetParam().options).ok());
+    EXPECT_FALSE(BuildUploadModel(Photograph(40, 30), kWhite, GetParam().Options).ok());
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -101,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{"negative_depth", With([](UploadOptions &o) { o.Depth = -1; }), "depth"},
                     OptionCase{"negative_base", With([](UploadOptions &o) { o.Base = -0.01; }), "base"},
                     OptionCase{"base_not_a_number", With([](UploadOptions &o) { o.Base = kNaN; }), "base"}),
-    [](const testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(UploadOptionsTest, AcceptsTheDefaultsAndTheLimits)
 {
@@ -147,15 +141,10 @@ FieldMesh TopOf(const UploadModel &model, const UploadLevel &level, bool base)
 }
 
 struct LevelsCase {
-    const char *name;
-    QImage picture;
-    UploadOptions options;
+    const char *Name;
+    QImage Picture;
+    UploadOptions Options;
 };
-
-inline void PrintTo(const LevelsCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 UploadOptions Options(int triangles, double base, double width = 1.0)
 {
@@ -188,18 +177,18 @@ class UploadLevelsTest : public testing::TestWithParam<LevelsCase> { };
 TEST_P(UploadLevelsTest, OneBoxFewerCornersEachWithinBudgetsAndTrueFigures)
 {
     const LevelsCase &c = GetParam();
-    const Result<UploadModel> made = BuildUploadModel(c.picture, kWhite, c.options);
+    const Result<UploadModel> made = BuildUploadModel(c.Picture, kWhite, c.Options);
     ASSERT_TRUE(made.ok()) << made.error().toStdString();
     const UploadModel &model = made.value();
-    const bool base = c.options.Base > 0;
+    const bool base = c.Options.Base > 0;
 
     const MeshBox box = BoundsOf(model.At(Level::High).Mesh);
     EXPECT_FLOAT_EQ(box.Min.X, static_cast<float>(-model.Size.Width / 2));
     EXPECT_FLOAT_EQ(box.Max.Y, static_cast<float>(model.Size.Height / 2));
-    EXPECT_FLOAT_EQ(box.Min.Z, static_cast<float>(base ? -c.options.Base : 0.0));
+    EXPECT_FLOAT_EQ(box.Min.Z, static_cast<float>(base ? -c.Options.Base : 0.0));
     const float highest = *std::max_element(model.Heights.Heights.begin(), model.Heights.Heights.end());
-    EXPECT_FLOAT_EQ(box.Max.Z, static_cast<float>(highest * c.options.Depth));
-    EXPECT_LE(model.At(Level::High).Triangles, static_cast<std::size_t>(c.options.Triangles));
+    EXPECT_FLOAT_EQ(box.Max.Z, static_cast<float>(highest * c.Options.Depth));
+    EXPECT_LE(model.At(Level::High).Triangles, static_cast<std::size_t>(c.Options.Triangles));
 
     const std::array<double, 4> weights = LevelWeights(model.Radius);
     for (std::size_t l = 0; l < 4; ++l) {
@@ -245,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, UploadLevelsTest,
                                          LevelsCase{"sign", Sign(), Options(1500, 0)},
                                          LevelsCase{"sign_ten_metres", Sign(), Options(1500, 0.2, 10.0)},
                                          LevelsCase{"blank", Blank(), Options(200, 0.05)}),
-                         [](const testing::TestParamInfo<LevelsCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A picture that needs more triangles than the budget gets about the
 // budget: the high level is the run as it stopped there, or one of its last
@@ -288,21 +277,16 @@ TEST(UploadLevelsBudgetTest, MostTrianglesStayWithinOneFace)
 // Face texture
 
 struct TextureSizeCase {
-    const char *name;
-    QSize picture;
-    QSize expected;
+    const char *Name;
+    QSize Picture;
+    QSize Expected;
 };
-
-inline void PrintTo(const TextureSizeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class FaceTextureSizeTest : public testing::TestWithParam<TextureSizeCase> { };
 
 TEST_P(FaceTextureSizeTest, EachSideThePowerOfTwoThatHoldsItAtMost1024)
 {
-    EXPECT_EQ(FaceTextureSize(GetParam().picture), GetParam().expected);
+    EXPECT_EQ(FaceTextureSize(GetParam().Picture), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FaceTextureSizeTest,
@@ -311,9 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FaceTextureSizeTest,
                                          TextureSizeCase{"photograph", {4000, 3000}, {1024, 1024}},
                                          TextureSizeCase{"just_over", {513, 2}, {1024, 2}},
                                          TextureSizeCase{"one_pixel", {1, 1}, {1, 1}}),
-                         [](const testing::TestParamInfo<TextureSizeCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 // The picture spans the texture edge to edge, top row at the top (v = 1), so
 // that with u = (x + width/2)/width and v = (y + height/2)/height it lies on
@@ -340,9 +322,9 @@ TEST(FaceTextureTest, LinesUpWithTheTextureCoordinates)
 // longer side, from the sculpt texture's own side up to 1024.
 struct SculptFaceCase {
     const char *Name;
-    int textureSide;
-    QSize picture;
-    int side;
+    int TextureSide;
+    QSize Picture;
+    int Side;
 };
 
 class SculptFaceSizeTest : public testing::TestWithParam<SculptFaceCase> { };
@@ -350,10 +332,10 @@ class SculptFaceSizeTest : public testing::TestWithParam<SculptFaceCase> { };
 TEST_P(SculptFaceSizeTest, HoldsThePictureInsideTheFrame)
 {
     const SculptFaceCase &c = GetParam();
-    QImage picture(c.picture, QImage::Format_RGB32);
+    QImage picture(c.Picture, QImage::Format_RGB32);
     picture.fill(qRgb(90, 120, 200));
-    const QImage face = SculptFaceTexture(picture, kWhite, c.textureSide);
-    EXPECT_EQ(face.size(), QSize(c.side, c.side));
+    const QImage face = SculptFaceTexture(picture, kWhite, c.TextureSide);
+    EXPECT_EQ(face.size(), QSize(c.Side, c.Side));
     EXPECT_FALSE(face.hasAlphaChannel());
 }
 
@@ -443,14 +425,14 @@ TEST(UploadViewTest, BringsTheMeshIntoThePrimsBoxWhole)
 // stream.
 struct FacePngCase {
     const char *Name;
-    QSize size;
+    QSize Size;
 };
 
 class FaceTexturePngTest : public testing::TestWithParam<FacePngCase> { };
 
 TEST_P(FaceTexturePngTest, ReadsBackPixelForPixel)
 {
-    const QSize size = GetParam().size;
+    const QSize size = GetParam().Size;
     const QImage texture = Photograph(size.width(), size.height()).convertToFormat(QImage::Format_RGB32);
     const QByteArray png = EncodeFaceTexture(texture);
     QImage read;

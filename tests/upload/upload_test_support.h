@@ -19,7 +19,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,14 +51,9 @@ inline HeightField WithZeroRing(HeightField field)
 // Reliefs of the kinds a picture gives, each with the zero ring unless its
 // name says otherwise.
 struct NamedField {
-    std::string name;
-    HeightField field;
+    std::string Name;
+    HeightField Field;
 };
-
-inline void PrintTo(const NamedField &f, std::ostream *out)
-{
-    *out << f.name;
-}
 
 inline std::vector<NamedField> TestFields()
 {
