@@ -640,28 +640,24 @@ INSTANTIATE_TEST_SUITE_P(Names, CliBatchOutputName,
 
 #ifdef Q_OS_WIN
 // Names as a Windows builder types them, with backslashes.
-INSTANTIATE_TEST_SUITE_P(
-    WindowsNames, CliBatchOutputName,
-    testing::Values(
-        OutputNameCase{"BackslashedPicture", "out", "photos\\2024\\face.jpg", TextureFormat::Bmp, "out/face.bmp"},
-        OutputNameCase{"FolderEndingInABackslash", "textures\\", "face.jpg", TextureFormat::Bmp, "textures\\face.bmp"},
-        OutputNameCase{"DriveRoot", "D:\\", "face.png", TextureFormat::Tga, "D:\\face.tga"}),
-    [](const testing::TestParamInfo<OutputNameCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WindowsNames, CliBatchOutputName,
+                         testing::Values(OutputNameCase{"BackslashedPicture", "out", "photos\\2024\\face.jpg",
+                                                        TextureFormat::Bmp, "out/face.bmp"},
+                                         OutputNameCase{"FolderEndingInABackslash", "textures\\", "face.jpg",
+                                                        TextureFormat::Bmp, "textures\\face.bmp"},
+                                         OutputNameCase{"DriveRoot", "D:\\", "face.png", TextureFormat::Tga,
+                                                        "D:\\face.tga"}),
+                         test::CaseName);
 #endif
 
 // "*" and "?" in the pictures' names, matched as Windows matches them, in a
 // folder of a.jpg, b.JPG, c.png, cc.png, [1].png, 1.png, d.jpg/ (a folder)
 // and sub/e.jpg.
 struct WildcardCase {
-    const char *name;
-    QStringList names; // relative to the folder
-    QStringList expanded;
+    const char *Name;
+    QStringList Names; // relative to the folder
+    QStringList Expanded;
 };
-
-void PrintTo(const WildcardCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CliWildcards : public testing::TestWithParam<WildcardCase> {
 protected:
@@ -684,14 +680,14 @@ TEST_P(CliWildcards, StandForTheFilesTheyMatch)
 {
     const QString folder = dir_.path() + QLatin1Char('/');
     QStringList names;
-    for (const QString &name : GetParam().names)
+    for (const QString &name : GetParam().Names)
         names.append(folder + name);
     QStringList expanded = ExpandWildcards(names);
     for (QString &name : expanded) {
         EXPECT_TRUE(name.startsWith(folder)) << name.toStdString();
         name.remove(0, folder.size());
     }
-    EXPECT_EQ(expanded, GetParam().expanded);
+    EXPECT_EQ(expanded, GetParam().Expanded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, CliWildcards,
@@ -705,7 +701,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, CliWildcards,
                                          WildcardCase{"NoMatchStaysAsWritten", {"*.gif"}, {"*.gif"}},
                                          WildcardCase{"PlainNamesPass", {"c.png", "gone.png"}, {"c.png", "gone.png"}},
                                          WildcardCase{"EachNameInTurn", {"c*", "a.jpg"}, {"c.png", "cc.png", "a.jpg"}}),
-                         [](const testing::TestParamInfo<WildcardCase> &info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 #ifdef Q_OS_WIN
 TEST_F(CliWildcards, AFolderNamedWithABackslashKeepsIt)
