@@ -239,7 +239,14 @@ cmake --build "$build" --parallel "$jobs"
 echo "VELDRAKE for Windows: $(seconds "$start")"
 
 start=$SECONDS
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+if ! QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs"; then
+    # On a busy machine Wine now and then fails to start a program at all: the
+    # test ends at once with nothing written. The failed tests run once more,
+    # one at a time, and the leg fails if any fails again; the ones that
+    # passed the second time are named above.
+    echo "tests under Wine: the failed tests once more, one at a time"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --rerun-failed
+fi
 echo "tests under Wine: $(seconds "$start")"
 
 # ---------------------------------------------------------------------------

@@ -39,17 +39,10 @@ install(CODE "
 # The licence and a short read-me, with Windows line ends.
 configure_file("${CMAKE_SOURCE_DIR}/LICENSE" LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
-# Qt's own words for the dialogs' buttons in each of the window's languages,
-# which Windows has no shared copy of: the build machine's
-# (qt6-translations-l10n), the same files on any system.
-if(VELDRAKE_QM_FILES)
-  foreach(language IN LISTS VELDRAKE_LANGUAGES)
-    set(qt_catalogue "/usr/share/qt6/translations/qtbase_${language}.qm")
-    if(NOT EXISTS "${qt_catalogue}")
-      message(FATAL_ERROR "${qt_catalogue} is missing: install qt6-translations-l10n")
-    endif()
-    install(FILES "${qt_catalogue}" DESTINATION translations)
-  endforeach()
+# Qt's own words for the dialogs' buttons, beside the window's translations
+# (translations/CMakeLists.txt).
+if(VELDRAKE_QT_QM_FILES)
+  install(FILES ${VELDRAKE_QT_QM_FILES} DESTINATION translations)
 endif()
 
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/README.txt" DESTINATION .)
