@@ -14,8 +14,7 @@ int main(void)
     HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
     /* Until the script closes the pipe on standard input. */
     char buffer[256];
-    while (fread(buffer, 1, sizeof buffer, stdin) > 0) {
-    }
+    while (fread(buffer, 1, sizeof buffer, stdin) > 0) { }
     if (window)
         DestroyWindow(window);
     return 0;
