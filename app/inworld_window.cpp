@@ -10,8 +10,6 @@
 #include "preview/generation.h"
 #include "upload/face_texture.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
@@ -33,6 +31,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -42,6 +41,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSize>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWheelEvent>
@@ -617,15 +617,23 @@ void InWorldWindow::StartUpload()
     options.Invert = invert_;
     // A copy of the picture shares its pixels, which nothing changes; the
     // making reads them on a thread of the pool, and a newer generation
-    // only sets its result aside.
-    watcher_->setFuture(QtConcurrent::run([picture = picture_, options]() -> BuiltUpload {
+    // only sets its result aside. (A promise handed to the pool, not Qt
+    // Concurrent: the toolkit the Windows version ships has no Concurrent
+    // module, and this one task needs none of it.)
+    auto promise = std::make_shared<QPromise<BuiltUpload>>();
+    promise->start();
+    watcher_->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, picture = picture_, options] {
+        BuiltUpload built;
         try {
-            return std::make_shared<const Result<UploadModel>>(
+            built = std::make_shared<const Result<UploadModel>>(
                 BuildUploadModel(picture, kPictureBoxBackground, options));
         } catch (const std::bad_alloc &) {
-            return std::make_shared<const Result<UploadModel>>(ErrorText{tr("there is not enough memory")});
+            built = std::make_shared<const Result<UploadModel>>(ErrorText{tr("there is not enough memory")});
         }
-    }));
+        promise->addResult(std::move(built));
+        promise->finish();
+    });
 }
 
 void InWorldWindow::TakeUpload(const BuiltUpload &built, int generation)

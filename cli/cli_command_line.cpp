@@ -1,11 +1,13 @@
 #include "cli_command_line.h"
 
 #include <QCommandLineOption>
+#include <QDir>
 #include <QFileInfo>
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -459,9 +461,36 @@ QString BatchOutputPath(const QString &outputDir, const QString &input, TextureF
         name = info.fileName();
     const char *ending = format == TextureFormat::Png ? ".png" : format == TextureFormat::Tga ? ".tga" : ".bmp";
     QString folder = outputDir;
-    if (!folder.endsWith(QLatin1Char('/')))
+    bool separated = folder.endsWith(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    separated = separated || folder.endsWith(QLatin1Char('\\')); // "textures\" takes no second separator
+#endif
+    if (!separated)
         folder += QLatin1Char('/');
     return folder + name + QLatin1String(ending);
+}
+
+QStringList ExpandWildcards(const QStringList &names)
+{
+    QStringList expanded;
+    for (const QString &name : names) {
+        const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1;
+        QString pattern = name.mid(cut);
+        if (!pattern.contains(QLatin1Char('*')) && !pattern.contains(QLatin1Char('?'))) {
+            expanded.append(name);
+            continue;
+        }
+        // Qt's patterns also read [...] as a set of letters; Windows' do not.
+        pattern.replace(QLatin1Char('['), QLatin1String("[[]"));
+        const QString folder = name.left(cut);
+        const QStringList matches = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+                                        .entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        if (matches.isEmpty())
+            expanded.append(name);
+        for (const QString &match : matches)
+            expanded.append(folder + match);
+    }
+    return expanded;
 }
 
 } // namespace veldrake::cli

@@ -103,4 +103,13 @@ struct CliCommand {
 // "photo.v2"), or the whole file name where nothing stands before the dot.
 [[nodiscard]] QString BatchOutputPath(const QString &outputDir, const QString &input, TextureFormat format);
 
+// The pictures a batch names, with "*" and "?" read as Windows reads them:
+// there the shell hands "photos\*.jpg" to the program as it stands, and the
+// program finds the files. A name whose last part holds either stands for
+// the files of its folder that match, ignoring case, in the order of their
+// names, the folder written as given ("photos\a.jpg", "photos\B.JPG"); one
+// that matches nothing stays as it is, to be named as a picture that
+// cannot be read. Folders never match; other names pass unchanged.
+[[nodiscard]] QStringList ExpandWildcards(const QStringList &names);
+
 } // namespace veldrake::cli

@@ -51,7 +51,12 @@ int main(int argc, char *argv[])
         case CliCommand::Kind::Batch: {
             const StandardErrorAside aside;
             const EndingOnSignals ending;
-            return RunBatch(command.Batch, aside.Stream(), aside.IsTerminal());
+            BatchOptions batch = command.Batch;
+#ifdef Q_OS_WIN
+            // Neither cmd nor PowerShell expands "photos\*.jpg".
+            batch.Inputs = ExpandWildcards(batch.Inputs);
+#endif
+            return RunBatch(batch, aside.Stream(), aside.IsTerminal());
         }
         }
     } catch (const std::bad_alloc &) {

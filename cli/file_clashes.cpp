@@ -3,6 +3,7 @@
 #include "files/file_system.h"
 
 #include <QHash>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <map>
@@ -15,6 +16,19 @@ QString DestroysThePicture(const QString &what, const QString &output, const QSt
 {
     return QStringLiteral("the %1 '%2' is the picture '%3' itself; writing it would destroy the picture")
         .arg(what, output, input);
+}
+
+// The name a write ends at, in the form two names of one file share: on
+// the file systems of Windows and macOS, which ignore case, "out/A.bmp" is
+// the file "out/a.bmp".
+std::optional<QString> TargetKey(const QString &path)
+{
+    std::optional<QString> target = WriteTarget(path);
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    if (target)
+        target = target->toCaseFolded();
+#endif
+    return target;
 }
 
 } // namespace
@@ -72,14 +86,14 @@ std::optional<QString> BatchClash(const QStringList &inputs, const QStringList &
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         if (const std::optional<FileIdentity> identity = IdentityOf(inputs[i]))
             inputFiles.emplace(*identity, i);
-        if (const std::optional<QString> target = WriteTarget(inputs[i]))
+        if (const std::optional<QString> target = TargetKey(inputs[i]))
             inputTargets.insert(*target, i);
     }
     std::map<FileIdentity, qsizetype> outputFiles;
     QHash<QString, qsizetype> outputTargets;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const std::optional<FileIdentity> identity = IdentityOf(outputs[i]);
-        const std::optional<QString> target = WriteTarget(outputs[i]);
+        const std::optional<QString> target = TargetKey(outputs[i]);
         qsizetype picture = -1;
         if (identity && inputFiles.contains(*identity))
             picture = inputFiles.at(*identity);

@@ -17,6 +17,9 @@
 // Where a sanitizer is linked in, its reports go where this says; elsewhere
 // the name is not there and nothing is called.
 extern "C" void __sanitizer_set_report_fd(void *fd) __attribute__((weak));
+#elif defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace veldrake::cli {
@@ -126,6 +129,49 @@ StandardErrorAside::~StandardErrorAside()
 bool StandardErrorAside::IsTerminal() const
 {
     return ::isatty(::fileno(stream_)) == 1;
+}
+
+#elif defined(Q_OS_WIN)
+
+// Windows' C library has the same descriptors; what it lacks is a way to
+// pass the last words on from a crash, so what is set aside goes nowhere.
+StandardErrorAside::StandardErrorAside()
+{
+    std::fflush(stderr);
+    saved_ = ::_dup(::_fileno(stderr));
+    if (saved_ < 0)
+        return;
+    std::FILE *stream = ::_fdopen(saved_, "w");
+    const int nowhere = ::_open("NUL", _O_WRONLY);
+    if (stream == nullptr || nowhere < 0) {
+        if (stream != nullptr)
+            std::fclose(stream);
+        else
+            ::_close(saved_);
+        if (nowhere >= 0)
+            ::_close(nowhere);
+        saved_ = -1;
+        return;
+    }
+    ::_dup2(nowhere, ::_fileno(stderr));
+    ::_close(nowhere);
+    stream_ = stream;
+}
+
+StandardErrorAside::~StandardErrorAside()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stream_);
+    std::fflush(stderr);
+    ::_dup2(saved_, ::_fileno(stderr));
+    std::fclose(stream_); // closes saved_
+}
+
+bool StandardErrorAside::IsTerminal() const
+{
+    // Windows' isatty answers with a bit of its own, not with 1.
+    return ::_isatty(::_fileno(stream_)) != 0;
 }
 
 #else

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,20 +18,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX // std::max, not the macro
+#endif
+#include <windows.h>
+#endif
 
 namespace veldrake {
 
 namespace {
-
-#ifdef Q_OS_UNIX
 
 QString ErrnoReason(int error)
 {
     switch (error) {
     case ENOENT:
         return FileText::tr("no such file");
+#ifdef ELOOP
     case ELOOP:
         return FileText::tr("too many levels of symbolic links");
+#endif
     case EACCES:
     case EPERM:
         return FileText::tr("permission denied");
@@ -53,6 +61,35 @@ QString ErrnoReason(int error)
         return PlainReason(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
+
+#ifdef Q_OS_WIN
+// The Windows errors a file operation commonly meets, in the same words as
+// the system's errors on other systems; std::nullopt for the rest.
+std::optional<QString> WindowsReason(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return FileText::tr("no such file");
+    case ERROR_ACCESS_DENIED:
+        return FileText::tr("permission denied");
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FileText::tr("another program has the file open");
+    case ERROR_WRITE_PROTECT:
+        return FileText::tr("the file system is read-only");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileText::tr("the disk is full");
+    case ERROR_FILENAME_EXCED_RANGE:
+        return FileText::tr("the name is too long");
+    default:
+        return std::nullopt;
+    }
+}
+#endif
+
+#ifdef Q_OS_UNIX
 
 QString SpecialKind(mode_t mode)
 {
@@ -105,15 +142,62 @@ std::filesystem::path NativePath(const QString &path)
 
 QString SystemReason(const std::error_code &error)
 {
-#ifdef Q_OS_UNIX
-    if (error.category() == std::generic_category() || error.category() == std::system_category())
+    if (error.category() == std::generic_category())
         return ErrnoReason(error.value());
+#ifdef Q_OS_UNIX
+    if (error.category() == std::system_category())
+        return ErrnoReason(error.value());
+#elif defined(Q_OS_WIN)
+    if (error.category() == std::system_category())
+        if (const std::optional<QString> reason = WindowsReason(static_cast<DWORD>(error.value())))
+            return *reason;
 #endif
     return PlainReason(QString::fromStdString(error.message()));
 }
 
+std::error_code RenameFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    // The standard library's rename reports most failures here as an
+    // input/output error; MoveFileEx's own error says why.
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_REPLACE_EXISTING))
+        return {};
+    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+#else
+    std::error_code error;
+    std::filesystem::rename(NativePath(from), NativePath(to), error);
+    return error;
+#endif
+}
+
+QString WindowsDeviceName(const QString &path)
+{
+    const qsizetype start = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+    qsizetype end = path.indexOf(QLatin1Char('.'), start);
+    if (end < 0)
+        end = path.size();
+    while (end > start && path[end - 1] == QLatin1Char(' '))
+        --end;
+    const QString stem = path.mid(start, end - start).toUpper();
+    static const QStringList kDevices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                      QStringLiteral("NUL")};
+    if (kDevices.contains(stem))
+        return stem;
+    const bool numbered = stem.size() == 4
+        && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))
+        && stem[3] >= QLatin1Char('0') && stem[3] <= QLatin1Char('9');
+    return numbered ? stem : QString();
+}
+
 Entry InspectPath(const QString &path)
 {
+#ifdef Q_OS_WIN
+    if (const QString device = WindowsDeviceName(path); !device.isEmpty())
+        return Entry{EntryKind::Special,
+                     FileText::tr("it is not a regular file but the Windows device '%1'").arg(device)};
+#endif
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     struct stat status { };
@@ -135,6 +219,15 @@ Entry InspectPath(const QString &path)
     if (!info.exists()) {
         if (info.isSymbolicLink())
             return Entry{EntryKind::Missing, DanglingLink(info.symLinkTarget())};
+        // The system says only that the path is not found; a file standing
+        // where a folder of the path should be is named, as elsewhere.
+        for (QFileInfo up(info.absolutePath()); !up.isRoot(); up = QFileInfo(up.absolutePath())) {
+            if (up.exists()) {
+                if (!up.isDir())
+                    return Entry{EntryKind::Unreachable, FileText::tr("a part of the path is not a folder")};
+                break;
+            }
+        }
         return Entry{EntryKind::Missing, FileText::tr("no such file")};
     }
     if (info.isDir())
@@ -228,7 +321,14 @@ bool SameFile(const QString &a, const QString &b)
 #endif
     const std::optional<QString> targetA = WriteTarget(a);
     const std::optional<QString> targetB = WriteTarget(b);
-    return targetA && targetB && *targetA == *targetB;
+    if (!targetA || !targetB)
+        return false;
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    // Those file systems ignore case: "Photo.PNG" and "photo.png" are one file.
+    return targetA->compare(*targetB, Qt::CaseInsensitive) == 0;
+#else
+    return *targetA == *targetB;
+#endif
 }
 
 std::optional<FileIdentity> IdentityOf(const QString &path)

@@ -32,7 +32,17 @@ struct Entry {
     qint64 Size = 0; // of a regular file
 };
 
+// On Windows a name that stands for a device (WindowsDeviceName) is Special:
+// writing a texture to "nul.bmp" there would throw it away, to "con.bmp"
+// print it.
 [[nodiscard]] Entry InspectPath(const QString &path);
+
+// The device Windows opens for a file name in any folder: CON, PRN, AUX,
+// NUL, COM0 to COM9 and LPT0 to LPT9, in any case, with any ending and with
+// spaces before the ending ("Nul.bmp", "com1 .tga.gz" are NUL and COM1).
+// Empty for every other name. The same answer on every system, so that it
+// can be asked anywhere.
+[[nodiscard]] QString WindowsDeviceName(const QString &path);
 
 // The name as the standard library's file functions take it.
 [[nodiscard]] std::filesystem::path NativePath(const QString &path);
@@ -40,6 +50,10 @@ struct Entry {
 // A system error in the builder's words, lower case and without a full
 // stop: "no such file", "the disk is full", "permission denied".
 [[nodiscard]] QString SystemReason(const std::error_code &error);
+
+// Gives the file `from` the name `to` in one step, replacing a file of that
+// name; the error says why not, in terms SystemReason puts in words.
+[[nodiscard]] std::error_code RenameFile(const QString &from, const QString &to);
 
 // Words of Qt or of the system in the same form: trimmed, lower case where
 // they start a sentence, without a full stop.
@@ -70,7 +84,8 @@ struct Entry {
 [[nodiscard]] std::optional<QString> LinkNotToFollow(const QString &link);
 
 // Whether `a` and `b` are one file: the same device and file number where
-// both exist and the system has them, else the same WriteTarget. Hard links
+// both exist and the system has them, else the same WriteTarget (whatever
+// the case of its letters, where the file system ignores case). Hard links
 // and links to the same file count as one.
 [[nodiscard]] bool SameFile(const QString &a, const QString &b);
 

@@ -202,9 +202,7 @@ Result<Claim> ClaimByReservation(const QString &temporary, const QString &name)
         return ErrorText{PlainReason(reservation.errorString())};
     }
     reservation.close();
-    std::error_code error;
-    fs::rename(NativePath(temporary), NativePath(name), error);
-    if (error) {
+    if (const std::error_code error = RenameFile(temporary, name)) {
         QFile::remove(name);
         return ErrorText{SystemReason(error)};
     }
@@ -513,8 +511,7 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
     };
 
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code error;
-        fs::rename(NativePath(files[i]->temporary_.fileName()), NativePath(files[i]->target_), error);
+        const std::error_code error = RenameFile(files[i]->temporary_.fileName(), files[i]->target_);
         if (!error) {
             files[i]->placed_ = true;
             all.Drop(files[i]->temporary_.fileName());
@@ -526,7 +523,7 @@ Result<void> CommitTogether(std::span<PendingFile *const> files)
             if (!replaces[j])
                 fs::remove(NativePath(files[j]->target_), undo);
             else if (!kept[j].isEmpty())
-                fs::rename(NativePath(kept[j]), NativePath(files[j]->target_), undo);
+                undo = RenameFile(kept[j], files[j]->target_);
             else
                 undo = std::make_error_code(std::errc::no_such_file_or_directory);
             if (undo)

@@ -47,13 +47,15 @@ int main(int argc, char *argv[])
 
     LLVMFuzzerInitialize(&argc, &argv);
     for (const std::filesystem::path &input : inputs) {
+        // The name in the narrow form printf takes (wide on Windows).
+        const std::string name = input.string();
         std::ifstream file(input, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         if (!file.eof() && file.fail()) {
-            std::fprintf(stderr, "%s: cannot be read\n", input.c_str());
+            std::fprintf(stderr, "%s: cannot be read\n", name.c_str());
             return 1;
         }
-        std::fprintf(stderr, "%s (%zu bytes)\n", input.c_str(), bytes.size());
+        std::fprintf(stderr, "%s (%zu bytes)\n", name.c_str(), bytes.size());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     }
     std::fprintf(stderr, "%zu inputs passed\n", inputs.size());

@@ -43,10 +43,20 @@ BandPool::~BandPool()
     if (threads_.empty())
         return;
     stopping_ = true;
-    round_.fetch_add(1, std::memory_order_release);
-    round_.notify_all();
+    BeginRound();
     for (std::thread &thread : threads_)
         thread.join();
+}
+
+void BandPool::BeginRound()
+{
+    {
+        // Under the lock, so that a thread between its last look at the
+        // round and its sleep cannot miss the new one.
+        const std::lock_guard<std::mutex> lock(sleep_);
+        round_.fetch_add(1, std::memory_order_release);
+    }
+    roundBegun_.notify_all();
 }
 
 int BandPool::DefaultShares(int most)
@@ -71,17 +81,15 @@ void BandPool::RunShares(Entry entry, void *context)
     entry_ = entry;
     context_ = context;
     running_.store(shares_ - 1, std::memory_order_relaxed);
-    round_.fetch_add(1, std::memory_order_release);
-    round_.notify_all();
+    BeginRound();
     entry(context, 0);
     for (int spin = 0; spin < spins_; ++spin) {
         if (running_.load(std::memory_order_acquire) == 0)
             return;
         Pause();
     }
-    for (int left = running_.load(std::memory_order_acquire); left != 0;
-         left = running_.load(std::memory_order_acquire))
-        running_.wait(left, std::memory_order_acquire);
+    std::unique_lock<std::mutex> lock(sleep_);
+    jobDone_.wait(lock, [this] { return running_.load(std::memory_order_acquire) == 0; });
 }
 
 void BandPool::Serve(int share, std::uint32_t seen)
@@ -92,16 +100,21 @@ void BandPool::Serve(int share, std::uint32_t seen)
             Pause();
             now = round_.load(std::memory_order_acquire);
         }
-        while (now == seen) {
-            round_.wait(seen, std::memory_order_acquire);
-            now = round_.load(std::memory_order_acquire);
+        if (now == seen) {
+            std::unique_lock<std::mutex> lock(sleep_);
+            roundBegun_.wait(lock, [&] { return (now = round_.load(std::memory_order_acquire)) != seen; });
         }
         seen = now;
         if (stopping_)
             return;
         entry_(context_, share);
-        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            running_.notify_one();
+        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            // The lock taken once, for the same reason as in BeginRound.
+            {
+                const std::lock_guard<std::mutex> lock(sleep_);
+            }
+            jobDone_.notify_one();
+        }
     }
 }
 

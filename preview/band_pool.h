@@ -6,7 +6,9 @@
 // started for each.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
 private:
     using Entry = void (*)(void *context, int share);
     void RunShares(Entry entry, void *context);
+    void BeginRound();
     void Serve(int share, std::uint32_t seen);
 
     int shares_;
@@ -53,6 +56,13 @@ private:
     std::atomic<std::uint32_t> round_{0}; // bumped for every job, and to stop
     std::atomic<int> running_{0};         // shares of the current job not yet done
     bool stopping_ = false;
+    // Where a thread sleeps once it has looked for work long enough: a new
+    // round wakes the pool's threads, the last share done the caller.
+    // (std::atomic's own wait is not relied on: in MinGW's GCC 12 runtime
+    // it can miss a notify and leave a thread asleep with work to do.)
+    std::mutex sleep_;
+    std::condition_variable roundBegun_;
+    std::condition_variable jobDone_;
     std::vector<std::thread> threads_;
 };
 

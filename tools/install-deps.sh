@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
 # only those that are missing. Uses sudo when not run as root.
+#   tools/install-deps.sh           the Linux build and its tests
+#   tools/install-deps.sh windows   those, and the Windows version's
+#                                   (tools/build-windows.sh)
 set -euo pipefail
 
 packages=(
@@ -31,6 +34,16 @@ packages=(
   # count the compressed levels with apart from the library
   opencollada-tools python3-collada libxml2-utils assimp-utils zlib1g-dev
 )
+if [ "${1:-}" = windows ]; then
+  packages+=(
+    # the toolkit's source from the archive, unpacked and patched
+    dpkg-dev xz-utils
+    # the cross compiler (the posix flavour: std::thread), GoogleTest's
+    # source to build for Windows, Wine to run the tests, the zip and the
+    # installer
+    g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip nsis
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

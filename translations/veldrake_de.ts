@@ -16,6 +16,14 @@
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
+        <source>another program has the file open</source>
+        <translation>ein anderes Programm hat die Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but the Windows device &apos;%1&apos;</source>
+        <translation>es ist keine gewöhnliche Datei, sondern das Windows-Gerät &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>a part of the path is not a folder</source>
         <translation>ein Teil des Pfads ist kein Ordner</translation>
     </message>

@@ -16,6 +16,14 @@
         <translation>permiso denegado</translation>
     </message>
     <message>
+        <source>another program has the file open</source>
+        <translation>otro programa tiene el archivo abierto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but the Windows device &apos;%1&apos;</source>
+        <translation>no es un archivo normal sino el dispositivo de Windows &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>a part of the path is not a folder</source>
         <translation>una parte de la ruta no es una carpeta</translation>
     </message>

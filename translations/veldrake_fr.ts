@@ -16,6 +16,14 @@
         <translation>permission refusée</translation>
     </message>
     <message>
+        <source>another program has the file open</source>
+        <translation>un autre programme a ouvert le fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but the Windows device &apos;%1&apos;</source>
+        <translation>ce n&apos;est pas un fichier ordinaire mais le périphérique Windows &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>a part of the path is not a folder</source>
         <translation>une partie du chemin n&apos;est pas un dossier</translation>
     </message>

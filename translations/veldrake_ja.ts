@@ -16,6 +16,14 @@
         <translation>アクセスが拒否されました</translation>
     </message>
     <message>
+        <source>another program has the file open</source>
+        <translation>別のプログラムがファイルを開いています</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but the Windows device &apos;%1&apos;</source>
+        <translation>通常のファイルではなく Windows のデバイス &apos;%1&apos; です</translation>
+    </message>
+    <message>
         <source>a part of the path is not a folder</source>
         <translation>パスの一部がフォルダーではありません</translation>
     </message>

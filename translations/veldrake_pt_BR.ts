@@ -16,6 +16,14 @@
         <translation>permissão negada</translation>
     </message>
     <message>
+        <source>another program has the file open</source>
+        <translation>outro programa está com o arquivo aberto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but the Windows device &apos;%1&apos;</source>
+        <translation>não é um arquivo comum, e sim o dispositivo do Windows &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>a part of the path is not a folder</source>
         <translation>uma parte do caminho não é uma pasta</translation>
     </message>

@@ -265,6 +265,11 @@ ProgramRun RunWithoutDisplay(const QStringList &arguments, Platform platform = P
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C library ends each line of a text stream with CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -309,6 +314,10 @@ TEST(WithoutADisplay, ARefusalAnswersOnTheTerminal)
 
 TEST(WithoutADisplay, TheWindowItselfCannotOpenThere)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs an X display to keep away from; on Windows a window program whose platform is "
+                    "missing shows a message box and waits";
+#endif
     // The tests above would prove nothing if a display could be reached.
     for (const Platform platform : {Platform::Default, Platform::X}) {
         const ProgramRun run = RunWithoutDisplay({}, platform);

@@ -83,7 +83,8 @@ TEST_F(SavedTooltip, NamesTheFullPathOfTheFileWritten)
         QFileInfo(dir.filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"))).absoluteFilePath();
     ASSERT_TRUE(QFileInfo::exists(written));
     EXPECT_EQ(form->statusLabel->text(), QStringLiteral("Saved !"));
-    EXPECT_TRUE(form->statusLabel->toolTip().contains(written))
+    // Written as the system writes paths: C:\Users\... on Windows.
+    EXPECT_TRUE(form->statusLabel->toolTip().contains(QDir::toNativeSeparators(written)))
         << "expected the path " << written.toStdString() << " but got: " << form->statusLabel->toolTip().toStdString();
 
     recorder.now = recorder.now.addSecs(5);
@@ -117,6 +118,9 @@ TEST_F(SavedTooltip, NamesTheNumberedFileOfASecondSaveInTheSameSecond)
 
 TEST_F(SavedTooltip, AFailedSaveLeavesTheTooltipAsItWas)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows keeps a process's working folder from being removed, which is how this save fails";
+#endif
     form->generate64Button->click();
     form->saveButton->click();
     const QString first = form->statusLabel->toolTip();

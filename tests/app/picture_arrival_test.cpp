@@ -459,6 +459,11 @@ void NameAtStart(MainWindow &form, const QString &file, std::vector<std::optiona
 void PasteData(MainWindow &form, const QString &, std::vector<std::optional<Qt::CursorShape>> &seen)
 {
     QGuiApplication::clipboard()->setMimeData(new WatchedPictureData(seen));
+    // The system's clipboard may read the picture itself, to offer it to
+    // other programs (Windows' does as it is set); only the window's own
+    // reading counts.
+    QCoreApplication::processEvents();
+    seen.clear();
     form.pasteButton->click();
 }
 

@@ -63,6 +63,23 @@ TEST_F(Save, WritesTheTextureUnderTheDateAndTimeAndSaysSavedInGreen)
     EXPECT_EQ(recorder.endCount, 0);
 }
 
+// A working folder named beyond ASCII, as a builder's own folder may be
+// ("C:\Users\Zoë" on Windows): the texture is saved there all the same.
+TEST_F(Save, WritesIntoAFolderNamedBeyondAscii)
+{
+    const QString folder = dir.filePath(QStringLiteral("Zoë Ångström 日本"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    form->generate64Button->click();
+    form->saveButton->click();
+
+    const QString path = QDir(folder).filePath(QStringLiteral("MyWork_05-03-2007_21-07-09.bmp"));
+    EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join('\n').toStdString();
+    EXPECT_EQ(ReadBytes(path), EncodeBmp24(form->textureBox->Image()));
+    EXPECT_TRUE(form->statusLabel->toolTip().contains(QDir::toNativeSeparators(path)))
+        << form->statusLabel->toolTip().toStdString();
+}
+
 TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock)
 {
     int readings = 0;
@@ -274,11 +291,19 @@ void LimitFileSizeTo4096(const QTemporaryDir &)
 #endif
 }
 
+// The working folder taken away under the window.
+void RemoveWorkingFolder(const QTemporaryDir &dir)
+{
+#ifdef Q_OS_WIN
+    (void)dir;
+    GTEST_SKIP() << "Windows keeps a process's working folder from being removed";
+#else
+    ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(NoPlaceToWrite, SaveFailure,
-                         ::testing::Values(FailureCase{"WorkingFolderRemoved",
-                                                       [](const QTemporaryDir &dir) {
-                                                           ASSERT_TRUE(QDir(dir.path()).removeRecursively());
-                                                       },
+                         ::testing::Values(FailureCase{"WorkingFolderRemoved", RemoveWorkingFolder,
                                                        "the working folder '%1' no longer exists"},
                                            FailureCase{"DiskFull", LimitFileSizeTo4096, "file too large"}),
                          test::CaseName);

@@ -33,6 +33,12 @@ int main(int argc, char *argv[])
         return 1;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+#ifdef Q_OS_WIN
+    // There the native store is the registry, which no path moves: one key
+    // for every test run at once, the builder's beside it. A file in the
+    // run's own folder instead, as elsewhere.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheSettings);
     return RUN_ALL_TESTS();
 }

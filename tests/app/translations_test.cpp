@@ -315,6 +315,10 @@ class WindowInLanguage : public ::testing::TestWithParam<LanguageCase> {
 protected:
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "the offscreen platform has no fonts on Windows (every letter measures as a box): "
+                        "the captions are measured in the Linux build, from the same translations";
+#endif
         language = QString::fromLatin1(GetParam().Language);
         if (!language.isEmpty()) {
             ASSERT_TRUE(translator.load(QStringLiteral("veldrake_") + language, kBuiltTranslations))

@@ -5,6 +5,7 @@
 
 #include "files/bmp_file.h"
 #include "files/tga_file.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/named_cases.h"
 #include "support/temporary_folder.h"
@@ -267,6 +268,8 @@ TEST_P(CliBatchClashTest, RefusesTheWholeBatchAndWritesNothing)
     WritePicture("other.png", 1);
     if (c.Make)
         c.Make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const QStringList before = EntriesOf(dir_.path());
     const QStringList outBefore = EntriesOf(Path("out"));
     const QByteArray picture = ReadBytes(Path("in.png"));
@@ -291,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--output-dir", ".", "--format", "tga", "other.png", "other.tga"},
                   "the texture './other.tga' is the picture 'other.tga' itself; writing it would destroy the picture"},
         ClashCase{"TextureLinksToAPicture",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("../in.png", d.filePath("out/other.bmp"))); },
+                  [](const QDir &d) { test::LinkOrSkip("../in.png", d.filePath("out/other.bmp")); },
                   {"--output-dir", "out", "in.png", "other.png"},
                   "the texture 'out/other.bmp' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"TwoPicturesOfOneName",
@@ -307,10 +310,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "the pictures 'in.png' and './in.png' would both be written to 'out/in.bmp'; convert them apart"},
         ClashCase{
             "TwoTexturesLinkedTogether",
-            [](const QDir &d) { ASSERT_TRUE(QFile::link("other.bmp", d.filePath("out/in.bmp"))); },
+            [](const QDir &d) { test::LinkOrSkip("other.bmp", d.filePath("out/in.bmp")); },
             {"--output-dir", "out", "in.png", "other.png"},
             "the pictures 'in.png' and 'other.png' would both be written to 'out/other.bmp'; convert them apart"}),
     test::CaseName);
+
+// "a.png" and "A.jpg" would both write a texture named a.bmp: one file
+// where the file system ignores case (Windows', and macOS's by default),
+// so the batch is refused there as for any two pictures of one name; two
+// files elsewhere.
+TEST_F(CliBatchTest, NamesThatDifferOnlyInCaseAreOneTextureWhereCaseIsIgnored)
+{
+    WritePicture("a.png");
+    WritePicture("A.jpg", 1);
+    const CliRun run = Run({"--output-dir", "out", "a.png", "A.jpg"});
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    EXPECT_EQ(run.exitCode, 2) << run;
+    EXPECT_EQ(
+        run.err.toStdString(),
+        "veldrake-cli: the pictures 'a.png' and 'A.jpg' would both be written to 'out/A.bmp'; convert them apart\n");
+    EXPECT_TRUE(EntriesOf(Path("out")).isEmpty());
+#else
+    EXPECT_EQ(run.exitCode, 0) << run;
+    EXPECT_EQ(EntriesOf(Path("out")), (QStringList{"A.bmp", "a.bmp"}));
+#endif
+}
 
 struct FolderCase {
     const char *Name;
@@ -328,6 +352,8 @@ TEST_P(CliBatchFolderTest, AFolderThatCannotTakeTheTexturesIsNamedOnce)
     WritePicture("b.png", 1);
     if (c.Make)
         c.Make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const QStringList before = EntriesOf(dir_.path());
     const CliRun run = Run({"--output-dir", c.Folder, "a.png", "b.png"});
     EXPECT_EQ(run.exitCode, 1) << run;
@@ -340,9 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderCase{"Missing", {}, "nowhere", "cannot write into 'nowhere': the folder does not exist"},
                     FolderCase{"AFile", [](const QDir &d) { ASSERT_TRUE(WriteBytes(d.filePath("file"), "x")); }, "file",
                                "cannot write into 'file': it is a file, not a folder"},
-                    FolderCase{"LinkToNothing",
-                               [](const QDir &d) { ASSERT_TRUE(QFile::link("gone", d.filePath("link"))); }, "link",
-                               "cannot write into 'link': the folder does not exist"}),
+                    FolderCase{"LinkToNothing", [](const QDir &d) { test::LinkOrSkip("gone", d.filePath("link")); },
+                               "link", "cannot write into 'link': the folder does not exist"}),
     test::CaseName);
 
 // Each texture reaches its name whole or not at all: a disk that fills up

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -633,6 +637,79 @@ INSTANTIATE_TEST_SUITE_P(Names, CliBatchOutputName,
                                                         TextureFormat::Bmp, "out/.hidden.bmp"},
                                          OutputNameCase{"RootFolder", "/", "a.gif", TextureFormat::Bmp, "/a.bmp"}),
                          test::CaseName);
+
+#ifdef Q_OS_WIN
+// Names as a Windows builder types them, with backslashes.
+INSTANTIATE_TEST_SUITE_P(WindowsNames, CliBatchOutputName,
+                         testing::Values(OutputNameCase{"BackslashedPicture", "out", "photos\\2024\\face.jpg",
+                                                        TextureFormat::Bmp, "out/face.bmp"},
+                                         OutputNameCase{"FolderEndingInABackslash", "textures\\", "face.jpg",
+                                                        TextureFormat::Bmp, "textures\\face.bmp"},
+                                         OutputNameCase{"DriveRoot", "D:\\", "face.png", TextureFormat::Tga,
+                                                        "D:\\face.tga"}),
+                         test::CaseName);
+#endif
+
+// "*" and "?" in the pictures' names, matched as Windows matches them, in a
+// folder of a.jpg, b.JPG, c.png, cc.png, [1].png, 1.png, d.jpg/ (a folder)
+// and sub/e.jpg.
+struct WildcardCase {
+    const char *Name;
+    QStringList Names; // relative to the folder
+    QStringList Expanded;
+};
+
+class CliWildcards : public testing::TestWithParam<WildcardCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        const QDir dir(dir_.path());
+        for (const char *name : {"a.jpg", "b.JPG", "c.png", "cc.png", "[1].png", "1.png", "sub/e.jpg"}) {
+            ASSERT_TRUE(dir.mkpath(QFileInfo(dir.filePath(name)).path()));
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        }
+        ASSERT_TRUE(dir.mkdir("d.jpg"));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_P(CliWildcards, StandForTheFilesTheyMatch)
+{
+    const QString folder = dir_.path() + QLatin1Char('/');
+    QStringList names;
+    for (const QString &name : GetParam().Names)
+        names.append(folder + name);
+    QStringList expanded = ExpandWildcards(names);
+    for (QString &name : expanded) {
+        EXPECT_TRUE(name.startsWith(folder)) << name.toStdString();
+        name.remove(0, folder.size());
+    }
+    EXPECT_EQ(expanded, GetParam().Expanded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, CliWildcards,
+                         testing::Values(WildcardCase{"StarIgnoresCaseAndFolders", {"*.jpg"}, {"a.jpg", "b.JPG"}},
+                                         WildcardCase{"QuestionMarkIsOneLetter", {"?.png"}, {"1.png", "c.png"}},
+                                         WildcardCase{"InOrderOfTheirNames",
+                                                      {"*"},
+                                                      {"1.png", "[1].png", "a.jpg", "b.JPG", "c.png", "cc.png"}},
+                                         WildcardCase{"ABracketIsALetter", {"[1]*"}, {"[1].png"}},
+                                         WildcardCase{"InAFolder", {"sub/*.jpg"}, {"sub/e.jpg"}},
+                                         WildcardCase{"NoMatchStaysAsWritten", {"*.gif"}, {"*.gif"}},
+                                         WildcardCase{"PlainNamesPass", {"c.png", "gone.png"}, {"c.png", "gone.png"}},
+                                         WildcardCase{"EachNameInTurn", {"c*", "a.jpg"}, {"c.png", "cc.png", "a.jpg"}}),
+                         test::CaseName);
+
+#ifdef Q_OS_WIN
+TEST_F(CliWildcards, AFolderNamedWithABackslashKeepsIt)
+{
+    EXPECT_EQ(ExpandWildcards({dir_.path() + QStringLiteral("\\sub\\*")}),
+              QStringList{dir_.path() + QStringLiteral("\\sub\\e.jpg")});
+}
+#endif
 
 } // namespace
 } // namespace veldrake::cli

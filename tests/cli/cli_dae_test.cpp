@@ -5,6 +5,7 @@
 #include "cli/cli_run.h"
 #include "cli_process.h"
 
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/named_cases.h"
 #include "support/temporary_folder.h"
@@ -171,6 +172,8 @@ TEST_P(CliDaeRefusalTest, SaysWhyAndChangesNothing)
     WritePicture(c.Picture);
     if (c.Prepare)
         c.Prepare(dir_.path());
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
     DaeOptions options = Options(c.Picture, c.Mesh);
     if (*c.HeightField != '\0')
@@ -185,7 +188,7 @@ TEST_P(CliDaeRefusalTest, SaysWhyAndChangesNothing)
 
 void Link(const QString &folder, const char *target, const char *name)
 {
-    ASSERT_TRUE(QFile::link(QDir(folder).filePath(target), QDir(folder).filePath(name)));
+    test::LinkOrSkip(QDir(folder).filePath(target), QDir(folder).filePath(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        kExitUsage,
                        "the height field '%1photo.pgm' is the picture '%1photo.pgm' itself; writing it would "
+                       "destroy the picture"},
+        DaeRefusalCase{"FaceTextureThePictureInAnotherCase", "Photo.PNG", "photo.dae", "",
+                       [](const QString &) {
+                           if (!test::kNamesIgnoreCase)
+                               GTEST_SKIP() << "this file system tells names apart by case";
+                       },
+                       kExitUsage,
+                       "the face texture '%1photo.png' is the picture '%1Photo.PNG' itself; writing it would "
                        "destroy the picture"},
         DaeRefusalCase{"FaceTextureALinkToThePicture", "photo.png", "relief.dae", "",
                        [](const QString &folder) { Link(folder, "photo.png", "relief.png"); }, kExitUsage,

@@ -8,6 +8,7 @@
 #include "files/bmp_file.h"
 #include "files/texture_file.h"
 #include "files/tga_file.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/named_cases.h"
 #include "support/temporary_folder.h"
@@ -355,6 +356,8 @@ TEST_P(CliMeshFailureTest, SaysWhyAndWritesNothing)
     ASSERT_TRUE(WriteBytes(Path("map.png"), EncodeImage(NumberedMap(64, 64), TextureFormat::Png)));
     if (c.Make)
         c.Make(QDir(dir_.path()));
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
     const CliRun run = Run(c.Args);
     EXPECT_EQ(run.exitCode, c.ExitCode) << run;
@@ -367,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, CliMeshFailureTest,
     testing::Values(
         MeshFailureCase{"OutputLinksToTheMap",
-                        [](const QDir &d) { ASSERT_TRUE(QFile::link("map.png", d.filePath("s.obj"))); },
+                        [](const QDir &d) { test::LinkOrSkip("map.png", d.filePath("s.obj")); },
                         {"mesh", "map.png", "s.obj"},
                         2,
                         "the mesh 's.obj' is the sculpt map 'map.png' itself; writing it would destroy the map"},

@@ -41,12 +41,40 @@ inline std::ostream &operator<<(std::ostream &os, const CliRun &run)
 
 // `inChild` runs in the child before the command starts (a limit on file
 // sizes, a terminal for standard error).
+namespace detail {
+
+inline void RunInChild(QProcess &process, const std::function<void()> &inChild)
+{
+    if (!inChild)
+        return;
+#ifdef Q_OS_UNIX
+    process.setChildProcessModifier(inChild);
+#else
+    (void)process;
+    ADD_FAILURE() << "nothing runs in a child before it starts on this system";
+#endif
+}
+
+// What the command said, once it has ended.
+inline void ReadWords(QProcess &process, CliRun &run)
+{
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Windows' C library ends each line of a text stream with CR LF, as a
+    // builder's console expects; the words are what the tests compare.
+    run.out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    run.err.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
+}
+
+} // namespace detail
+
 inline CliRun RunCli(const QString &folder, const QStringList &args, const std::function<void()> &inChild = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    if (inChild)
-        process.setChildProcessModifier(inChild);
+    detail::RunInChild(process, inChild);
     process.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
     CliRun run;
     if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
@@ -57,8 +85,7 @@ inline CliRun RunCli(const QString &folder, const QStringList &args, const std::
     }
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    detail::ReadWords(process, run);
     return run;
 }
 
@@ -69,8 +96,7 @@ public:
     RunningCli(const QString &folder, const QStringList &args, const std::function<void()> &inChild = {})
     {
         process_.setWorkingDirectory(folder);
-        if (inChild)
-            process_.setChildProcessModifier(inChild);
+        detail::RunInChild(process_, inChild);
         process_.start(QStringLiteral(VELDRAKE_CLI_PATH), args);
         started_ = process_.waitForStarted(10000);
     }
@@ -113,8 +139,7 @@ public:
         }
         run.crashed = process_.exitStatus() != QProcess::NormalExit;
         run.exitCode = run.crashed ? -1 : process_.exitCode();
-        run.out = QString::fromLocal8Bit(process_.readAllStandardOutput());
-        run.err = QString::fromLocal8Bit(process_.readAllStandardError());
+        detail::ReadWords(process_, run);
         return run;
     }
 
@@ -125,7 +150,7 @@ private:
 
 // For inChild: the command on the first core it may use, so that a batch of
 // a few hundred small pictures runs long enough to be acted on in the
-// middle. Nothing where the system cannot pin a process.
+// middle. Empty where the system cannot pin a process.
 inline std::function<void()> OnOneCore()
 {
 #ifdef VELDRAKE_TEST_ONE_CORE
@@ -143,7 +168,7 @@ inline std::function<void()> OnOneCore()
         ::sched_setaffinity(0, sizeof one, &one);
     };
 #else
-    return [] {};
+    return {};
 #endif
 }
 

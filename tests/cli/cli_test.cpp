@@ -169,6 +169,28 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliOutputFormatTest,
                                          OutputCase{"UpperCaseEnding", "OUT.PNG"}),
                          test::CaseName);
 
+// Names beyond ASCII, in the picture, the folders and the outputs, as a
+// builder's own folder may be named ("Zoë", "日本"): read and written all
+// the same, also on Windows, where the system's narrow names could not
+// hold them.
+TEST_F(CliTest, NamesBeyondAsciiAreReadAndWritten)
+{
+    const QString folder = QStringLiteral("Zoë Ångström 日本");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(folder));
+    const QImage picture = WriteSourcePicture(folder + QStringLiteral("/Bild ü.png"));
+    const CliRun run = Run({"--preview", folder + QStringLiteral("/Ansicht ß.png"),
+                            folder + QStringLiteral("/Bild ü.png"), folder + QStringLiteral("/Textur é.bmp")});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_EQ(ReadBytes(Path(folder + QStringLiteral("/Textur é.bmp"))),
+              EncodeBmp24(ExpectedTexture(picture, 64, false)));
+    EXPECT_FALSE(QImage(Path(folder + QStringLiteral("/Ansicht ß.png"))).isNull());
+
+    const CliRun batch = Run({"--output-dir", folder, folder + QStringLiteral("/Bild ü.png")});
+    ASSERT_EQ(batch.exitCode, 0) << batch;
+    EXPECT_EQ(ReadBytes(Path(folder + QStringLiteral("/Bild ü.bmp"))),
+              EncodeBmp24(ExpectedTexture(picture, 64, false)));
+}
+
 TEST_F(CliTest, InvertMakesDarkPartsHigh)
 {
     const QImage picture = WriteSourcePicture();
@@ -410,10 +432,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 200), RleDepth::Eight), 0.6)), "cut short"},
         BadFileCase{"TruncatedRle4Bmp", "cut4.bmp",
                     Bytes(Cut(EncodeRleBmp(IndexedPicture(90, 60, 16), RleDepth::Four), 0.6)), "cut short"},
-        BadFileCase{"LinkLoop", "loop.png",
-                    [](const QString &p) { ASSERT_TRUE(QFile::link(QFileInfo(p).fileName(), p)); },
+        BadFileCase{"LinkLoop", "loop.png", [](const QString &p) { test::LinkOrSkip(QFileInfo(p).fileName(), p); },
                     "too many levels of symbolic links"},
-        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { ASSERT_TRUE(QFile::link("nowhere.png", p)); },
+        BadFileCase{"LinkToNothing", "gone.png", [](const QString &p) { test::LinkOrSkip("nowhere.png", p); },
                     "it is a symbolic link to 'nowhere.png', which does not exist"},
         BadFileCase{"NamedPipe", "pipe.png",
                     [](const QString &p) {
@@ -422,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(test::MakeNamedPipe(p));
                     },
                     "it is not a regular file but a named pipe"},
-        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+        BadFileCase{"CharacterDevice", "zero.png", [](const QString &p) { test::LinkOrSkip("/dev/zero", p); },
                     "it is not a regular file but a character device"},
         BadFileCase{"EnormousPng", "huge.png",
                     [](const QString &p) { ASSERT_TRUE(WriteBytes(p, test::PngClaiming(100000, 100000))); },
@@ -518,8 +539,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"in.png", "./in.png"},
                   "the texture './in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
+        ClashCase{"OutputIsTheInputInAnotherCase",
+                  [](const QDir &) {
+                      if (!test::kNamesIgnoreCase)
+                          GTEST_SKIP() << "this file system tells names apart by case";
+                  },
+                  {"in.png", "IN.PNG"},
+                  "the texture 'IN.PNG' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputLinksToTheInput",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("out.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("in.png", d.filePath("out.png")); },
                   {"in.png", "out.png"},
                   "the texture 'out.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"OutputIsAHardLinkOfTheInput",
@@ -531,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"in.png", "copy.png"},
                   "the texture 'copy.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"InputThroughALinkedFolder",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link(".", d.filePath("pics"))); },
+                  [](const QDir &d) { test::LinkOrSkip(".", d.filePath("pics")); },
                   {"pics/in.png", "in.png"},
                   "the texture 'in.png' is the picture 'pics/in.png' itself; writing it would destroy the picture"},
         ClashCase{"PreviewIsTheInput",
@@ -539,12 +567,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--preview", "in.png", "in.png", "out.bmp"},
                   "the preview 'in.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         ClashCase{"PreviewLinksToTheInput",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("in.png", d.filePath("view.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("in.png", d.filePath("view.png")); },
                   {"--preview", "view.png", "in.png", "out.bmp"},
                   "the preview 'view.png' is the picture 'in.png' itself; writing it would destroy the picture"},
         // Neither exists yet: the link leads the preview onto the texture.
         ClashCase{"PreviewLinksToTheOutputToBe",
-                  [](const QDir &d) { ASSERT_TRUE(QFile::link("out.png", d.filePath("view.png"))); },
+                  [](const QDir &d) { test::LinkOrSkip("out.png", d.filePath("view.png")); },
                   {"--preview", "view.png", "in.png", "out.png"},
                   "the texture 'out.png' and the preview 'view.png' are the same file"}),
     test::CaseName);
@@ -630,6 +658,9 @@ TEST_P(CliPairFailureTest, LeavesBothFilesAsTheyWere)
 
     std::optional<FileSizeLimit> limit;
     if (c.LimitToTheTexture) {
+#ifndef VELDRAKE_TEST_FILE_SIZE_LIMIT
+        GTEST_SKIP() << "needs a limit on the size of written files";
+#endif
         // The texture in the format its name asks for, the preview as the
         // command writes it.
         const qsizetype texture =

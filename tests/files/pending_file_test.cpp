@@ -108,20 +108,22 @@ TEST_P(NameTakenTest, TextureGoesToTheNextNumberAndWhatTookTheNameStays)
 
 INSTANTIATE_TEST_SUITE_P(
     Taken, NameTakenTest,
-    testing::Values(
-        TakenCase{"ByAnEarlierTexture",
-                  [](const QDir &d, const QString &n) { return WriteBytes(d.filePath(n), "earlier"); }},
-        TakenCase{"ByAFolder", [](const QDir &d, const QString &n) { return d.mkdir(n); }},
-        // A link to nothing: writing through it would make a file elsewhere.
-        TakenCase{"ByALinkToNothing",
-                  [](const QDir &d, const QString &n) { return QFile::link("elsewhere.bmp", d.filePath(n)); }},
-        // A link planted where the window saves: the file it leads to stays.
-        TakenCase{"ByALinkToAFile",
-                  [](const QDir &d, const QString &n) {
-                      return WriteBytes(d.filePath("secret.txt"), "the builder's notes")
-                          && QFile::link("secret.txt", d.filePath(n));
-                  }},
-        TakenCase{"ByANamedPipe", [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
+    testing::Values(TakenCase{"ByAnEarlierTexture",
+                              [](const QDir &d, const QString &n) { return WriteBytes(d.filePath(n), "earlier"); }},
+                    TakenCase{"ByAFolder", [](const QDir &d, const QString &n) { return d.mkdir(n); }},
+                    // A link to nothing: writing through it would make a file elsewhere.
+                    TakenCase{"ByALinkToNothing",
+                              [](const QDir &d, const QString &n) {
+                                  return test::MakeSymbolicLink("elsewhere.bmp", d.filePath(n));
+                              }},
+                    // A link planted where the window saves: the file it leads to stays.
+                    TakenCase{"ByALinkToAFile",
+                              [](const QDir &d, const QString &n) {
+                                  return WriteBytes(d.filePath("secret.txt"), "the builder's notes")
+                                      && test::MakeSymbolicLink("secret.txt", d.filePath(n));
+                              }},
+                    TakenCase{"ByANamedPipe",
+                              [](const QDir &d, const QString &n) { return test::MakeNamedPipe(d.filePath(n)); }}),
     test::CaseName);
 
 TEST_F(FolderTest, SavesInTheSameSecondTakeOneNumberEach)
@@ -189,15 +191,21 @@ TEST_P(ClaimTest, LeavesATakenNameAsItIs)
 {
     ASSERT_TRUE(WriteBytes(Path(".t.part"), "the texture"));
     ASSERT_TRUE(WriteBytes(Path("file.bmp"), "earlier"));
-    ASSERT_TRUE(QFile::link("nowhere.bmp", Path("link.bmp")));
-    for (const char *taken : {"file.bmp", "link.bmp"}) {
-        const Result<detail::Claim> result = GetParam().Claim(Path(".t.part"), Path(taken));
-        ASSERT_TRUE(result.ok()) << taken << ": " << result.error().toStdString();
-        EXPECT_EQ(result.value(), detail::Claim::Taken) << taken;
+    QStringList taken{"file.bmp"};
+    if (test::kSymbolicLinks) {
+        ASSERT_TRUE(QFile::link("nowhere.bmp", Path("link.bmp")));
+        taken.append("link.bmp");
+    }
+    for (const QString &name : taken) {
+        const Result<detail::Claim> result = GetParam().Claim(Path(".t.part"), Path(name));
+        ASSERT_TRUE(result.ok()) << name.toStdString() << ": " << result.error().toStdString();
+        EXPECT_EQ(result.value(), detail::Claim::Taken) << name.toStdString();
     }
     EXPECT_EQ(ReadBytes(Path("file.bmp")), QByteArray("earlier"));
-    EXPECT_EQ(QFileInfo(Path("link.bmp")).symLinkTarget(), Path("nowhere.bmp"));
-    EXPECT_FALSE(QFileInfo::exists(Path("nowhere.bmp")));
+    if (test::kSymbolicLinks) {
+        EXPECT_EQ(QFileInfo(Path("link.bmp")).symLinkTarget(), Path("nowhere.bmp"));
+        EXPECT_FALSE(QFileInfo::exists(Path("nowhere.bmp")));
+    }
     EXPECT_EQ(ReadBytes(Path(".t.part")), QByteArray("the texture")) << "the file must stay for the next name";
 }
 
@@ -274,6 +282,8 @@ TEST_F(FolderTest, SuperuserReplacingAnotherUsersFileLeavesItTheirs)
 
 TEST_F(FolderTest, LinkIsWrittenThroughAndStays)
 {
+    if (!test::kSymbolicLinks)
+        GTEST_SKIP() << "this system has no symbolic links for QFile::link to make";
     ASSERT_TRUE(WriteBytes(Path("real.bmp"), "earlier"));
     ASSERT_TRUE(QFile::link("real.bmp", Path("link.bmp")));
     const QImage texture = Filled(64, qRgb(4, 5, 6));
@@ -373,13 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialCase{"LinkToANamedPipe",
                                 [](const QDir &d) {
                                     return test::MakeNamedPipe(d.filePath("pipe"))
-                                        && QFile::link("pipe", d.filePath("out.bmp"));
+                                        && test::MakeSymbolicLink("pipe", d.filePath("out.bmp"));
                                 },
                                 "it is not a regular file but a named pipe"},
                     SpecialCase{"CharacterDevice",
                                 [](const QDir &d) { return test::MakeNullDevice(d.filePath("out.bmp")); },
                                 "it is not a regular file but a character device"},
-                    SpecialCase{"LinkLoop", [](const QDir &d) { return QFile::link("out.bmp", d.filePath("out.bmp")); },
+                    SpecialCase{"LinkLoop",
+                                [](const QDir &d) { return test::MakeSymbolicLink("out.bmp", d.filePath("out.bmp")); },
                                 "too many levels of symbolic links"}),
     test::CaseName);
 
@@ -487,13 +498,19 @@ class RemovedWorkingFolderTest : public testing::Test {
 protected:
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "Windows keeps a process's working folder from being removed";
+#endif
         ASSERT_TRUE(parent_.isValid());
         folder_ = QDir(parent_.path()).filePath("work");
         ASSERT_TRUE(QDir().mkdir(folder_));
         ASSERT_TRUE(QDir::setCurrent(folder_));
         ASSERT_TRUE(QDir().rmdir(folder_));
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous_);
+    }
 
     const QString previous_ = QDir::currentPath();
     QTemporaryDir parent_;

@@ -275,12 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Missing", [](const QDir &d) { return d.filePath("missing.png"); }, "no such file"},
         NameCase{"LinkToNothing",
                  [](const QDir &d) {
-                     return Made(QFile::link("nowhere.png", d.filePath("gone.png")), d.filePath("gone.png"));
+                     return Made(test::MakeSymbolicLink("nowhere.png", d.filePath("gone.png")), d.filePath("gone.png"));
                  },
                  "it is a symbolic link to 'nowhere.png', which does not exist"},
         NameCase{"LinkLoop",
                  [](const QDir &d) {
-                     return Made(QFile::link("b.png", d.filePath("a.png")) && QFile::link("a.png", d.filePath("b.png")),
+                     return Made(test::MakeSymbolicLink("b.png", d.filePath("a.png"))
+                                     && test::MakeSymbolicLink("a.png", d.filePath("b.png")),
                                  d.filePath("a.png"));
                  },
                  "too many levels of symbolic links"},
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "it is not a regular file but a named pipe"},
         NameCase{"LinkToACharacterDevice",
                  [](const QDir &d) {
-                     return Made(QFile::link("/dev/zero", d.filePath("zero.png")), d.filePath("zero.png"));
+                     return Made(test::MakeSymbolicLink("/dev/zero", d.filePath("zero.png")), d.filePath("zero.png"));
                  },
                  "it is not a regular file but a character device"},
         NameCase{"Folder", [](const QDir &d) { return Made(d.mkdir("folder.png"), d.filePath("folder.png")); },

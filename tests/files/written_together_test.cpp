@@ -2,6 +2,7 @@
 // them lead to one file, none is written at all.
 
 #include "files/written_together.h"
+#include "support/file_kinds.h"
 #include "support/image_files.h"
 #include "support/named_cases.h"
 #include "support/temporary_folder.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +51,8 @@ TEST_P(WrittenTogetherOneFileTest, IsRefusedBeforeAnythingIsWritten)
     const OneFileCase &c = GetParam();
     if (c.Prepare)
         c.Prepare(dir_.path());
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string before = Snapshot();
     const Result<void> written = WriteTogether(
         {{Path(c.First), "mesh", "one"}, {Path(c.Second), "height field", "two"}});
@@ -62,18 +64,16 @@ TEST_P(WrittenTogetherOneFileTest, IsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(Snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, WrittenTogetherOneFileTest,
-                         testing::Values(OneFileCase{"SameName", "a.dae", "a.dae", {}},
-                                         OneFileCase{"ALinkToTheOther", "a.dae", "b.pgm",
-                                                     [](const QString &folder) {
-                                                         ASSERT_TRUE(QFile::link(QDir(folder).filePath("a.dae"),
-                                                                                 QDir(folder).filePath("b.pgm")));
-                                                     }},
-                                         OneFileCase{"ThroughAnotherFolderName", "a.dae", "sub/../a.dae",
-                                                     [](const QString &folder) {
-                                                         ASSERT_TRUE(QDir(folder).mkdir("sub"));
-                                                     }}),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Names, WrittenTogetherOneFileTest,
+    testing::Values(OneFileCase{"SameName", "a.dae", "a.dae", {}},
+                    OneFileCase{"ALinkToTheOther", "a.dae", "b.pgm",
+                                [](const QString &folder) {
+                                    test::LinkOrSkip(QDir(folder).filePath("a.dae"), QDir(folder).filePath("b.pgm"));
+                                }},
+                    OneFileCase{"ThroughAnotherFolderName", "a.dae", "sub/../a.dae",
+                                [](const QString &folder) { ASSERT_TRUE(QDir(folder).mkdir("sub")); }}),
+    test::CaseName);
 
 } // namespace
 } // namespace veldrake

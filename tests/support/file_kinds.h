@@ -4,6 +4,8 @@
 // them the makers say no, and a test that needs one skips instead of
 // failing; the tests still compile there.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileDevice>
@@ -13,7 +15,8 @@
 #include <optional>
 #include <string>
 
-#if __has_include(<unistd.h>) && __has_include(<sys/stat.h>)
+// MinGW has a <unistd.h> and a <sys/stat.h> too, without these calls.
+#if __has_include(<unistd.h>) && __has_include(<sys/stat.h>) && !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -32,6 +35,33 @@ inline constexpr bool kSpecialFiles = true;
 #else
 inline constexpr bool kSpecialFiles = false;
 #endif
+
+// Whether QFile::link makes a symbolic link, which the file functions
+// follow: on POSIX systems. On Windows it makes a shortcut (.lnk), a file of
+// its own that only the shell follows, so there is no link to test there.
+inline constexpr bool kSymbolicLinks = kSpecialFiles;
+
+// Whether the file system takes names that differ only in case for one
+// file, as Windows' does (and macOS's by default): "IN.PNG" is in.png there.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+inline constexpr bool kNamesIgnoreCase = true;
+#else
+inline constexpr bool kNamesIgnoreCase = false;
+#endif
+
+inline bool MakeSymbolicLink(const QString &target, const QString &path)
+{
+    return kSymbolicLinks && QFile::link(target, path);
+}
+
+// For a fixture inside a test: the link made, or the test marked skipped
+// where there are no links (the test returns when IsSkipped()).
+inline void LinkOrSkip(const QString &target, const QString &path)
+{
+    if (!kSymbolicLinks)
+        GTEST_SKIP() << "this system has no symbolic links for QFile::link to make";
+    ASSERT_TRUE(QFile::link(target, path)) << path.toStdString() << " -> " << target.toStdString();
+}
 
 inline bool MakeNamedPipe(const QString &path)
 {

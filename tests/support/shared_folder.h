@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QString>
 
-#if __has_include(<unistd.h>) && __has_include(<sys/stat.h>)
+// MinGW has a <unistd.h> and a <sys/stat.h> too, without owners to give.
+#if __has_include(<unistd.h>) && __has_include(<sys/stat.h>) && !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
