@@ -447,12 +447,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::OnQuitClicked()
 {
-    Run([&] {
-        ending_ = true;
-        if (inWorld_) // else never made, so never open in this run
-            inWorld_->RememberChoices();
-        services_.EndProgram(0);
-    });
+    // Quit ends the run as closing the window does.
+    OnTerminate();
 }
 
 void MainWindow::OnGenerate64Clicked()

@@ -529,21 +529,16 @@ void MainWindow::ConnectControls()
     // view; until it is made, what it is to follow is kept for it. F3 lives
     // on the results area, as Ctrl+S does.
     connect(this, &MainWindow::TextureDrawn, this, [this](const QImage &texture) {
-        if (inWorld_) {
+        if (inWorld_)
             inWorld_->ShowGeneration(texture, pictureBox->Image(), state_.Model.InvertHeights);
-        } else {
-            inWorldTexture_ = texture;
-            inWorldPicture_ = pictureBox->Image();
-            inWorldInvert_ = state_.Model.InvertHeights;
-        }
+        else
+            inWorldPending_ = Generation{texture, pictureBox->Image(), state_.Model.InvertHeights};
     });
     connect(this, &MainWindow::ResultsPutAway, this, [this] {
-        if (inWorld_) {
+        if (inWorld_)
             inWorld_->Withdraw();
-        } else {
-            inWorldTexture_ = QImage();
-            inWorldPicture_ = QImage();
-        }
+        else
+            inWorldPending_.reset();
     });
     inWorldKey = new QShortcut(QKeySequence(Qt::Key_F3), resultsArea);
     inWorldKey->setAutoRepeat(false);
@@ -602,10 +597,9 @@ InWorldWindow *MainWindow::InWorld()
     // takes a good part of the time the window needs to come up.
     if (!inWorld_) {
         inWorld_ = std::make_unique<InWorldWindow>(services_);
-        if (!inWorldTexture_.isNull())
-            inWorld_->ShowGeneration(inWorldTexture_, inWorldPicture_, inWorldInvert_);
-        inWorldTexture_ = QImage();
-        inWorldPicture_ = QImage();
+        if (inWorldPending_)
+            inWorld_->ShowGeneration(inWorldPending_->Texture, inWorldPending_->Picture, inWorldPending_->Invert);
+        inWorldPending_.reset();
     }
     return inWorld_.get();
 }

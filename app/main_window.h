@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -217,11 +218,14 @@ private:
     // Not a child of this window, so that this window's children stay its
     // controls, and the desktop places and stacks it like any other window.
     std::unique_ptr<InWorldWindow> inWorld_;
-    // What it is to follow once made: the last texture, if any, and the
-    // picture and "invert" it was made with.
-    QImage inWorldTexture_;
-    QImage inWorldPicture_;
-    bool inWorldInvert_ = false;
+    // What it is to follow once made: the last texture, and the picture and
+    // "invert" it was made with; nothing while no result is shown.
+    struct Generation {
+        QImage Texture;
+        QImage Picture;
+        bool Invert = false;
+    };
+    std::optional<Generation> inWorldPending_;
     int redrawCount_ = 0;
     bool ending_ = false;
     bool inWorldPlaced_ = false; // the in-world window was put beside this one or where it was last

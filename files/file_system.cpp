@@ -63,26 +63,26 @@ QString ErrnoReason(int error)
 }
 
 #ifdef Q_OS_WIN
-// The Windows errors a file operation commonly meets, in the same words as
-// the system's errors on other systems; std::nullopt for the rest.
+// The Windows errors a file operation commonly meets, in the words of the
+// same errors on other systems; std::nullopt for the rest.
 std::optional<QString> WindowsReason(DWORD error)
 {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return FileText::tr("no such file");
+        return ErrnoReason(ENOENT);
     case ERROR_ACCESS_DENIED:
-        return FileText::tr("permission denied");
+        return ErrnoReason(EACCES);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return FileText::tr("another program has the file open");
     case ERROR_WRITE_PROTECT:
-        return FileText::tr("the file system is read-only");
+        return ErrnoReason(EROFS);
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return FileText::tr("the disk is full");
+        return ErrnoReason(ENOSPC);
     case ERROR_FILENAME_EXCED_RANGE:
-        return FileText::tr("the name is too long");
+        return ErrnoReason(ENAMETOOLONG);
     default:
         return std::nullopt;
     }
